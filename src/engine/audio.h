@@ -1,0 +1,40 @@
+#pragma once
+// Sound clips and the audio source that plays them.
+//
+// Whether a source is playing follows the clip's length and the engine clock on
+// every backend, so the app behaves the same with or without a sound device.
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+// Backend data of a decoded clip (opaque to the scripts).
+struct AudioClipData {
+    virtual ~AudioClipData() = default;
+};
+
+struct AudioClip {
+    std::string name;      // "call/12", "name/de/3": used in traces and logs
+    double length = 0.0;   // seconds
+    std::shared_ptr<AudioClipData> data;  // null for a simulated clip
+};
+
+using AudioClipPtr = std::shared_ptr<const AudioClip>;
+
+// What a backend does with sound: one channel per audio source.
+class AudioDevice {
+public:
+    virtual ~AudioDevice() = default;
+    virtual void play(int channel, const AudioClip& clip) = 0;
+    virtual void stop(int channel) = 0;
+};
+
+// An audio device that makes no sound (headless runs, no sound card).
+class SilentAudioDevice final : public AudioDevice {
+public:
+    void play(int, const AudioClip&) override {}
+    void stop(int) override {}
+};
+
+}  // namespace engine

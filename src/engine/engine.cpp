@@ -1,0 +1,272 @@
+#include "engine/engine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <optional>
+
+#include "engine/script.h"
+#include "engine/services/url_opener.h"
+
+namespace engine {
+
+namespace {
+constexpr double kClockSlack = 1e-9;
+
+std::string describe(const Script& script, const char* hook) {
+    return script.scriptName() + " on " + script.object().name() + " (" + hook + ")";
+}
+}  // namespace
+
+Engine::Engine(Backend& backend, Services services)
+    : backend_(backend), services_(std::move(services)), routines_(log_), scene_(*this) {
+    routines_.onError = [this](const std::string& where, const std::string& what) {
+        emit("error", Json::object({{"where", where}, {"what", what}}));
+    };
+    log_.addSink([this](LogLevel level, std::string_view text) {
+        emit("log", Json::object({{"level", level == LogLevel::Debug ? "debug" : "error"}, {"text", text}}));
+    });
+}
+
+Engine::~Engine() { shutdown(); }
+
+void Engine::emit(std::string_view ev, Json fields) const {
+    if (sink_) sink_(ev, fields);
+}
+
+void Engine::reportError(const std::string& where, const std::string& what) {
+    log_.error("Exception in " + where + ": " + what);
+    emit("error", Json::object({{"where", where}, {"what", what}}));
+}
+
+template <class Fn>
+void Engine::guarded(const Script& script, const char* hook, Fn&& fn) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        reportError(describe(script, hook), e.what());
+    } catch (...) {
+        reportError(describe(script, hook), "unknown exception");
+    }
+}
+
+template <class Fn>
+void Engine::forEachScript(Fn&& fn) {
+    // Objects created or destroyed by a hook do not change this frame's list.
+    for (Object* object : scene_.objects()) {
+        if (object->isDestroyed()) continue;
+        for (size_t i = 0; i < object->scripts().size(); ++i) {
+            Script& s = *object->scripts()[i];
+            if (s.started_) fn(s);
+        }
+    }
+}
+
+void Engine::setScreenSleepTimeout(int seconds) { backend_.keepScreenAwake(seconds < 0); }
+
+int Engine::randomRange(int minInclusive, int maxExclusive) {
+    if (maxExclusive <= minInclusive) return minInclusive;
+    std::uniform_int_distribution<int> dist(minInclusive, maxExclusive - 1);
+    return dist(random_);
+}
+
+void Engine::quit(std::string reason) {
+    if (quit_) return;
+    quit_ = true;
+    quitReason_ = std::move(reason);
+}
+
+void Engine::openUrl(const std::string& url) {
+    OpenResult result{false, "no web-page opener on this device"};
+    if (services_.urlOpener) result = services_.urlOpener->open(url);
+    if (!result.opened) log_.error("Not opening \"" + url + "\": " + result.why);
+    Json fields = Json::object({{"url", url}, {"opened", result.opened}});
+    if (!result.opened) fields.set("why", result.why);
+    emit("url", std::move(fields));
+}
+
+void Script::startRoutine(Routine routine, std::string name) {
+    engine_->routines().start(std::move(routine), this, scriptName() + "." + name);
+}
+
+bool Script::receiveMessage(const std::string& method, const std::string& arg) const {
+    auto it = messages_.find(method);
+    if (it == messages_.end()) return false;
+    it->second(arg);
+    return true;
+}
+
+void Engine::endScript(Script& script) {
+    if (script.started_) guarded(script, "destroy", [&] { script.onDestroy(); });
+    routines_.endRoutinesOf(&script);
+}
+
+void Engine::deliverMessages() {
+    for (const Message& m : messages_.takeAll()) {
+        emit("message", Json::object({{"object", m.object}, {"method", m.method}, {"arg", m.arg}}));
+        Object* target = scene_.findByName(m.object);
+        if (!target) continue;
+        for (const auto& s : target->scripts()) {
+            bool handled = false;
+            guarded(*s, m.method.c_str(), [&] { handled = s->receiveMessage(m.method, m.arg); });
+            if (handled) break;
+        }
+    }
+}
+
+void Engine::startNewScripts() {
+    for (Object* object : scene_.objects()) {
+        if (object->isDestroyed()) continue;
+        for (size_t i = 0; i < object->scripts().size(); ++i) {
+            Script& s = *object->scripts()[i];
+            if (s.started_) continue;
+            s.started_ = true;
+            guarded(s, "start", [&] { s.start(); });
+        }
+    }
+}
+
+void Engine::runFixedSteps() {
+    const auto due = static_cast<long long>(std::floor((clock_ + kClockSlack) / kFixedStep));
+    long long steps = due - fixedStepsDone_;
+    if (steps > kMaxFixedStepsPerFrame) steps = kMaxFixedStepsPerFrame;
+    fixedStepsDone_ = due;
+    // A key press reaches exactly one fixed step: the first one of the first
+    // frame that runs any; the frame hooks of that frame see it too.
+    input_.releaseKeyPresses(steps > 0);
+    for (long long i = 0; i < steps; ++i) {
+        if (i == 1) input_.setKeyPressesVisible(false);
+        forEachScript([&](Script& s) { guarded(s, "fixed step", [&] { s.fixedUpdate(); }); });
+    }
+    input_.setKeyPressesVisible(steps > 0);
+}
+
+void Engine::castClickRay() {
+    std::optional<Vec2> pointer;
+    if (input_.mouseButtonDown(0)) {
+        pointer = input_.mousePosition();
+    } else if (const Touch* t = input_.firstTouchBegan()) {
+        pointer = t->position;
+    }
+    if (!pointer) return;
+    const Camera* camera = scene_.mainCamera();
+    if (!camera) return;
+    const Ray ray = camera->screenPointToRay(*pointer);
+    Object* nearest = nullptr;
+    float nearestDistance = INFINITY;
+    for (Object* object : scene_.objects()) {
+        if (object->isDestroyed() || !object->collider()) continue;
+        if (auto d = object->collider()->raycast(object->transform(), ray); d && *d < nearestDistance) {
+            nearestDistance = *d;
+            nearest = object;
+        }
+    }
+    if (!nearest) return;
+    for (size_t i = 0; i < nearest->scripts().size(); ++i) {
+        Script& s = *nearest->scripts()[i];
+        if (s.started_) guarded(s, "click", [&] { s.onClick(); });
+    }
+}
+
+void Engine::runGuiPasses(const std::vector<InputEvent>& events) {
+    std::vector<GuiEvent> passes;
+    bool leftHeld = input_.mouseButtonHeld(0);
+    for (const auto& e : events) {
+        GuiEvent g;
+        g.mousePosition = e.position;
+        switch (e.type) {
+            case InputEvent::Type::MouseDown:
+                g.type = GuiEventType::MouseDown;
+                g.button = e.button;
+                break;
+            case InputEvent::Type::MouseUp:
+                g.type = GuiEventType::MouseUp;
+                g.button = e.button;
+                break;
+            case InputEvent::Type::MouseMove:
+                if (!leftHeld) continue;
+                g.type = GuiEventType::MouseDrag;
+                break;
+            case InputEvent::Type::KeyDown:
+                g.type = GuiEventType::KeyDown;
+                g.key = e.key;
+                break;
+            case InputEvent::Type::TouchDown:
+                if (guiTouchId_ != -1) continue;
+                guiTouchId_ = e.id;
+                g.type = GuiEventType::MouseDown;
+                break;
+            case InputEvent::Type::TouchMove:
+                if (e.id != guiTouchId_) continue;
+                g.type = GuiEventType::MouseDrag;
+                break;
+            case InputEvent::Type::TouchUp:
+                if (e.id != guiTouchId_) continue;
+                guiTouchId_ = -1;
+                g.type = GuiEventType::MouseUp;
+                break;
+            default: continue;
+        }
+        passes.push_back(g);
+    }
+    GuiEvent repaint;
+    repaint.type = GuiEventType::Repaint;
+    repaint.mousePosition = {input_.mousePosition().x, screenSize().y - input_.mousePosition().y};
+    passes.push_back(repaint);
+
+    // Layer order: a lower depth lies above; at equal depth a higher layer lies above.
+    std::vector<Script*> scripts;
+    forEachScript([&](Script& s) { scripts.push_back(&s); });
+    std::stable_sort(scripts.begin(), scripts.end(), [](const Script* a, const Script* b) {
+        if (a->guiDepth_ != b->guiDepth_) return a->guiDepth_ < b->guiDepth_;
+        return a->guiLayer_ > b->guiLayer_;
+    });
+    for (const GuiEvent& pass : passes) {
+        gui_.beginPass(pass);
+        auto run = [&](Script* s) {
+            gui_.beginScript(s, s->guiDepth_);
+            guarded(*s, "GUI pass", [&] { s->onGui(); });
+            s->guiDepth_ = gui_.endScript();
+        };
+        if (pass.type == GuiEventType::Repaint) {
+            for (auto it = scripts.rbegin(); it != scripts.rend(); ++it) run(*it);
+        } else {
+            for (Script* s : scripts) run(s);
+        }
+        gui_.endPass();
+    }
+}
+
+void Engine::stepParticleEffects(float dt) {
+    for (Object* object : scene_.objects()) {
+        if (auto& p = object->particles(); p && !object->isDestroyed())
+            stepParticles(*p, object->transform().position(), clock_, dt);
+    }
+}
+
+void Engine::runFrame() {
+    std::vector<InputEvent> events;
+    lastClock_ = clock_;
+    clock_ = backend_.beginFrame(events);
+    ++frame_;
+    routines_.setFrame(clock_, frame_);
+    const Vec2 screen = screenSize();
+    input_.setScreenHeight(screen.y);
+    if (Camera* camera = scene_.mainCamera()) camera->setScreenSize(screen);
+
+    deliverMessages();
+    startNewScripts();
+    input_.beginFrame(events, clock_);                                                // 1
+    runFixedSteps();                                                                  // 2
+    castClickRay();                                                                   // 3
+    forEachScript([&](Script& s) { guarded(s, "frame", [&] { s.update(); }); });      // 4
+    routines_.resumeDue();                                                            // 5
+    runGuiPasses(events);                                                             // 6
+    stepParticleEffects(frame_ == 0 ? 0.0f : static_cast<float>(clock_ - lastClock_));  // 7
+    backend_.render(scene_, gui_.drawList());
+    scene_.sweepDestroyed();
+}
+
+void Engine::shutdown() { scene_.clear(); }
+
+}  // namespace engine

@@ -1,0 +1,138 @@
+#pragma once
+// The engine: the scene, the frame loop and the platform services the scripts use.
+//
+// One frame, in this order: messages delivered and new scripts started; (1) input;
+// (2) fixed steps of 0.02 s that have come due; (3) the click ray; (4) frame hooks;
+// (5) routines whose waits have ended; (6) GUI passes, one per input event and
+// then one repaint pass; (7) render, then the end-of-frame destruction.
+
+#include <cstdint>
+#include <functional>
+#include <random>
+#include <string>
+#include <string_view>
+
+#include "engine/backend.h"
+#include "engine/gui/gui.h"
+#include "engine/input.h"
+#include "engine/json.h"
+#include "engine/log.h"
+#include "engine/messages.h"
+#include "engine/routine_scheduler.h"
+#include "engine/scene.h"
+#include "engine/system_language.h"
+
+namespace engine {
+
+class AudioDevice;
+class SpeechService;
+class PreferenceStore;
+class DataFolder;
+class UrlFetcher;
+class UrlOpener;
+class AdNetworkSdk;
+class PlacementAdSdk;
+class Script;
+
+// The platform services a run provides; the engine borrows them.
+struct Services {
+    AudioDevice* audio = nullptr;
+    SpeechService* speech = nullptr;
+    PreferenceStore* preferences = nullptr;
+    DataFolder* dataFolder = nullptr;
+    UrlFetcher* fetcher = nullptr;
+    UrlOpener* urlOpener = nullptr;
+    AdNetworkSdk* adNetwork = nullptr;
+    PlacementAdSdk* adPlacement = nullptr;
+    SystemLanguage systemLanguage = SystemLanguage::Unknown;
+    std::string operatingSystem;
+};
+
+class Engine {
+public:
+    static constexpr double kFixedStep = 0.02;
+    // A long stall runs at most this many fixed steps in one frame.
+    static constexpr int kMaxFixedStepsPerFrame = 10;
+
+    explicit Engine(Backend& backend, Services services = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    Scene& scene() { return scene_; }
+    Input& input() { return input_; }
+    Gui& gui() { return gui_; }
+    Log& log() { return log_; }
+    MessageQueue& messages() { return messages_; }
+    RoutineScheduler& routines() { return routines_; }
+    Services& services() { return services_; }
+
+    // Seconds since the program started, sampled once at the start of the frame.
+    double clock() const { return clock_; }
+    // Number of the current frame, from 0.
+    long long frame() const { return frame_; }
+    Vec2 screenSize() const { return backend_.screenSize(); }
+
+    // Device services.
+    SystemLanguage systemLanguage() const { return services_.systemLanguage; }
+    const std::string& operatingSystem() const { return services_.operatingSystem; }
+    // Screen sleep time-out in seconds; -1 keeps the screen on.
+    void setScreenSleepTimeout(int seconds);
+    // A random integer in min..max-1 (max exclusive); min when the range is empty.
+    int randomRange(int minInclusive, int maxExclusive);
+    void seedRandom(std::uint32_t seed) { random_.seed(seed); }
+    // Ends the run after this frame.
+    void quit(std::string reason = "app");
+    bool quitRequested() const { return quit_; }
+    const std::string& quitReason() const { return quitReason_; }
+    // Hands an http or https address to the desktop's browser; others are refused.
+    void openUrl(const std::string& url);
+
+    // Observation: every record the run reports (a trace writes them down).
+    using EventSink = std::function<void(std::string_view ev, const Json& fields)>;
+    void setEventSink(EventSink sink) { sink_ = std::move(sink); }
+    void emit(std::string_view ev, Json fields) const;
+
+    // Runs one frame of the loop.
+    void runFrame();
+    // Destroys the scene (every script's destruction hook runs).
+    void shutdown();
+
+    // An exception abandoned a hook, pass or routine step.
+    void reportError(const std::string& where, const std::string& what);
+
+private:
+    friend class Scene;
+    friend class Script;
+    void endScript(Script& script);
+    void deliverMessages();
+    void startNewScripts();
+    void runFixedSteps();
+    void castClickRay();
+    void runGuiPasses(const std::vector<InputEvent>& events);
+    void stepParticleEffects(float dt);
+    template <class Fn>
+    void forEachScript(Fn&& fn);
+    template <class Fn>
+    void guarded(const Script& script, const char* hook, Fn&& fn);
+
+    Backend& backend_;
+    Services services_;
+    Log log_;
+    MessageQueue messages_;
+    RoutineScheduler routines_;
+    Input input_;
+    Gui gui_;
+    Scene scene_;
+    std::mt19937 random_{12345};
+    EventSink sink_;
+    double clock_ = 0;
+    double lastClock_ = 0;
+    long long frame_ = -1;
+    long long fixedStepsDone_ = 0;
+    bool quit_ = false;
+    std::string quitReason_;
+    int guiTouchId_ = -1;
+};
+
+}  // namespace engine

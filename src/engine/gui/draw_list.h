@@ -1,0 +1,38 @@
+#pragma once
+// What one repaint pass drew, in drawing order, for a renderer to draw on top of
+// the scene (and for traces to record).
+
+#include <string>
+#include <vector>
+
+#include "engine/math.h"
+#include "engine/texture.h"
+
+namespace engine {
+
+struct GuiRect {
+    float x = 0, y = 0, width = 0, height = 0;
+    bool contains(Vec2 p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
+    friend bool operator==(const GuiRect&, const GuiRect&) = default;
+};
+
+struct GuiDrawCommand {
+    enum class Kind { Box, Label, Button, PictureButton };
+    Kind kind = Kind::Box;
+    GuiRect rect;
+    std::string text;
+    int fontSize = 0;
+    Color color = kWhite;        // the content colour (text and pictures)
+    int anchor = 0;              // text anchor, as engine::text::TextAnchor
+    TexturePtr picture;          // content picture (picture button, or a content with a picture)
+    TexturePtr background;       // style background (boxes), if any
+    bool pressed = false;        // a button held down by the pointer
+    const void* font = nullptr;  // the skin font (a text::FontChain), null for the default
+};
+
+struct GuiDrawList {
+    std::vector<GuiDrawCommand> commands;
+    bool empty() const { return commands.empty(); }
+};
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+#pragma once
+// The event that a GUI pass handles. Positions are GUI coordinates: pixels with y
+// counted down from the top edge.
+
+#include "engine/input.h"
+#include "engine/math.h"
+
+namespace engine {
+
+enum class GuiEventType { MouseDown, MouseUp, MouseDrag, KeyDown, Repaint, Layout, Used };
+
+struct GuiEvent {
+    GuiEventType type = GuiEventType::Repaint;
+    Vec2 mousePosition{0, 0};
+    int button = 0;
+    Key key = Key::Escape;
+
+    void use() { type = GuiEventType::Used; }
+};
+
+}  // namespace engine

@@ -1,0 +1,12 @@
+#pragma once
+// Where a text sits inside its rectangle: one of nine anchors.
+
+namespace engine::text {
+
+enum class TextAnchor {
+    UpperLeft, UpperCenter, UpperRight,
+    MiddleLeft, MiddleCenter, MiddleRight,
+    LowerLeft, LowerCenter, LowerRight
+};
+
+}  // namespace engine::text
