@@ -78,8 +78,11 @@ void Engine::quit(std::string reason) {
 
 void Engine::openUrl(const std::string& url) {
     OpenResult result{false, "no web-page opener on this device"};
-    if (services_.urlOpener) result = services_.urlOpener->open(url);
-    if (!result.opened) log_.error("Not opening \"" + url + "\": " + result.why);
+    if (services_.urlOpener) {
+        result = services_.urlOpener->open(url);  // the opener logs a refusal itself
+    } else {
+        log_.error("Not opening \"" + url + "\": " + result.why);
+    }
     Json fields = Json::object({{"url", url}, {"opened", result.opened}});
     if (!result.opened) fields.set("why", result.why);
     emit("url", std::move(fields));

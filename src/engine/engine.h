@@ -60,6 +60,7 @@ public:
     Engine& operator=(const Engine&) = delete;
 
     Scene& scene() { return scene_; }
+    const Scene& scene() const { return scene_; }
     Input& input() { return input_; }
     Gui& gui() { return gui_; }
     Log& log() { return log_; }

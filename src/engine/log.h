@@ -19,7 +19,7 @@ public:
     void error(std::string_view text) { write(LogLevel::Error, text); }
     void write(LogLevel level, std::string_view text);
 
-    // Adds a sink; while any sink is set, standard error is not written.
+    // Adds a sink; lines still go to standard error unless echo is turned off.
     void addSink(Sink sink) { sinks_.push_back(std::move(sink)); }
     void setEchoToStderr(bool echo) { echo_ = echo; }
 

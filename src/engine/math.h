@@ -5,7 +5,6 @@
 // rotation is the identity. Rotations are unit quaternions; applying a quaternion
 // about an axis follows the left-hand rule in this space.
 
-#define GLM_FORCE_XYZW_ONLY
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 

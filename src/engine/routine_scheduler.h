@@ -33,6 +33,11 @@ public:
     double clock() const { return clock_; }
     long long frame() const { return frame_; }
     size_t activeCount() const { return runs_.size(); }
+    bool hasRoutinesOf(const void* owner) const {
+        for (const auto& r : runs_)
+            if (r.owner == owner && r.handle) return true;
+        return false;
+    }
 
     // Called with (where, what) when a step throws.
     std::function<void(const std::string&, const std::string&)> onError;

@@ -1,8 +1,5 @@
 #include "engine/texture.h"
 
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#define STBI_ONLY_JPEG
 #include <stb/stb_image.h>
 
 namespace engine {

@@ -1,0 +1,22 @@
+#pragma once
+// Making clips: decoding WAV and Ogg Vorbis files, simulated clips without
+// samples, and generated tones.
+
+#include <string>
+
+#include "engine/audio.h"
+
+namespace engine {
+
+// Decodes a WAV or Ogg Vorbis file (told apart by its content, not its name) into
+// a clip whose length is exact to the sample. Needs no sound device. On failure
+// returns null and says why in `error`.
+AudioClipPtr loadClip(const std::string& path, std::string name, std::string* error);
+
+// A clip of the given length without samples (headless runs): devices play it as silence.
+AudioClipPtr makeSimulatedClip(std::string name, double seconds);
+
+// A mono sine tone at half of full scale, for tests and placeholders.
+AudioClipPtr makeToneClip(std::string name, double seconds, double frequencyHz, int sampleRate = 44100);
+
+}  // namespace engine

@@ -1,0 +1,75 @@
+#pragma once
+// URL fetches run on a worker thread with libcurl; the main thread polls a
+// request's done() once per frame and then reads its result. Only http, https
+// and file URLs are fetched.
+
+#include <atomic>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace engine {
+
+class FetchRequest {
+  public:
+    // A request that is already done, for stand-ins of the fetcher in tests.
+    static std::shared_ptr<FetchRequest> finished(std::string url, bool ok, std::string text,
+                                                  std::string error, long status);
+
+    const std::string& url() const { return url_; }
+    bool done() const { return done_.load(std::memory_order_acquire); }
+
+    // The accessors below may be read only once done() is true.
+    bool ok() const { return ok_; }
+    // The fetched body; empty when the fetch failed.
+    const std::string& text() const { return text_; }
+    // What went wrong, with the URL; empty when ok().
+    const std::string& error() const { return error_; }
+    // The HTTP status, or 0 for file URLs and transfers that got no answer.
+    long status() const { return status_; }
+
+    explicit FetchRequest(std::string url) : url_(std::move(url)) {}
+
+  private:
+    friend class UrlFetcher;
+    friend struct FetchTransfer;
+
+    void finish(bool ok, std::string text, std::string error, long status);
+
+    const std::string url_;
+    bool ok_ = false;
+    std::string text_;
+    std::string error_;
+    long status_ = 0;
+    std::atomic<bool> done_{false};
+};
+
+class UrlFetcher {
+  public:
+    static constexpr long kConnectTimeoutSeconds = 10;
+    // Connect and transfer together.
+    static constexpr long kTimeoutSeconds = 20;
+    static constexpr std::size_t kMaxBodyBytes = 32u << 20;
+
+    UrlFetcher();
+    // Aborts transfers in progress (their requests finish as failed) and joins the worker.
+    ~UrlFetcher();
+    UrlFetcher(const UrlFetcher&) = delete;
+    UrlFetcher& operator=(const UrlFetcher&) = delete;
+
+    // Starts a fetch; the request is done later, on the worker's time.
+    std::shared_ptr<FetchRequest> fetch(std::string url);
+
+  private:
+    void run();
+
+    void* multi_ = nullptr;  // CURLM*, kept out of this header
+    std::mutex mutex_;
+    std::deque<std::shared_ptr<FetchRequest>> queue_;
+    bool stopping_ = false;
+    std::thread worker_;
+};
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+// Shaped, line-broken text: what the GUI measures and the renderer draws.
+//
+// Hebrew and Arabic texts of the app are stored with their characters reversed
+// (reading order turned into left-to-right visual order). Layout turns each such
+// run back into reading order and shapes it right to left, so the glyphs appear
+// in the stored visual order, joined as the script needs. Lines are broken over
+// the stored order too, as a left-to-right layout of the stored text would be.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/text/font_chain.h"
+
+namespace engine::text {
+
+struct PositionedGlyph {
+    int face;               // index into the chain
+    std::uint32_t glyphId;  // glyph of that face
+    float x;                // pen position of the glyph origin in pixels, from the line's left end
+    float y;                // from the baseline, y down
+};
+
+struct TextLine {
+    std::vector<PositionedGlyph> glyphs;  // left to right
+    float width = 0;                      // advance width in pixels (trailing wrap spaces excluded)
+    std::string text;                     // the stored UTF-8 text of this line
+};
+
+struct TextBlock {
+    std::vector<TextLine> lines;  // empty for an empty text
+    float lineHeight = 0;         // baseline to baseline
+    float ascent = 0;             // above the baseline, positive
+    float descent = 0;            // below the baseline, positive
+    float width = 0;              // widest line
+    float height = 0;  // first line's top to last line's bottom: ascent + descent + (n-1) * lineHeight
+};
+
+// Lays out `utf8` at `pixelSize` (em size in pixels). With `maxWidth` > 0 lines
+// wrap at spaces, between Chinese/Japanese characters and at '\n'; a word wider
+// than `maxWidth` by itself is broken between clusters. Results are cached.
+TextBlock layoutText(const FontChain& chain, std::string_view utf8, int pixelSize, float maxWidth);
+
+// Width of the widest '\n'-separated line, without wrapping; 0 for an empty text.
+float measureWidth(const FontChain& chain, std::string_view utf8, int pixelSize);
+
+}  // namespace engine::text

@@ -1,0 +1,23 @@
+#pragma once
+// Greedy line breaking over a shaped paragraph (internal).
+
+#include <string_view>
+#include <vector>
+
+#include "engine/text/shaper.h"
+
+namespace engine::text {
+
+// Clusters [firstCluster, endCluster) of the paragraph that make one line.
+struct LineRange {
+    int firstCluster;
+    int endCluster;
+};
+
+// With `maxWidth` <= 0 the paragraph is one line. Otherwise lines break after
+// spaces and around Chinese/Japanese characters, the spaces at a break are
+// dropped, and a word wider than `maxWidth` alone is broken between clusters.
+// An empty paragraph gives one empty line.
+std::vector<LineRange> breakLines(const ShapedParagraph& shaped, std::u32string_view stored, float maxWidth);
+
+}  // namespace engine::text

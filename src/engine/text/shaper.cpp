@@ -1,0 +1,204 @@
+#include "engine/text/shaper.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/text/face_set.h"
+#include "engine/text/text_runs.h"
+#include "engine/text/unicode_class.h"
+
+namespace engine::text {
+namespace {
+
+// Code points of one directional run in reading order, as HarfBuzz takes them.
+using RunText = std::vector<std::uint32_t>;
+
+// A stretch of one script and one face, [begin, end) of its run's text.
+struct SubRun {
+    int begin;
+    int end;
+    int face;
+    hb_script_t script;
+    bool vietnamese;
+};
+
+char32_t at(const RunText& text, int i) {
+    return static_cast<char32_t>(text[static_cast<std::size_t>(i)]);
+}
+
+// Starts of the character clusters (a base and the marks and joiners after it) in [begin, end).
+std::vector<int> clusterStarts(const RunText& text, int begin, int end) {
+    std::vector<int> starts;
+    for (int i = begin; i < end; ++i) {
+        if (i == begin || !extendsCluster(at(text, i))) starts.push_back(i);
+    }
+    return starts;
+}
+
+bool covers(const FaceSet& faces, int face, const RunText& text, int begin, int end) {
+    for (int i = begin; i < end; ++i) {
+        const char32_t cp = at(text, i);
+        if (!isDefaultIgnorable(cp) && !faces.hasCodepoint(face, cp)) return false;
+    }
+    return true;
+}
+
+// The first face with the whole cluster, else the first with its base, else the first face.
+int firstCovering(const FaceSet& faces, const RunText& text, int begin, int end) {
+    for (int f = 0; f < faces.count(); ++f) {
+        if (covers(faces, f, text, begin, end)) return f;
+    }
+    for (int f = 0; f < faces.count(); ++f) {
+        if (faces.hasCodepoint(f, at(text, begin))) return f;
+    }
+    return 0;
+}
+
+// Chooses a face per cluster of one script item and groups equal faces into sub-runs.
+// Letters of the item all come from the first face that has every one of them,
+// when there is one, so a word does not mix the designs of two faces (Droid Sans
+// Fallback has a few Hangul syllables; the Korean face has them all). Spaces and
+// punctuation take the face of the letters next to them when it has them.
+void splitByFace(const FaceSet& faces, const RunText& text, const ScriptItem& item,
+                 std::vector<SubRun>* out) {
+    const std::vector<int> starts = clusterStarts(text, item.begin, item.end);
+    const std::size_t m = starts.size();
+    const auto clusterEnd = [&](std::size_t k) { return k + 1 < m ? starts[k + 1] : item.end; };
+
+    std::vector<bool> strong(m);
+    bool anyStrong = false;
+    for (std::size_t k = 0; k < m; ++k) {
+        strong[k] = !isNeutralScript(scriptOf(at(text, starts[k])));
+        anyStrong = anyStrong || strong[k];
+    }
+
+    int shared = -1;
+    for (int f = 0; anyStrong && f < faces.count() && shared < 0; ++f) {
+        bool all = true;
+        for (std::size_t k = 0; k < m && all; ++k) {
+            all = !strong[k] || covers(faces, f, text, starts[k], clusterEnd(k));
+        }
+        if (all) shared = f;
+    }
+
+    std::vector<int> faceOf(m, -1);
+    for (std::size_t k = 0; k < m; ++k) {
+        if (strong[k])
+            faceOf[k] = shared >= 0 ? shared : firstCovering(faces, text, starts[k], clusterEnd(k));
+    }
+    std::vector<int> nextStrongFace(m, -1);
+    for (std::size_t k = m; k-- > 0;) {
+        nextStrongFace[k] = strong[k] ? faceOf[k] : (k + 1 < m ? nextStrongFace[k + 1] : -1);
+    }
+    int previousStrongFace = -1;
+    for (std::size_t k = 0; k < m; ++k) {
+        if (strong[k]) {
+            previousStrongFace = faceOf[k];
+            continue;
+        }
+        const int begin = starts[k];
+        const int end = clusterEnd(k);
+        if (previousStrongFace >= 0 && covers(faces, previousStrongFace, text, begin, end)) {
+            faceOf[k] = previousStrongFace;
+        } else if (nextStrongFace[k] >= 0 && covers(faces, nextStrongFace[k], text, begin, end)) {
+            faceOf[k] = nextStrongFace[k];
+        } else {
+            faceOf[k] = firstCovering(faces, text, begin, end);
+        }
+    }
+
+    bool vietnamese = false;
+    if (item.script == HB_SCRIPT_LATIN) {
+        for (int i = item.begin; i < item.end && !vietnamese; ++i)
+            vietnamese = isVietnameseLetter(at(text, i));
+    }
+    for (std::size_t k = 0; k < m; ++k) {
+        if (!out->empty() && out->back().face == faceOf[k] && out->back().end == starts[k] &&
+            out->back().script == item.script) {
+            out->back().end = clusterEnd(k);
+        } else {
+            out->push_back({starts[k], clusterEnd(k), faceOf[k], item.script, vietnamese});
+        }
+    }
+}
+
+// Shapes one sub-run with the whole run as context and appends its glyphs and
+// clusters. `runStart` is the run's first stored index; for a right-to-left run
+// reading index i is stored index runStart + runLength - 1 - i.
+void shapeSubRun(FaceSet& faces, const RunText& text, const SubRun& sub, bool rightToLeft, int runStart,
+                 int pixelSize, ShapedParagraph* out) {
+    hb_buffer_t* buffer = faces.scratchBuffer();
+    hb_buffer_clear_contents(buffer);
+    hb_buffer_add_utf32(buffer, text.data(), static_cast<int>(text.size()), static_cast<unsigned>(sub.begin),
+                        sub.end - sub.begin);
+    hb_buffer_set_direction(buffer, rightToLeft ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
+    hb_buffer_set_script(buffer, sub.script);
+    hb_buffer_set_language(buffer, languageFor(sub.script, sub.vietnamese));
+    hb_shape(faces.shapingFont(sub.face, pixelSize), buffer, nullptr, 0);
+
+    unsigned count = 0;
+    const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
+    const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, &count);
+    const int runLength = static_cast<int>(text.size());
+    // The reading-order index where the previous (left-hand) cluster of a right-to-left sub-run began.
+    int previousCluster = sub.end;
+    for (unsigned g = 0; g < count;) {
+        const int cluster = static_cast<int>(infos[g].cluster);
+        unsigned groupEnd = g;
+        while (groupEnd < count && static_cast<int>(infos[groupEnd].cluster) == cluster) ++groupEnd;
+        int nextCluster = sub.end;
+        if (groupEnd < count) nextCluster = static_cast<int>(infos[groupEnd].cluster);
+
+        ShapedCluster shaped{};
+        if (rightToLeft) {
+            shaped.begin = runStart + runLength - previousCluster;
+            shaped.end = runStart + runLength - cluster;
+        } else {
+            shaped.begin = runStart + cluster;
+            shaped.end = runStart + nextCluster;
+        }
+        shaped.firstGlyph = static_cast<int>(out->glyphs.size());
+        shaped.glyphCount = static_cast<int>(groupEnd - g);
+        for (unsigned k = g; k < groupEnd; ++k) {
+            const ShapedGlyph glyph{sub.face, infos[k].codepoint,
+                                    static_cast<float>(positions[k].x_advance) / 64.0f,
+                                    static_cast<float>(positions[k].x_offset) / 64.0f,
+                                    static_cast<float>(positions[k].y_offset) / 64.0f};
+            shaped.advance += glyph.advance;
+            out->glyphs.push_back(glyph);
+        }
+        out->clusters.push_back(shaped);
+        previousCluster = cluster;
+        g = groupEnd;
+    }
+}
+
+}  // namespace
+
+ShapedParagraph shapeParagraph(FaceSet& faces, std::u32string_view stored, int pixelSize) {
+    ShapedParagraph result;
+    if (faces.count() == 0 || pixelSize <= 0) return result;
+    for (const DirectionalRun& run : findDirectionalRuns(stored)) {
+        std::u32string reading(stored.substr(static_cast<std::size_t>(run.begin),
+                                             static_cast<std::size_t>(run.end - run.begin)));
+        if (run.reversed) std::reverse(reading.begin(), reading.end());
+        const RunText text(reading.begin(), reading.end());
+        std::vector<SubRun> subRuns;
+        for (const ScriptItem& item : itemizeScripts(reading)) splitByFace(faces, text, item, &subRuns);
+        // Right to left, the last sub-run in reading order is the leftmost.
+        if (run.reversed) std::reverse(subRuns.begin(), subRuns.end());
+        for (const SubRun& sub : subRuns)
+            shapeSubRun(faces, text, sub, run.reversed, run.begin, pixelSize, &result);
+    }
+#ifndef NDEBUG
+    int expectedBegin = 0;
+    for (const ShapedCluster& c : result.clusters) {
+        assert(c.begin == expectedBegin && c.end > c.begin);
+        expectedBegin = c.end;
+    }
+    assert(expectedBegin == static_cast<int>(stored.size()));
+#endif
+    return result;
+}
+
+}  // namespace engine::text
