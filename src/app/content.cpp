@@ -1,0 +1,191 @@
+#include "app/content.h"
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/audio/clip_loader.h"
+#include "engine/text/font_chain.h"
+
+namespace app {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string indexName(int i) {
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "%03d", i);
+    return buf;
+}
+
+std::vector<std::string> splitTabs(const std::string& line) {
+    std::vector<std::string> out;
+    std::string cell;
+    std::istringstream in(line);
+    while (std::getline(in, cell, '\t')) out.push_back(cell);
+    return out;
+}
+
+int column(const std::vector<std::string>& header, const std::string& name) {
+    for (size_t i = 0; i < header.size(); ++i)
+        if (header[i] == name) return static_cast<int>(i);
+    return -1;
+}
+
+// Reads where each animal lives and its credit page from the pack's manifest.
+bool readManifest(const fs::path& file, SceneContent& c, std::string* error) {
+    std::ifstream in(file);
+    if (!in) {
+        *error = "missing " + file.string();
+        return false;
+    }
+    std::string line;
+    std::getline(in, line);
+    const auto header = splitTabs(line);
+    const int colIndex = column(header, "index");
+    const int colLat = column(header, "latitude");
+    const int colLon = column(header, "longitude");
+    const int colCredit = column(header, "credit_page");
+    if (colIndex < 0 || colLat < 0 || colLon < 0 || colCredit < 0) {
+        *error = file.string() + " lacks one of the columns index, latitude, longitude, credit_page";
+        return false;
+    }
+    c.places.assign(kAnimals, {});
+    int rows = 0;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        const auto cells = splitTabs(line);
+        const int need = std::max({colIndex, colLat, colLon, colCredit});
+        if (static_cast<int>(cells.size()) <= need) continue;
+        const int i = std::atoi(cells[static_cast<size_t>(colIndex)].c_str());
+        if (i < 0 || i >= kAnimals) continue;
+        c.places[static_cast<size_t>(i)] = {std::strtof(cells[static_cast<size_t>(colLat)].c_str(), nullptr),
+                                            std::strtof(cells[static_cast<size_t>(colLon)].c_str(), nullptr)};
+        c.creditPages[static_cast<size_t>(i)] = cells[static_cast<size_t>(colCredit)];
+        ++rows;
+    }
+    if (rows != kAnimals) {
+        *error = file.string() + " has " + std::to_string(rows) + " animals, not 101";
+        return false;
+    }
+    return true;
+}
+
+engine::AudioClipPtr clip(const fs::path& path, const std::string& name, const ContentOptions& o,
+                          std::string* error) {
+    if (o.clipSeconds) {
+        if (!fs::exists(path)) {
+            *error = "missing " + path.string();
+            return nullptr;
+        }
+        return engine::makeSimulatedClip(name, *o.clipSeconds);
+    }
+    return engine::loadClip(path.string(), name, error);
+}
+
+}  // namespace
+
+std::string defaultPackDir() {
+#ifdef GLOBE_PACK_DIR
+    return GLOBE_PACK_DIR;
+#else
+    return "pack";
+#endif
+}
+
+std::unique_ptr<SceneContent> loadContent(const ContentOptions& o, engine::Log& log, std::string* error) {
+    const fs::path pack(o.packDir);
+    auto c = std::make_unique<SceneContent>();
+    const std::string hint = " (the asset pack is built with the app: run scripts/build, or give --data)";
+    if (!fs::is_directory(pack)) {
+        *error = "the asset pack " + pack.string() + " does not exist" + hint;
+        return nullptr;
+    }
+    if (!readManifest(pack / "animals.tsv", *c, error)) {
+        *error += hint;
+        return nullptr;
+    }
+    auto picture = [&](const fs::path& p) -> engine::TexturePtr {
+        if (!o.loadPictures) return nullptr;
+        std::string why;
+        auto t = engine::loadTexture(p.string(), &why);
+        if (!t && error->empty()) *error = why;
+        return t;
+    };
+    error->clear();
+    c->pictures.resize(kAnimals);
+    c->calls.resize(kAnimals);
+    for (auto& list : c->names) list.resize(kAnimals);
+    for (int i = 0; i < kAnimals; ++i) {
+        const std::string n = indexName(i);
+        c->pictures[static_cast<size_t>(i)] = picture(pack / "pictures" / (n + ".png"));
+        fs::path call = pack / "calls" / (n + ".ogg");
+        if (!fs::exists(call)) call = pack / "calls" / (n + ".wav");
+        c->calls[static_cast<size_t>(i)] = clip(call, "call/" + std::to_string(i), o, error);
+        if (!c->calls[static_cast<size_t>(i)]) return nullptr;
+        for (size_t l = 0; l < kNameLanguages.size(); ++l) {
+            const fs::path p = pack / "names" / kNameLanguages[l] / (n + ".wav");
+            if (!fs::exists(p)) continue;  // no recording or voice: the call stands in
+            std::string why;
+            c->names[l][static_cast<size_t>(i)] =
+                clip(p, std::string("name/") + kNameLanguages[l] + "/" + std::to_string(i), o, &why);
+            if (!c->names[l][static_cast<size_t>(i)]) log.error(why);
+        }
+    }
+    if (!error->empty()) return nullptr;
+    c->earth = picture(pack / "textures" / "earth.jpg");
+    c->background = picture(pack / "textures" / "background.png");
+    c->buttonName = picture(pack / "ui" / "button_name.png");
+    c->buttonVoice = picture(pack / "ui" / "button_voice.png");
+    c->creditsBox = picture(pack / "ui" / "credits_box.png");
+    c->exitButton = picture(pack / "ui" / "exit_button.png");
+    c->nameBox = picture(pack / "ui" / "name_box.png");
+    if (!error->empty()) return nullptr;
+
+    std::vector<std::string> faces;
+    for (const char* list : {"chain-bold.txt", "chain.txt"}) {
+        std::ifstream in(pack / "fonts" / list);
+        for (std::string line; std::getline(in, line);)
+            if (!line.empty()) faces.push_back((pack / "fonts" / line).string());
+        if (!faces.empty()) break;
+    }
+    std::string why;
+    c->font = engine::text::FontChain::load(faces, &why);
+    if (!c->font) {
+        *error = "no font of the pack could be loaded: " + why;
+        return nullptr;
+    }
+    if (!why.empty()) log.error(why);
+    std::ifstream credits(pack / "credits.txt");
+    std::stringstream text;
+    text << credits.rdbuf();
+    c->creditsText = text.str();
+    return c;
+}
+
+std::unique_ptr<SceneContent> generatedContent(double clipSeconds) {
+    auto c = std::make_unique<SceneContent>();
+    c->pictures.resize(kAnimals);
+    c->calls.resize(kAnimals);
+    for (auto& list : c->names) list.resize(kAnimals);
+    c->places.resize(kAnimals);
+    for (int i = 0; i < kAnimals; ++i) {
+        const auto u = static_cast<size_t>(i);
+        c->calls[u] = engine::makeSimulatedClip("call/" + std::to_string(i), clipSeconds);
+        for (size_t l = 0; l + 1 < kNameLanguages.size(); ++l)  // Hebrew has no recordings
+            c->names[l][u] = engine::makeSimulatedClip(std::string("name/") + kNameLanguages[l] + "/" +
+                                                           std::to_string(i), clipSeconds);
+        // An even spread (golden-angle spiral) keeps the figures apart.
+        const double z = 1.0 - 2.0 * (i + 0.5) / kAnimals;
+        c->places[u] = {static_cast<float>(std::asin(z) * 180.0 / M_PI),
+                        static_cast<float>(std::fmod(i * 137.50776, 360.0) - 180.0)};
+        c->creditPages[u] = "https://example.org/animal-globe/pictures/" + std::to_string(i);
+    }
+    c->creditsText = "Animal Globe";
+    return c;
+}
+
+}  // namespace app

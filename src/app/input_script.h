@@ -1,0 +1,52 @@
+#pragma once
+// The input script of a scripted run: one timed event per line.
+//
+//   at 1.5 tap 640 400
+//   at 2 key escape
+
+#include <istream>
+#include <string>
+#include <vector>
+
+#include "engine/input.h"
+
+namespace app {
+
+struct ScriptedEvent {
+    enum class Kind { Input, Snapshot, Quit };
+    double at = 0;
+    Kind kind = Kind::Input;
+    engine::InputEvent input;
+    // A second half delivered one frame after the first (tap, click, key).
+    bool hasFollowUp = false;
+    engine::InputEvent followUp;
+    int line = 0;
+};
+
+struct InputScript {
+    std::vector<ScriptedEvent> events;  // in time order
+};
+
+// Parses the whole script; on a bad line returns false with a message naming it.
+bool parseInputScript(std::istream& in, InputScript* script, std::string* error);
+
+// Hands out the events due by each frame's clock, and the follow-ups one frame later.
+class InputScriptPlayer {
+public:
+    explicit InputScriptPlayer(InputScript script) : script_(std::move(script)) {}
+
+    struct Due {
+        std::vector<engine::InputEvent> input;
+        bool snapshot = false;
+        bool quit = false;
+    };
+    Due take(double clock);
+    bool finished() const { return next_ >= script_.events.size() && followUps_.empty(); }
+
+private:
+    InputScript script_;
+    size_t next_ = 0;
+    std::vector<engine::InputEvent> followUps_;
+};
+
+}  // namespace app

@@ -1,0 +1,134 @@
+#include "app/options.h"
+
+#include <charconv>
+
+namespace app {
+
+namespace {
+
+template <class T>
+bool parseNumber(const std::string& text, T* out) {
+    const char* b = text.data();
+    const char* e = b + text.size();
+    auto [ptr, ec] = std::from_chars(b, e, *out);
+    return ec == std::errc() && ptr == e && !text.empty();
+}
+
+bool parseSize(const std::string& text, engine::Vec2* out) {
+    const auto x = text.find('x');
+    if (x == std::string::npos) return false;
+    int w = 0, h = 0;
+    if (!parseNumber(text.substr(0, x), &w) || !parseNumber(text.substr(x + 1), &h)) return false;
+    if (w < 16 || h < 16 || w > 16384 || h > 16384) return false;
+    *out = {static_cast<float>(w), static_cast<float>(h)};
+    return true;
+}
+
+bool parsePreference(const std::string& text, PresetPreference* out) {
+    const auto eq = text.find('=');
+    if (eq == std::string::npos || eq == 0) return false;
+    out->key = text.substr(0, eq);
+    const std::string rest = text.substr(eq + 1);
+    if (rest.rfind("int:", 0) == 0) {
+        out->isInt = true;
+        return parseNumber(rest.substr(4), &out->intValue);
+    }
+    if (rest.rfind("text:", 0) == 0) {
+        out->isInt = false;
+        out->textValue = rest.substr(5);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string usageText() {
+    return "usage: animal-globe [--headless] [--size WxH] [--fullscreen] [--fps N] [--frames N | --seconds S]\n"
+           "                    [--input FILE] [--trace FILE] [--trace-gui] [--screenshot FILE]\n"
+           "                    [--prefs DIR] [--data PATH_OR_URL] [--system-language NAME]\n"
+           "                    [--os-description TEXT] [--seed N] [--speech MODE] [--ads MODE]\n"
+           "                    [--clip-seconds S] [--set-pref KEY=int:N|KEY=text:S]... [--export-names DIR]\n";
+}
+
+ParseResult parseOptions(const std::vector<std::string>& args) {
+    ParseResult r;
+    Options& o = r.options;
+    auto fail = [&](const std::string& message) {
+        r.error = message;
+        return r;
+    };
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string* out) {
+            if (i + 1 >= args.size()) return false;
+            *out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--fullscreen") {
+            o.fullscreen = true;
+        } else if (a == "--trace-gui") {
+            o.traceGui = true;
+        } else if (a == "--help" || a == "-h") {
+            o.showHelp = true;
+        } else if (a == "--size") {
+            if (!value(&v) || !parseSize(v, &o.size)) return fail("--size wants WIDTHxHEIGHT, e.g. 1280x800");
+        } else if (a == "--fps") {
+            if (!value(&v) || !parseNumber(v, &o.fps) || o.fps < 1 || o.fps > 1000)
+                return fail("--fps wants a whole number from 1 to 1000");
+        } else if (a == "--frames") {
+            long long n = 0;
+            if (!value(&v) || !parseNumber(v, &n) || n < 0) return fail("--frames wants a whole number >= 0");
+            o.frames = n;
+        } else if (a == "--seconds") {
+            double s = 0;
+            if (!value(&v) || !parseNumber(v, &s) || s < 0) return fail("--seconds wants a number >= 0");
+            o.seconds = s;
+        } else if (a == "--input") {
+            if (!value(&o.inputFile)) return fail("--input wants a file name or -");
+        } else if (a == "--trace") {
+            if (!value(&o.traceFile)) return fail("--trace wants a file name or -");
+        } else if (a == "--screenshot") {
+            if (!value(&o.screenshotFile)) return fail("--screenshot wants a file name");
+        } else if (a == "--prefs") {
+            if (!value(&o.prefsDir) || o.prefsDir.empty()) return fail("--prefs wants a folder");
+        } else if (a == "--data") {
+            if (!value(&o.dataPath) || o.dataPath.empty()) return fail("--data wants a path or a URL");
+        } else if (a == "--system-language") {
+            if (!value(&v)) return fail("--system-language wants a language name");
+            auto lang = engine::systemLanguageFromName(v);
+            if (!lang) return fail("--system-language: unknown language \"" + v + "\" (e.g. German, ChineseSimplified, Unknown)");
+            o.systemLanguage = *lang;
+        } else if (a == "--os-description") {
+            if (!value(&v)) return fail("--os-description wants a text");
+            o.osDescription = v;
+        } else if (a == "--seed") {
+            unsigned s = 0;
+            if (!value(&v) || !parseNumber(v, &s)) return fail("--seed wants a whole number");
+            o.seed = s;
+        } else if (a == "--speech") {
+            if (!value(&o.speechMode) || o.speechMode.empty()) return fail("--speech wants real, none, fail or a list of languages");
+        } else if (a == "--ads") {
+            if (!value(&o.adsMode) || (o.adsMode != "test" && o.adsMode != "off")) return fail("--ads wants test or off");
+        } else if (a == "--clip-seconds") {
+            double s = 0;
+            if (!value(&v) || !parseNumber(v, &s) || s < 0) return fail("--clip-seconds wants a number >= 0");
+            o.clipSeconds = s;
+        } else if (a == "--set-pref") {
+            PresetPreference p;
+            if (!value(&v) || !parsePreference(v, &p)) return fail("--set-pref wants KEY=int:N or KEY=text:S");
+            o.presetPreferences.push_back(std::move(p));
+        } else if (a == "--export-names") {
+            if (!value(&o.exportNamesDir) || o.exportNamesDir.empty()) return fail("--export-names wants a folder");
+        } else {
+            return fail("unknown option \"" + a + "\"");
+        }
+    }
+    if (o.frames && o.seconds) return fail("give either --frames or --seconds, not both");
+    return r;
+}
+
+}  // namespace app

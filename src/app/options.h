@@ -1,0 +1,52 @@
+#pragma once
+// The command line of animal-globe (see docs in README.md, "Scripted runs").
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/math.h"
+#include "engine/system_language.h"
+
+namespace app {
+
+struct PresetPreference {
+    std::string key;
+    bool isInt = true;
+    int intValue = 0;
+    std::string textValue;
+};
+
+struct Options {
+    bool headless = false;
+    engine::Vec2 size{1280, 800};
+    bool fullscreen = false;
+    int fps = 60;
+    std::optional<long long> frames;
+    std::optional<double> seconds;
+    std::string inputFile;   // "" none, "-" standard input
+    std::string traceFile;   // "" none, "-" standard output
+    bool traceGui = false;
+    std::string screenshotFile;
+    std::string prefsDir;    // "" the user's XDG configuration folder
+    std::string dataPath;    // "" the installed data folder
+    std::optional<engine::SystemLanguage> systemLanguage;
+    std::optional<std::string> osDescription;
+    std::optional<unsigned> seed;
+    std::string speechMode;  // "" default for the backend
+    std::string adsMode = "test";
+    std::optional<double> clipSeconds;
+    std::vector<PresetPreference> presetPreferences;
+    std::string exportNamesDir;
+    bool showHelp = false;
+};
+
+struct ParseResult {
+    Options options;
+    std::string error;  // non-empty: a bad command line
+};
+
+ParseResult parseOptions(const std::vector<std::string>& args);
+std::string usageText();
+
+}  // namespace app

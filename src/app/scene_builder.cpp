@@ -1,0 +1,177 @@
+#include "app/scene_builder.h"
+
+#include <cmath>
+
+#include "card/animal_card_controller.h"
+#include "engine/audio_source.h"
+#include "engine/engine.h"
+#include "game/game_controller.h"
+#include "globe/earth_controller.h"
+
+namespace app {
+
+namespace {
+
+using engine::Color;
+using engine::Object;
+using engine::ParticleSettings;
+using engine::Quat;
+using engine::Vec3;
+
+// The facing of an open card (Euler 15.3, 51.5, 0); the camera shares it.
+Quat frontRotation() { return engine::eulerDegrees(15.3f, 51.5f, 0.0f); }
+
+Vec3 unitDirection(const AnimalPlace& p) { return engine::sphereDirection(p.latitude, p.longitude); }
+
+Quat lookRotation(Vec3 forward, Vec3 up) {
+    forward = glm::normalize(forward);
+    Vec3 right = glm::cross(up, forward);
+    if (glm::length(right) < 1e-4f) right = glm::cross(Vec3(0, 0, 1), forward);
+    right = glm::normalize(right);
+    up = glm::cross(forward, right);
+    engine::Mat4 m(1.0f);
+    m[0] = engine::Vec4(right, 0);
+    m[1] = engine::Vec4(up, 0);
+    m[2] = engine::Vec4(forward, 0);
+    return glm::normalize(glm::quat_cast(m));
+}
+
+Object& effectTemplate(engine::Scene& scene, const char* name, ParticleSettings s, Vec3 position) {
+    Object& o = scene.createTemplate(name);
+    o.transform().setLocalPosition(position);
+    engine::ParticleEffect effect;
+    effect.settings = s;
+    o.particles() = effect;
+    return o;
+}
+
+ParticleSettings burst(Color a, Color b, int count, float speed, float size, float life, float gravity) {
+    ParticleSettings s;
+    s.count = count;
+    s.colorA = a;
+    s.colorB = b;
+    s.speedMin = speed * 0.4f;
+    s.speedMax = speed;
+    s.sizeMin = size * 0.5f;
+    s.sizeMax = size;
+    s.lifetime = life;
+    s.gravity = {0, -gravity, 0};
+    return s;
+}
+
+}  // namespace
+
+Vec3 cameraPosition() {
+    const Quat r = frontRotation();
+    return -(r * Vec3(0, 0, 1)) * SceneLayout::kCameraDistance + (r * Vec3(0, 1, 0)) * SceneLayout::kCameraLift;
+}
+
+Quat cameraRotation() { return frontRotation(); }
+
+Vec3 cardLocalPosition(const AnimalPlace& place) {
+    return unitDirection(place) * (SceneLayout::kGlobeRadius + SceneLayout::kCardLift);
+}
+
+Quat cardLocalRotation(const AnimalPlace& place) {
+    // The card's face (its -z) looks outward, its top toward the north pole.
+    const Vec3 out = unitDirection(place);
+    return lookRotation(-out, Vec3(0, 1, 0));
+}
+
+void buildScene(engine::Engine& engine, const SceneContent& c, const SceneSettings& settings) {
+    engine::Scene& scene = engine.scene();
+
+    // The camera.
+    Object& cameraObject = scene.create("Main Camera");
+    cameraObject.setTag("MainCamera");
+    cameraObject.transform().setLocalPosition(cameraPosition());
+    cameraObject.transform().setLocalRotation(cameraRotation());
+    engine::Camera& camera = cameraObject.addCamera();
+    camera.fieldOfView = SceneLayout::kStartFieldOfView;
+    camera.nearClip = 0.5f;
+    camera.farClip = 400.0f;
+
+    // The background, a large picture behind the globe facing the camera.
+    Object& background = scene.create("Background");
+    background.setTag("Background");
+    background.transform().setLocalPosition(cameraPosition() +
+                                            cameraRotation() * Vec3(0, 0, SceneLayout::kBackgroundDistance));
+    background.transform().setLocalRotation(cameraRotation());
+    background.transform().setLocalScale(
+        {SceneLayout::kBackgroundScale, SceneLayout::kBackgroundScale, 1});
+    background.visual() = engine::Visual{engine::Visual::Shape::Backdrop, c.background, engine::kWhite, false, 1};
+
+    // Effect templates: taps get a bright, short burst; the timed one is a gentle
+    // shower beside the globe. The last template of each list is never drawn.
+    std::vector<Object*> tapEffects = {
+        &effectTemplate(scene, "TapSparkles", burst({1, 0.85f, 0.2f, 1}, {1, 0.4f, 0.1f, 1}, 36, 9, 0.9f, 0.7f, 6), {0, 0, 0}),
+        &effectTemplate(scene, "TapRainbow", burst({0.3f, 0.6f, 1, 1}, {1, 0.3f, 0.8f, 1}, 40, 8, 1.0f, 0.8f, 5), {0, 0, 0}),
+        &effectTemplate(scene, "TapStars", burst({1, 1, 1, 1}, {0.6f, 1, 0.6f, 1}, 30, 10, 0.8f, 0.7f, 4), {0, 0, 0}),
+    };
+    const Vec3 side = cameraPosition() + cameraRotation() * Vec3(-22, 10, 40);
+    auto gentle = [](Color a, Color b) {
+        ParticleSettings s = burst(a, b, 24, 3, 1.2f, 3.5f, 0.6f);
+        s.bursts = 4;
+        s.burstInterval = 0.8f;
+        return s;
+    };
+    std::vector<Object*> timedEffects = {
+        &effectTemplate(scene, "TimedConfetti", gentle({1, 0.5f, 0.6f, 1}, {1, 0.9f, 0.3f, 1}), side),
+        &effectTemplate(scene, "TimedBubbles", gentle({0.5f, 0.8f, 1, 0.9f}, {0.8f, 1, 1, 0.9f}), side),
+        &effectTemplate(scene, "TimedLeaves", gentle({0.4f, 0.9f, 0.3f, 1}, {1, 0.8f, 0.2f, 1}), side),
+    };
+
+    // The controller.
+    Object& controllerObject = scene.create("GameController");
+    controllerObject.setTag("GameController");
+    controllerObject.addAudioSource(0);
+    auto& gc = controllerObject.addScript<GameController>();
+    gc.setGuiLayer(1);  // the menu lies above the cards at equal depth
+    gc.adUnitId = settings.adUnitId;
+    gc.adUnitIdD = settings.adUnitIdD;
+    gc.adGameId = settings.adGameId;
+    gc.privacyPolicyUrl = settings.privacyPolicyUrl;
+    gc.myFont_Iw = c.font;
+    gc.animalNameBoxTexture = c.nameBox;
+    gc.animalVoice = c.calls;
+    std::array<ClipList*, 5> nameLists = {&gc.animalNameEn, &gc.animalNameDe, &gc.animalNameFr, &gc.animalNameRu,
+                                          &gc.animalNameIw};
+    for (size_t l = 0; l < nameLists.size(); ++l) {
+        // A name without a recording plays the animal's call instead.
+        *nameLists[l] = c.names[l];
+        for (size_t i = 0; i < nameLists[l]->size(); ++i)
+            if (!(*nameLists[l])[i]) (*nameLists[l])[i] = c.calls[i];
+    }
+    gc.creditsBoxTexture = c.creditsBox;
+    gc.exitButtonTexture = c.exitButton;
+    gc.buttonAnimalNameTexture = c.buttonName;
+    gc.buttonAnimalVoiceTexture = c.buttonVoice;
+    gc.creditsText = c.creditsText;
+    gc.elemental_effect = timedEffects;
+
+    // The globe and its figures.
+    Object& earth = scene.create("Earth");
+    earth.setTag("Earth");
+    earth.visual() = engine::Visual{engine::Visual::Shape::Sphere, c.earth, engine::kWhite, true,
+                                    SceneLayout::kGlobeRadius};
+    earth.collider() = engine::Collider::sphere(SceneLayout::kGlobeRadius);
+    auto& ec = earth.addScript<EarthController>();
+    ec.elemental_effect = tapEffects;
+
+    AnimalCardController::setCreditPages(c.creditPages);
+    for (int i = 0; i < kAnimals; ++i) {
+        const auto u = static_cast<size_t>(i);
+        Object& card = scene.create("Animal " + std::to_string(i));
+        card.transform().setParent(&earth.transform());
+        card.transform().setLocalPosition(cardLocalPosition(c.places[u]));
+        card.transform().setLocalRotation(cardLocalRotation(c.places[u]));
+        card.transform().setLocalScale(Vec3(SceneLayout::kCardRestScale));
+        card.visual() = engine::Visual{engine::Visual::Shape::Card, c.pictures[u], engine::kWhite, true, 1};
+        card.collider() = engine::Collider::box({1, 1, 0.05f});
+        auto& script = card.addScript<AnimalCardController>();
+        script.AnimalNumber = i;
+        script.myFont_Iw = c.font;
+    }
+}
+
+}  // namespace app

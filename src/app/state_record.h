@@ -1,0 +1,15 @@
+#pragma once
+// The `state` record of a trace: the camera, the globe, the controller, the
+// cards that are in flight or open, and which cards a user can see and tap.
+
+#include "engine/json.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace app {
+
+engine::Json stateRecord(engine::Engine& engine);
+
+}  // namespace app

@@ -1,0 +1,33 @@
+#pragma once
+// The trace of a run: JSON Lines, one record per line, in the order things
+// happened; every record carries the engine clock, the frame number and its kind.
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "engine/json.h"
+
+namespace app {
+
+class TraceWriter {
+public:
+    TraceWriter() = default;
+    ~TraceWriter();
+    TraceWriter(const TraceWriter&) = delete;
+    TraceWriter& operator=(const TraceWriter&) = delete;
+
+    // "-" writes standard output. Returns false with a message when it cannot open.
+    bool open(const std::string& path, std::string* error);
+    bool isOpen() const { return file_ != nullptr; }
+
+    void write(double t, long long frame, std::string_view ev, const engine::Json& fields);
+    void flush();
+
+private:
+    std::FILE* file_ = nullptr;
+    bool ownsFile_ = false;
+    std::string line_;
+};
+
+}  // namespace app

@@ -1,0 +1,80 @@
+#pragma once
+// One animal figure's script: a tap flies its card to the front of the camera
+// (name said, call played, name shown in big outlined letters) and back.
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "engine/gui/gui.h"
+#include "engine/math.h"
+#include "engine/object.h"
+#include "engine/routine.h"
+#include "engine/script.h"
+#include "engine/texture.h"
+
+namespace engine::text {
+class FontChain;
+}
+
+class GameController;
+class EarthController;
+
+class AnimalCardController : public engine::Script {
+public:
+    AnimalCardController();
+
+    // Scene fields.
+    std::int32_t AnimalNumber = 0;
+    std::shared_ptr<const engine::text::FontChain> myFont_Iw;
+
+    float textScale() const;
+
+    // What a trace or a test reads of the card's state.
+    struct View {
+        bool zoomed;
+        bool showAnimalName;
+        bool creditsButtonAppear;
+        float correctionRatio;
+    };
+    View view() const;
+    // Credit pages of the 101 animals' pictures (settings given by the scene).
+    static void setCreditPages(std::array<std::string, 101> pages);
+
+    void start() override;
+    void update() override;
+    void fixedUpdate() override;
+    void onClick() override;
+    void onGui() override;
+    std::string scriptName() const override { return "AnimalCardController"; }
+
+private:
+    engine::Routine cameraZoomIn();
+    engine::Routine cameraZoomOut();
+
+    engine::TexturePtr buttonAnimalNameTexture;
+    engine::TexturePtr buttonAnimalVoiceTexture;
+    engine::TexturePtr animalNameBoxTexture;
+    engine::ObjectHandle earthObject;
+    engine::ObjectHandle gameControllerObject;
+    GameController* gameController = nullptr;
+    EarthController* earthController = nullptr;
+    engine::Vec3 pos_xyz_back{0, 0, 0};
+    engine::Vec3 pos_xyz_frontHi{-37.5f, 14.114f, -29.2f};
+    engine::Vec3 pos_xyz_frontLow{-35.95f, 13.58f, -27.95f};
+    float correctionRatio = 1;
+    engine::Quat rot_xyz_back{0, 0, 0, 0};
+    engine::Quat rot_xyz_front;
+    bool zoomed = false;
+    float lowOrbit = 45;
+    engine::GuiContent animalNameBoxGuiContent;
+    engine::GuiContent animalNameGuiContent;
+    engine::GuiStyle style;
+    bool showAnimalName = false;
+    bool creditsButtonAppear = false;
+    engine::GuiContent setupGuiContent;
+    engine::Vec3 pointMax{0, 0, 0};
+    float screenWidth = 0;
+    float screenHeight = 0;
+    std::array<std::string, 101> creditURL;
+};

@@ -1,0 +1,38 @@
+#include "game/effect.h"
+
+#include <stdexcept>
+
+#include "engine/engine.h"
+
+namespace {
+
+engine::Json vec(engine::Vec3 v) { return engine::Json::array({v.x, v.y, v.z}); }
+
+void report(const engine::Engine& e, std::string_view owner, const char* op, const engine::Object& o) {
+    e.emit("effect", engine::Json::object({{"owner", owner},
+                                           {"op", op},
+                                           {"template", o.name()},
+                                           {"position", vec(o.transform().position())}}));
+}
+
+}  // namespace
+
+engine::ObjectHandle replaceEffect(engine::Engine& engine, const engine::ObjectHandle& current,
+                                   const std::vector<engine::Object*>& templates, std::string_view owner) {
+    if (engine::Object* old = current.get(); old && !old->isDestroyed()) {
+        report(engine, owner, "destroy", *old);
+        engine.scene().destroy(*old);
+    }
+    if (templates.empty()) throw std::out_of_range("the effect template list is empty");
+    const int count = static_cast<int>(templates.size());
+    const int index = engine.randomRange(0, count - 1);
+    const engine::Object* source = templates.at(static_cast<size_t>(index));
+    if (!source) throw std::runtime_error("effect template " + std::to_string(index) + " is missing");
+    engine::Object& instance = engine.scene().instantiate(*source);
+    report(engine, owner, "create", instance);
+    return instance.handle();
+}
+
+void reportEffectPlaced(const engine::Engine& engine, const engine::Object& effect, std::string_view owner) {
+    report(engine, owner, "place", effect);
+}

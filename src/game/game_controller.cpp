@@ -1,0 +1,80 @@
+#include "game/game_controller.h"
+
+#include <stdexcept>
+
+#include "data/languages.h"
+#include "data/names_table.h"
+#include "engine/engine.h"
+#include "engine/speech.h"
+#include "game/screen.h"
+
+using engine::Engine;
+
+std::vector<std::string> GameController::animalName = data::buildStoredNamesTable();
+
+GameController::GameController() : nonPersolalizedAds("1"), _inputText("\n\n\n\n") {
+    languageText.reserve(data::kLocaleCount);
+    languageSelectText.reserve(data::kLocaleCount);
+    for (const auto& info : data::localeTable()) {
+        languageText.emplace_back(info.languageText);
+        languageSelectText.emplace_back(info.languageSelectText);
+    }
+}
+
+engine::AudioSource& GameController::audio() const {
+    auto* source = object().audioSource();
+    if (!source) throw std::runtime_error("the GameController object has no audio source");
+    return *source;
+}
+
+void GameController::start() {
+    registerMessage("OnTTSInit", [this](const std::string& m) { OnTTSInit(m); });
+    registerMessage("OnInitializationComplete", [this](const std::string&) { adStarted = false; });
+    registerMessage("OnInitializationFailed", [](const std::string&) {});
+
+    Engine& e = engine();
+    e.setScreenSleepTimeout(-1);                                   // 1
+    if (auto* speech = e.services().speech) speech->initialize(object().name(), "OnTTSInit");  // 2
+    animalNumber = -1;                                             // 3
+    pointMax = viewportCorner(e);                                  // 4
+    screenWidth = pointMax.x;
+    screenHeight = pointMax.y;
+    if (screenWidth > screenHeight) {                              // 5
+        engine::Object* background = e.scene().findWithTag("Background");
+        if (!background) throw std::runtime_error("no object tagged Background");
+        background->transform().setLocalScale({270, 270, 1});
+    }
+    takeSystemLanguage();                                          // 6
+    loadLanguage();                                                // 7
+    startRoutine(elementalEffect(), "elementalEffect");            // 8
+    startRoutine(showInterstitial(), "showInterstitial");          // 9
+}
+
+void GameController::onDestroy() {
+    if (auto* speech = engine().services().speech) speech->shutdown();
+}
+
+void GameController::setCreditsButtonVisibility(bool v) {
+    creditsButtonAppear = v;
+    languageButtonAppear = v;
+}
+
+float GameController::textScale() const { return screenTextScale(screenWidth, screenHeight); }
+
+std::string GameController::getAnimalName(int ind) const {
+    if (localeNumber < 0 || localeNumber >= data::kLocaleCount)
+        throw std::out_of_range("locale number " + std::to_string(localeNumber) + " outside 0..31");
+    if (ind < 0 || ind >= data::kAnimalCount)
+        throw std::out_of_range("animal index " + std::to_string(ind) + " outside 0..100");
+    return animalName.at(static_cast<size_t>(localeNumber) * data::kAnimalCount + static_cast<size_t>(ind));
+}
+
+GameController::View GameController::view() const {
+    return {localeNumber,       locale,
+            animalNumber,       creditsBoxAppear,
+            languageBoxAppear,  creditsButtonAppear,
+            languageButtonAppear, _initializeError,
+            _localeStrings,     _speechId,
+            _selectedLocale,    elemental.exists(),
+            interstitialAd != nullptr};
+}

@@ -1,0 +1,150 @@
+#pragma once
+// The central scene script: the names table, the current language and its stored
+// form, speech and sound, the timed effect, the menu overlay and the ads.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/ads/ad_sdks.h"
+#include "engine/audio.h"
+#include "engine/audio_source.h"
+#include "engine/gui/gui.h"
+#include "engine/math.h"
+#include "engine/object.h"
+#include "engine/script.h"
+#include "engine/texture.h"
+
+namespace engine::text {
+class FontChain;
+}
+
+using FontPtr = std::shared_ptr<const engine::text::FontChain>;
+using ClipList = std::vector<engine::AudioClipPtr>;
+
+class GameController : public engine::Script {
+public:
+    GameController();
+
+    // Scene fields -------------------------------------------------------------------
+    engine::PlacementShowOptions* ll = nullptr;
+    engine::PlacementLoadListener* ll1 = nullptr;
+    bool adStarted = false;
+    std::string nonPersolalizedAds;
+    std::string adUnitId;
+    std::string adUnitIdD;
+    bool InterstitialReceived = false;
+    FontPtr myFont_Iw;
+    engine::TexturePtr animalNameBoxTexture;
+    ClipList animalVoice;
+    ClipList animalNameEn;
+    ClipList animalNameDe;
+    ClipList animalNameFr;
+    ClipList animalNameRu;
+    ClipList animalNameIw;
+    engine::TexturePtr creditsBoxTexture;
+    engine::TexturePtr exitButtonTexture;
+    engine::TexturePtr buttonAnimalNameTexture;
+    engine::TexturePtr buttonAnimalVoiceTexture;
+    std::string creditsText;
+    std::vector<engine::Object*> elemental_effect;  // templates of the timed effect
+    // Settings held beside the scene fields: the second ad SDK's game identifier
+    // and the privacy-policy page.
+    std::string adGameId;
+    std::string privacyPolicyUrl;
+
+    // The class-wide names table: 32 locale rows of 101 animal names.
+    static std::vector<std::string> animalName;
+
+    // Operations of the other scripts -------------------------------------------------
+    std::string getAnimalName(int ind) const;
+    void playAnimalName(int ind);
+    void playAnimalVoice(int ind);
+    bool isMenuOpen() const { return languageBoxAppear || creditsBoxAppear; }
+    void setCreditsButtonVisibility(bool v);
+    engine::TexturePtr getAnimalNameBoxTexture() const { return animalNameBoxTexture; }
+    engine::TexturePtr getAnimalNameTexture() const { return buttonAnimalNameTexture; }
+    engine::TexturePtr getAnimalVoiceTexture() const { return buttonAnimalVoiceTexture; }
+    std::int32_t getLocaleNumber() const { return localeNumber; }
+    float textScale() const;
+    void LoadInterstitialAd();
+    void setInterstitialReceived();
+
+    // What a trace or a test reads of the controller's state.
+    struct View {
+        int localeNumber;
+        std::string locale;
+        int animalNumber;
+        bool creditsBoxAppear, languageBoxAppear, creditsButtonAppear, languageButtonAppear;
+        bool initializeError;
+        std::vector<std::string> localeStrings;
+        int speechId;
+        int selectedLocale;
+        bool hasElemental;
+        bool hasInterstitialAd;
+    };
+    View view() const;
+
+    // Hooks ---------------------------------------------------------------------------
+    void start() override;
+    void update() override;
+    void onGui() override;
+    void onDestroy() override;
+    std::string scriptName() const override { return "GameController"; }
+
+    // Loads the names file of the current language into its row (not started by
+    // the app itself; see readXml).
+    void readXml();
+
+private:
+    engine::AudioSource& audio() const;
+
+    // Languages.
+    void loadLanguage();
+    void saveLanguage();
+    std::int32_t selectLocale() const;
+    void takeSystemLanguage();
+    // Speech and sound.
+    engine::Routine playAudio(engine::AudioClipPtr a);
+    void OnTTSInit(const std::string& message);
+    // Timed effect.
+    engine::Routine elementalEffect();
+    // Names file.
+    engine::Routine extractText(std::string filepath);
+    // Ads.
+    engine::Routine showInterstitial();
+    void onInterstitialLoaded(std::shared_ptr<engine::InterstitialAd> ad,
+                              std::optional<engine::AdLoadError> error);
+    // Menu overlay.
+    void drawCreditsBox();
+    void drawLanguageBox();
+    engine::GuiRect rectFromViewport(float x0, float y0, float x1, float y1) const;
+
+    std::shared_ptr<engine::InterstitialAd> interstitialAd;
+    std::int32_t shownInterstitials = 0;
+    std::int32_t animalNumber = 0;
+    bool _initializeError = false;
+    std::string _inputText;
+    std::int32_t _speechId = 0;
+    float _pitch = 1.0f;
+    float _speechRate = 1.0f;
+    std::int32_t _selectedLocale = 0;
+    std::vector<std::string> _localeStrings;
+    bool _localeStringsSet = false;
+    bool creditsBoxAppear = false;
+    bool creditsButtonAppear = true;
+    bool privacyBoxAppear = false;
+    engine::GuiContent setupGuiContent;
+    engine::GuiStyle style;
+    engine::Vec3 pointMax{0, 0, 0};
+    float screenWidth = 0;
+    float screenHeight = 0;
+    engine::ObjectHandle elemental;
+    bool languageButtonAppear = true;
+    bool languageBoxAppear = false;
+    std::vector<std::string> languageText;
+    std::vector<std::string> languageSelectText;
+    std::string locale;
+    std::int32_t localeNumber = 0;
+};

@@ -1,0 +1,66 @@
+// The current language: from the device, then from the stored choice; stored when
+// the user chooses one; matched against the speech service's languages.
+
+#include "data/languages.h"
+#include "data/names_table.h"
+#include "engine/engine.h"
+#include "engine/services/preferences.h"
+#include "game/game_controller.h"
+
+namespace {
+constexpr const char* kLocaleNumberKey = "localeNumber";
+constexpr const char* kLocaleKey = "locale";
+}  // namespace
+
+void GameController::takeSystemLanguage() {
+    locale = "";
+    const int n = data::localeForSystemLanguage(engine().systemLanguage());
+    if (n >= 0) {
+        locale = std::string(data::localeTable()[static_cast<size_t>(n)].folderPrefix);
+        localeNumber = n;
+    }
+}
+
+void GameController::loadLanguage() {
+    engine::PreferenceStore* prefs = engine().services().preferences;
+    if (!prefs || !prefs->hasKey(kLocaleNumberKey)) return;
+    const int stored = prefs->getInt(kLocaleNumberKey);
+    // A damaged value would break every later GUI pass: keep the device's language.
+    if (stored < 0 || stored >= data::kLocaleCount) {
+        engine().log().error("Stored localeNumber " + std::to_string(stored) +
+                             " is outside 0..31; keeping the device language");
+        return;
+    }
+    localeNumber = stored;
+    if (!prefs->hasKey(kLocaleKey)) return;
+    const std::string storedLocale = prefs->getString(kLocaleKey);
+    // The prefix becomes part of a file path: only the table's own prefixes are taken.
+    if (!data::isFolderPrefix(storedLocale)) {
+        engine().log().error("Stored locale \"" + storedLocale + "\" is not a known language folder; ignored");
+        return;
+    }
+    locale = storedLocale;
+}
+
+void GameController::saveLanguage() {
+    engine::PreferenceStore* prefs = engine().services().preferences;
+    if (!prefs) {
+        engine().log().error("No preference store: the language choice is not kept");
+        return;
+    }
+    prefs->setInt(kLocaleNumberKey, localeNumber);
+    prefs->setString(kLocaleKey, locale);
+}
+
+std::int32_t GameController::selectLocale() const {
+    switch (localeNumber) {
+        case 0: case 1: case 2: case 6: case 7: return -1;
+        default: break;
+    }
+    if (localeNumber < 0 || localeNumber >= data::kLocaleCount) return -1;
+    const std::string_view name = data::localeTable()[static_cast<size_t>(localeNumber)].speechName;
+    if (name.empty()) return -1;
+    for (size_t i = 0; i < _localeStrings.size(); ++i)
+        if (_localeStrings[i] == name) return static_cast<std::int32_t>(i);
+    return -1;
+}

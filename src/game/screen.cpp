@@ -1,0 +1,32 @@
+#include "game/screen.h"
+
+#include <stdexcept>
+
+#include "engine/engine.h"
+
+engine::Vec3 viewportCorner(const engine::Engine& engine) {
+    const engine::Camera* camera = engine.scene().mainCamera();
+    if (!camera) throw std::runtime_error("no object tagged MainCamera with a camera");
+    return camera->viewportToScreenPoint({1, 1, 0});
+}
+
+float screenTextScale(float width, float height) {
+    if (width >= height) return 1.3f;
+    if (width <= 480) return 0.75f;
+    if (width > 1080) return 2.0f;
+    if (width > 720) return 1.5f;
+    return 1.0f;
+}
+
+int scaledSize(int base, float scale) {
+    const float product = static_cast<float>(base) * scale;
+    return static_cast<int>(product);
+}
+
+engine::GuiRect guiRectFromViewport(const engine::Engine& engine, float x0, float y0, float x1, float y1) {
+    const engine::Camera* camera = engine.scene().mainCamera();
+    if (!camera) throw std::runtime_error("no object tagged MainCamera with a camera");
+    const engine::Vec3 p0 = camera->viewportToScreenPoint({x0, y0, 0});
+    const engine::Vec3 p1 = camera->viewportToScreenPoint({x1, y1, 0});
+    return {p0.x, p0.y, p1.x - p0.x, p1.y - p0.y};
+}

@@ -1,0 +1,70 @@
+#pragma once
+// The globe's script: it spins the globe, turns touch, mouse and key input into
+// spin, orbit changes and the tap effect, and is frozen while a card is open.
+
+#include <vector>
+
+#include "engine/math.h"
+#include "engine/object.h"
+#include "engine/routine.h"
+#include "engine/script.h"
+#include "engine/visual.h"
+
+class EarthController : public engine::Script {
+public:
+    // Scene fields.
+    engine::Object* animal = nullptr;                // not read
+    std::vector<engine::Object*> elemental_effect;   // templates of the tap effect
+    float perspectiveZoomSpeed = 0.5f;               // not read
+    float orthoZoomSpeed = 0.5f;                     // not read
+
+    void doStopTheEarth(bool state);
+    void doAnimalCardOpen(bool state);
+    bool isAnimalCardOpen() const { return animalCardOpen; }
+
+    // What a trace or a test reads of the globe's state.
+    struct View {
+        float rotation;
+        bool stopTheEarth;
+        bool animalCardOpen;
+        bool in_out;
+        float nextZoom;
+        float lastClickTime;
+        float doubleClickStart;
+        float sensitivityCorrection;
+        bool hasElemental;
+    };
+    View view() const;
+
+    void start() override;
+    void update() override;
+    std::string scriptName() const override { return "EarthController"; }
+
+protected:
+    engine::Animator* animator = nullptr;
+
+private:
+    bool isIOS() const;
+    void OnDoubleClick();
+    engine::Routine cameraZoom();
+    void setSpin(float v);
+    void showTapEffect(engine::Vec2 screenPoint);
+
+    float rotation = 1.0f;
+    bool in_out = false;
+    float nextZoom = -1.0f;
+    float zoomGap = 0.3f;
+    float lastClickTime = 0;
+    float hiOrbit = 70;
+    float lowOrbit = 45;
+    float sensitivityCorrection = 0.2f;
+    bool stopTheEarth = false;
+    bool animalCardOpen = false;
+    engine::ObjectHandle elemental;
+    bool useAnimation = false;
+    float doubleClickStart = 0;
+    engine::Vec3 pointMax{0, 0, 0};
+    float screenWidth = 0;
+    float screenHeight = 0;
+    engine::Vec2 mouseDownPos{0, 0};
+};

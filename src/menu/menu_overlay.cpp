@@ -1,0 +1,130 @@
+// The controller's menu overlay: the "Credits" and language buttons along the
+// bottom edge, the credits box with the privacy link, the language box, and the
+// Escape key that closes the boxes.
+
+#include "data/languages.h"
+#include "engine/engine.h"
+#include "game/game_controller.h"
+#include "game/screen.h"
+
+namespace {
+constexpr engine::Color kBlue{0, 0, 1, 1};
+}
+
+engine::GuiRect GameController::rectFromViewport(float x0, float y0, float x1, float y1) const {
+    return guiRectFromViewport(engine(), x0, y0, x1, y1);
+}
+
+void GameController::update() {
+    if (!engine().input().keyDown(engine::Key::Escape)) return;
+    if (languageBoxAppear) {
+        languageBoxAppear = false;
+    } else if (creditsBoxAppear) {
+        creditsBoxAppear = false;
+    }
+}
+
+void GameController::onGui() {
+    engine::Gui& gui = engine().gui();
+    engine::GuiSkin& skin = gui.skin();
+    const float s = textScale();
+
+    skin.font = myFont_Iw;                                                       // 1
+    skin.button.alignment = engine::TextAnchor::MiddleCenter;                    // 2
+    skin.button.fontSize = scaledSize(20, s);
+    setupGuiContent.text = "Credits";                                            // 3
+    gui.setEnabled(true);
+    if (creditsButtonAppear && gui.button(rectFromViewport(0, 0.97f, 0.2f, 1), setupGuiContent))
+        creditsBoxAppear = !creditsBoxAppear;
+
+    skin.button.alignment = engine::TextAnchor::MiddleCenter;                    // 4
+    skin.button.fontSize = scaledSize(20, s);
+    setupGuiContent.text = languageText.at(static_cast<size_t>(localeNumber));
+    gui.setEnabled(true);
+    if (languageButtonAppear && gui.button(rectFromViewport(0.8f, 0.97f, 1, 1), setupGuiContent))
+        languageBoxAppear = !languageBoxAppear;
+
+    if (creditsBoxAppear) {                                                      // 5
+        languageButtonAppear = false;
+        drawCreditsBox();
+    } else {
+        languageButtonAppear = true;
+    }
+    if (languageBoxAppear) drawLanguageBox();                                    // 6
+}
+
+void GameController::drawCreditsBox() {
+    engine::Gui& gui = engine().gui();
+    engine::GuiSkin& skin = gui.skin();
+    const float s = textScale();
+
+    setupGuiContent.text = "";                                                   // 5.2
+    style.normal.background = creditsBoxTexture;
+    gui.setContentColor(kBlue);
+    skin.label.fontSize = scaledSize(25, s);                                     // 5.3
+    skin.label.alignment = engine::TextAnchor::UpperLeft;
+    const engine::GuiRect box = rectFromViewport(0, 0, 1, 1);                    // 5.4
+    gui.box(box, setupGuiContent, style);
+    setupGuiContent.text = creditsText;                                          // 5.5
+    const auto offset = static_cast<float>(scaledSize(90, s));
+    gui.label({box.x + 5, box.y + offset, box.width - 10, box.height - 60}, setupGuiContent);
+
+    skin.button.fontSize = scaledSize(15, s);                                    // 5.6
+    setupGuiContent.text = "";
+    setupGuiContent.image = exitButtonTexture;
+    gui.setEnabled(true);
+    skin.button.alignment = engine::TextAnchor::MiddleCenter;
+    if (gui.button(rectFromViewport(0.9f, 0.95f, 1, 1), setupGuiContent)) creditsBoxAppear = !creditsBoxAppear;
+    setupGuiContent.image = nullptr;
+
+    skin.label.alignment = engine::TextAnchor::MiddleCenter;                     // 5.7
+    skin.label.fontSize = scaledSize(20, s);
+    setupGuiContent.text = "Tap to see our Privacy Policy";
+    const engine::GuiRect privacy = rectFromViewport(0, 0.96f, 0.3f, 1);         // 5.8
+    const engine::GuiEvent& event = gui.currentEvent();
+    if (event.type == engine::GuiEventType::MouseUp && privacy.contains(event.mousePosition))
+        engine().openUrl(privacyPolicyUrl);
+    gui.setEnabled(true);                                                        // 5.9
+    gui.label(privacy, setupGuiContent);
+}
+
+void GameController::drawLanguageBox() {
+    engine::Gui& gui = engine().gui();
+    engine::GuiSkin& skin = gui.skin();
+    const float s = textScale();
+
+    gui.setDepth(0);                                                             // 6.1
+    setupGuiContent.text = "";                                                   // 6.2
+    style.normal.background = creditsBoxTexture;
+    gui.setContentColor(kBlue);
+    skin.label.fontSize = scaledSize(30, s);                                     // 6.3
+    skin.label.alignment = engine::TextAnchor::UpperLeft;
+    const engine::GuiRect box = rectFromViewport(0, 0, 1, 1);
+    gui.box(box, setupGuiContent, style);
+    skin.label.alignment = engine::TextAnchor::UpperCenter;                      // 6.4
+    setupGuiContent.text = languageSelectText.at(static_cast<size_t>(localeNumber));
+    const auto offset = static_cast<float>(scaledSize(85, s));
+    gui.label({box.x + 5, box.y + offset, box.width - 10, box.height - 60}, setupGuiContent);
+
+    skin.button.fontSize = scaledSize(30, s);                                    // 6.5
+    for (const data::LanguageBoxEntry& entry : data::languageBoxEntries()) {
+        const float x0 = entry.column == 0 ? 0.1f : 0.5f;
+        const float y0 = 0.10f + 0.05f * static_cast<float>(entry.row);
+        setupGuiContent.text = languageText.at(static_cast<size_t>(entry.locale));
+        if (gui.button(rectFromViewport(x0, y0, x0 + 0.4f, y0 + 0.05f), setupGuiContent)) {
+            locale = std::string(data::localeTable().at(static_cast<size_t>(entry.locale)).folderPrefix);
+            localeNumber = entry.locale;
+            saveLanguage();
+            languageBoxAppear = !languageBoxAppear;
+            playAnimalName(animalNumber);
+        }
+    }
+
+    skin.button.fontSize = scaledSize(15, s);                                    // 6.6
+    setupGuiContent.text = "";
+    setupGuiContent.image = exitButtonTexture;
+    gui.setEnabled(true);
+    skin.button.alignment = engine::TextAnchor::MiddleCenter;
+    if (gui.button(rectFromViewport(0.9f, 0.95f, 1, 1), setupGuiContent)) languageBoxAppear = !languageBoxAppear;
+    setupGuiContent.image = nullptr;
+}
