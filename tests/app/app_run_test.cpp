@@ -1,0 +1,161 @@
+// Whole scripted runs of the app on the headless backend, read back from their traces.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/app_run.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Run {
+    int status = -1;
+    std::vector<std::string> lines;  // the trace
+    std::string err;                 // standard error
+};
+
+class AppRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("globe-app-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    // Runs the app headless with a fresh preference folder and no asset pack.
+    Run run(std::vector<std::string> args, const std::string& script = "") {
+        std::vector<std::string> all = {"--headless", "--prefs", (dir_ / "prefs").string(), "--data",
+                                        (dir_ / "no-pack").string(), "--trace", (dir_ / "trace.jsonl").string()};
+        if (!script.empty()) {
+            std::ofstream(dir_ / "input.txt") << script;
+            all.push_back("--input");
+            all.push_back((dir_ / "input.txt").string());
+        }
+        all.insert(all.end(), args.begin(), args.end());
+        Run r;
+        ::testing::internal::CaptureStderr();
+        r.status = app::runApp(all);
+        r.err = ::testing::internal::GetCapturedStderr();
+        std::ifstream in(dir_ / "trace.jsonl");
+        for (std::string line; std::getline(in, line);) r.lines.push_back(line);
+        return r;
+    }
+    static std::vector<std::string> withEv(const Run& r, const std::string& ev) {
+        std::vector<std::string> out;
+        for (const auto& l : r.lines)
+            if (l.find("\"ev\":\"" + ev + "\"") != std::string::npos) out.push_back(l);
+        return out;
+    }
+    fs::path dir_;
+};
+
+TEST_F(AppRun, TenFramesWriteOneRecordPerLineFromStartToQuit) {
+    const Run r = run({"--frames", "10"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_GE(r.lines.size(), 3u);
+    EXPECT_EQ(r.lines.front().rfind(R"({"t":0,"frame":0,"ev":"start","width":1280,"height":800,"headless":true})", 0), 0u)
+        << r.lines.front();
+    EXPECT_NE(r.lines.back().find(R"("ev":"quit","reason":"frames")"), std::string::npos) << r.lines.back();
+    long long lastFrame = 0;
+    for (const auto& l : r.lines) {
+        ASSERT_EQ(l.front(), '{') << l;
+        ASSERT_EQ(l.back(), '}') << l;
+        const auto at = l.find("\"frame\":");
+        ASSERT_NE(at, std::string::npos) << l;
+        const long long frame = std::stoll(l.substr(at + 8));
+        EXPECT_GE(frame, lastFrame);
+        lastFrame = frame;
+    }
+    EXPECT_EQ(lastFrame, 9);
+    EXPECT_EQ(withEv(r, "state").size(), 1u);
+}
+
+TEST_F(AppRun, ABadScriptLineExitsWithStatusTwoAndNamesTheLine) {
+    const Run r = run({"--frames", "10"}, "# a comment\n\nat 0.5 tap 10 10\nat 1 jump 3 4\n");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("line 4"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("jump"), std::string::npos) << r.err;
+}
+
+TEST_F(AppRun, ABadCommandLineExitsWithStatusTwo) {
+    EXPECT_EQ(run({"--fps", "zero"}).status, 2);
+    EXPECT_EQ(run({"--frames", "3", "--seconds", "1"}).status, 2);
+    EXPECT_EQ(run({"--system-language", "Klingon"}).status, 2);
+}
+
+struct LanguageCase {
+    const char* name;
+    std::vector<std::string> args;
+    const char* controller;  // expected start of the controller's state
+    int errors;
+};
+
+class StartLanguage : public AppRun, public ::testing::WithParamInterface<LanguageCase> {};
+
+TEST_P(StartLanguage, ComesFromTheDeviceThenFromTheStoredChoice) {
+    const LanguageCase& c = GetParam();
+    std::vector<std::string> args = {"--system-language", "German", "--frames", "2"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const Run r = run(args);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto states = withEv(r, "state");
+    ASSERT_FALSE(states.empty());
+    EXPECT_NE(states.back().find(c.controller), std::string::npos) << c.name << ": " << states.back();
+    int errors = 0;
+    for (const auto& l : withEv(r, "log")) errors += l.find(R"("level":"error")") != std::string::npos;
+    EXPECT_EQ(errors, c.errors) << c.name;
+    EXPECT_TRUE(withEv(r, "prefs").empty()) << "preset preferences are not traced";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StartLanguage,
+    ::testing::Values(
+        LanguageCase{"device", {}, R"("controller":{"localeNumber":1,"locale":"de/")", 0},
+        LanguageCase{"stored", {"--set-pref", "localeNumber=int:5", "--set-pref", "locale=text:it/"},
+                     R"("controller":{"localeNumber":5,"locale":"it/")", 0},
+        LanguageCase{"damaged", {"--set-pref", "localeNumber=int:99"},
+                     R"("controller":{"localeNumber":1,"locale":"de/")", 1}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(AppRun, ExportNamesWritesOneFileForEveryLanguageFolder) {
+    const Run r = run({"--export-names", (dir_ / "names").string()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    int files = 0;
+    for (const auto& e : fs::recursive_directory_iterator(dir_ / "names")) {
+        if (!e.is_regular_file()) continue;
+        ++files;
+        std::ifstream in(e.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string s = text.str();
+        int items = 0;
+        for (size_t at = s.find("<item>"); at != std::string::npos; at = s.find("<item>", at + 1)) ++items;
+        EXPECT_EQ(items, 101) << e.path();
+    }
+    EXPECT_EQ(files, 32);
+    EXPECT_TRUE(fs::exists(dir_ / "names" / "animals_list.xml"));
+    EXPECT_TRUE(fs::exists(dir_ / "names" / "zh-TW" / "animals_list.xml"));
+}
+
+TEST_F(AppRun, TheSameScriptedSessionGivesTheSameTrace) {
+    const std::string script =
+        "at 0.5 touch-down 0 600 400\nat 0.6 touch-move 0 650 400\nat 0.7 touch-up 0\n"
+        "at 1 click 300 300\nat 1.2 key right\nat 1.5 snapshot\nat 2 mouse-down right 10 10\n";
+    const Run a = run({"--seed", "3", "--seconds", "3"}, script);
+    const Run b = run({"--seed", "3", "--seconds", "3"}, script);
+    ASSERT_EQ(a.status, 0) << a.err;
+    EXPECT_EQ(a.lines, b.lines);
+    EXPECT_EQ(withEv(a, "state").size(), 2u);
+}
+
+}  // namespace

@@ -1,0 +1,29 @@
+#include <gtest/gtest.h>
+
+#include "app/options.h"
+
+TEST(Options, ParsesTheScriptedRunOptions) {
+    const auto r = app::parseOptions({"--headless", "--size", "540x1170", "--fps", "30", "--seconds", "2.5",
+                                      "--set-pref", "locale=text:", "--set-pref", "localeNumber=int:-3",
+                                      "--system-language", "ChineseSimplified", "--speech", "none"});
+    ASSERT_EQ(r.error, "");
+    EXPECT_TRUE(r.options.headless);
+    EXPECT_EQ(r.options.size, engine::Vec2(540, 1170));
+    EXPECT_EQ(r.options.fps, 30);
+    EXPECT_DOUBLE_EQ(*r.options.seconds, 2.5);
+    ASSERT_EQ(r.options.presetPreferences.size(), 2u);
+    EXPECT_FALSE(r.options.presetPreferences[0].isInt);
+    EXPECT_EQ(r.options.presetPreferences[0].textValue, "");
+    EXPECT_EQ(r.options.presetPreferences[1].intValue, -3);
+    EXPECT_EQ(*r.options.systemLanguage, engine::SystemLanguage::ChineseSimplified);
+}
+
+TEST(Options, RefusesMalformedValuesWithAMessage) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--size", "1280"}, {"--size", "0x0"}, {"--fps"}, {"--ads", "maybe"}, {"--set-pref", "key=float:1"},
+        {"--set-pref", "=int:1"}, {"--bogus"}, {"--clip-seconds", "-1"}};
+    for (const auto& args : bad) {
+        const auto r = app::parseOptions(args);
+        EXPECT_FALSE(r.error.empty()) << args[0];
+    }
+}
