@@ -288,8 +288,8 @@ int runApp(const std::vector<std::string>& args) {
         if (!window->screenshot(o.screenshotFile, &error)) e.log().error(error);
     }
     record("state", stateRecord(e));
+    e.shutdown();  // the controller shuts the speech service down
     record("quit", Json::object({{"reason", endReason}}));
-    e.shutdown();
     trace.flush();
     return 0;
 }

@@ -63,7 +63,12 @@ ParticleSettings burst(Color a, Color b, int count, float speed, float size, flo
 
 Vec3 cameraPosition() {
     const Quat r = frontRotation();
-    return -(r * Vec3(0, 0, 1)) * SceneLayout::kCameraDistance + (r * Vec3(0, 1, 0)) * SceneLayout::kCameraLift;
+    const Vec3 right = r * Vec3(1, 0, 0), up = r * Vec3(0, 1, 0), forward = r * Vec3(0, 0, 1);
+    const Vec3 card = SceneLayout::kCardFront;
+    const float drop = SceneLayout::kCardDrop * SceneLayout::kCardDepth *
+                       std::tan(SceneLayout::kStartFieldOfView * 0.5f * engine::kDegToRad);
+    return right * glm::dot(card, right) + up * (glm::dot(card, up) + drop) +
+           forward * (glm::dot(card, forward) - SceneLayout::kCardDepth);
 }
 
 Quat cameraRotation() { return frontRotation(); }

@@ -12,12 +12,15 @@ class Engine;
 namespace app {
 
 // Where things stand (world units). The globe sits at the origin; the camera
-// looks at it along the open card's facing direction, from far enough that a
-// card flown to the front stays wholly on screen at both orbits.
+// shares the open card's rotation and stands straight in front of the card's
+// front position, far enough back that the card stays wholly on screen at both
+// orbits and on landscape and tall portrait screens, and a little above it, so
+// that the card sits below the name at the top of the screen.
 struct SceneLayout {
     static constexpr float kGlobeRadius = 25.0f;
-    static constexpr float kCameraDistance = 55.5f;  // from the globe's centre
-    static constexpr float kCameraLift = 1.1f;       // up, so an open card sits below the name
+    static constexpr engine::Vec3 kCardFront{-37.5f, 14.114f, -29.2f};  // an open card at the wide orbit
+    static constexpr float kCardDepth = 6.5f;   // that card's distance in front of the camera
+    static constexpr float kCardDrop = 0.3f;    // its centre below the screen centre, in half-heights at 70 degrees
     static constexpr float kCardRestScale = 2.8f;
     static constexpr float kCardLift = 0.15f;        // above the globe's surface
     static constexpr float kStartFieldOfView = 70.0f;

@@ -3,6 +3,7 @@
 // (name said, call played, name shown in big outlined letters) and back.
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -38,8 +39,10 @@ public:
         float correctionRatio;
     };
     View view() const;
-    // Credit pages of the 101 animals' pictures (settings given by the scene).
-    static void setCreditPages(std::array<std::string, 101> pages);
+    static constexpr int kCreditPageCount = 101;
+    // Credit pages of the 101 animals' pictures (settings given by the scene);
+    // cards constructed afterwards copy them into their creditURL.
+    static void setCreditPages(std::array<std::string, kCreditPageCount> pages);
 
     void start() override;
     void update() override;
@@ -51,6 +54,14 @@ public:
 private:
     engine::Routine cameraZoomIn();
     engine::Routine cameraZoomOut();
+    // correctionRatio from the screen's aspect (height over width).
+    void setAspectCorrection();
+    // The open card's world position for the orbit, scaled by correctionRatio.
+    engine::Vec3 frontTarget(bool lowO) const;
+    // The partners found at scene start; throw when they are missing or gone.
+    GameController& controller() const;
+    EarthController& globe() const;
+    engine::Transform& cardTransform() const;
 
     engine::TexturePtr buttonAnimalNameTexture;
     engine::TexturePtr buttonAnimalVoiceTexture;
@@ -76,5 +87,5 @@ private:
     engine::Vec3 pointMax{0, 0, 0};
     float screenWidth = 0;
     float screenHeight = 0;
-    std::array<std::string, 101> creditURL;
+    std::array<std::string, kCreditPageCount> creditURL;
 };

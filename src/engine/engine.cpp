@@ -197,15 +197,19 @@ void Engine::runGuiPasses(const std::vector<InputEvent>& events) {
             case InputEvent::Type::TouchDown:
                 if (guiTouchId_ != -1) continue;
                 guiTouchId_ = e.id;
+                guiTouchPosition_ = e.position;
                 g.type = GuiEventType::MouseDown;
                 break;
             case InputEvent::Type::TouchMove:
                 if (e.id != guiTouchId_) continue;
+                guiTouchPosition_ = e.position;
                 g.type = GuiEventType::MouseDrag;
                 break;
             case InputEvent::Type::TouchUp:
                 if (e.id != guiTouchId_) continue;
                 guiTouchId_ = -1;
+                // A finger lifts where it last was.
+                g.mousePosition = guiTouchPosition_;
                 g.type = GuiEventType::MouseUp;
                 break;
             default: continue;

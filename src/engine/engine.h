@@ -134,6 +134,7 @@ private:
     bool quit_ = false;
     std::string quitReason_;
     int guiTouchId_ = -1;
+    Vec2 guiTouchPosition_{0, 0};
 };
 
 }  // namespace engine

@@ -18,7 +18,8 @@ void report(const engine::Engine& e, std::string_view owner, const char* op, con
 }  // namespace
 
 engine::ObjectHandle replaceEffect(engine::Engine& engine, const engine::ObjectHandle& current,
-                                   const std::vector<engine::Object*>& templates, std::string_view owner) {
+                                   const std::vector<engine::Object*>& templates, std::string_view owner,
+                                   std::optional<engine::Vec3> position) {
     if (engine::Object* old = current.get(); old && !old->isDestroyed()) {
         report(engine, owner, "destroy", *old);
         engine.scene().destroy(*old);
@@ -29,10 +30,7 @@ engine::ObjectHandle replaceEffect(engine::Engine& engine, const engine::ObjectH
     const engine::Object* source = templates.at(static_cast<size_t>(index));
     if (!source) throw std::runtime_error("effect template " + std::to_string(index) + " is missing");
     engine::Object& instance = engine.scene().instantiate(*source);
+    if (position) instance.transform().setPosition(*position);
     report(engine, owner, "create", instance);
     return instance.handle();
-}
-
-void reportEffectPlaced(const engine::Engine& engine, const engine::Object& effect, std::string_view owner) {
-    report(engine, owner, "place", effect);
 }

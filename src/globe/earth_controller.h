@@ -2,6 +2,7 @@
 // The globe's script: it spins the globe, turns touch, mouse and key input into
 // spin, orbit changes and the tap effect, and is frozen while a card is open.
 
+#include <string>
 #include <vector>
 
 #include "engine/math.h"
@@ -10,13 +11,17 @@
 #include "engine/script.h"
 #include "engine/visual.h"
 
+namespace engine {
+class Input;
+}
+
 class EarthController : public engine::Script {
 public:
     // Scene fields.
-    engine::Object* animal = nullptr;                // not read
-    std::vector<engine::Object*> elemental_effect;   // templates of the tap effect
-    float perspectiveZoomSpeed = 0.5f;               // not read
-    float orthoZoomSpeed = 0.5f;                     // not read
+    engine::Object* animal = nullptr;               // not read
+    std::vector<engine::Object*> elemental_effect;  // templates of the tap effect
+    float perspectiveZoomSpeed = 0.5f;              // not read
+    float orthoZoomSpeed = 0.5f;                    // not read
 
     void doStopTheEarth(bool state);
     void doAnimalCardOpen(bool state);
@@ -47,8 +52,18 @@ private:
     bool isIOS() const;
     void OnDoubleClick();
     engine::Routine cameraZoom();
+    // The three input branches of a frame, chosen by the number of touches.
+    void pinch(const engine::Input& input);
+    void keyboardAndMouse(const engine::Input& input);
+    void dragAndTap(const engine::Input& input);
+    // Stores the spin (and, with useAnimation, the animator's speed).
     void setSpin(float v);
+    // Replaces the tap effect and puts it 50 units in front of the camera under the screen point.
     void showTapEffect(engine::Vec2 screenPoint);
+    // The engine clock in the precision of the globe's time fields.
+    float clockNow() const;
+    // Writes a `zoom` record with the main camera's field of view.
+    void reportZoom(const char* op) const;
 
     float rotation = 1.0f;
     bool in_out = false;

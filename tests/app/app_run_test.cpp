@@ -16,7 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Run {
+struct RunResult {
     int status = -1;
     std::vector<std::string> lines;  // the trace
     std::string err;                 // standard error
@@ -33,7 +33,7 @@ protected:
     void TearDown() override { fs::remove_all(dir_); }
 
     // Runs the app headless with a fresh preference folder and no asset pack.
-    Run run(std::vector<std::string> args, const std::string& script = "") {
+    RunResult run(std::vector<std::string> args, const std::string& script = "") {
         std::vector<std::string> all = {"--headless", "--prefs", (dir_ / "prefs").string(), "--data",
                                         (dir_ / "no-pack").string(), "--trace", (dir_ / "trace.jsonl").string()};
         if (!script.empty()) {
@@ -42,7 +42,7 @@ protected:
             all.push_back((dir_ / "input.txt").string());
         }
         all.insert(all.end(), args.begin(), args.end());
-        Run r;
+        RunResult r;
         ::testing::internal::CaptureStderr();
         r.status = app::runApp(all);
         r.err = ::testing::internal::GetCapturedStderr();
@@ -50,7 +50,7 @@ protected:
         for (std::string line; std::getline(in, line);) r.lines.push_back(line);
         return r;
     }
-    static std::vector<std::string> withEv(const Run& r, const std::string& ev) {
+    static std::vector<std::string> withEv(const RunResult& r, const std::string& ev) {
         std::vector<std::string> out;
         for (const auto& l : r.lines)
             if (l.find("\"ev\":\"" + ev + "\"") != std::string::npos) out.push_back(l);
@@ -60,7 +60,7 @@ protected:
 };
 
 TEST_F(AppRun, TenFramesWriteOneRecordPerLineFromStartToQuit) {
-    const Run r = run({"--frames", "10"});
+    const RunResult r = run({"--frames", "10"});
     ASSERT_EQ(r.status, 0) << r.err;
     ASSERT_GE(r.lines.size(), 3u);
     EXPECT_EQ(r.lines.front().rfind(R"({"t":0,"frame":0,"ev":"start","width":1280,"height":800,"headless":true})", 0), 0u)
@@ -81,7 +81,7 @@ TEST_F(AppRun, TenFramesWriteOneRecordPerLineFromStartToQuit) {
 }
 
 TEST_F(AppRun, ABadScriptLineExitsWithStatusTwoAndNamesTheLine) {
-    const Run r = run({"--frames", "10"}, "# a comment\n\nat 0.5 tap 10 10\nat 1 jump 3 4\n");
+    const RunResult r = run({"--frames", "10"}, "# a comment\n\nat 0.5 tap 10 10\nat 1 jump 3 4\n");
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.err.find("line 4"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("jump"), std::string::npos) << r.err;
@@ -106,7 +106,7 @@ TEST_P(StartLanguage, ComesFromTheDeviceThenFromTheStoredChoice) {
     const LanguageCase& c = GetParam();
     std::vector<std::string> args = {"--system-language", "German", "--frames", "2"};
     args.insert(args.end(), c.args.begin(), c.args.end());
-    const Run r = run(args);
+    const RunResult r = run(args);
     ASSERT_EQ(r.status, 0) << r.err;
     const auto states = withEv(r, "state");
     ASSERT_FALSE(states.empty());
@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(AppRun, ExportNamesWritesOneFileForEveryLanguageFolder) {
-    const Run r = run({"--export-names", (dir_ / "names").string()});
+    const RunResult r = run({"--export-names", (dir_ / "names").string()});
     ASSERT_EQ(r.status, 0) << r.err;
     int files = 0;
     for (const auto& e : fs::recursive_directory_iterator(dir_ / "names")) {
@@ -151,8 +151,8 @@ TEST_F(AppRun, TheSameScriptedSessionGivesTheSameTrace) {
     const std::string script =
         "at 0.5 touch-down 0 600 400\nat 0.6 touch-move 0 650 400\nat 0.7 touch-up 0\n"
         "at 1 click 300 300\nat 1.2 key right\nat 1.5 snapshot\nat 2 mouse-down right 10 10\n";
-    const Run a = run({"--seed", "3", "--seconds", "3"}, script);
-    const Run b = run({"--seed", "3", "--seconds", "3"}, script);
+    const RunResult a = run({"--seed", "3", "--seconds", "3"}, script);
+    const RunResult b = run({"--seed", "3", "--seconds", "3"}, script);
     ASSERT_EQ(a.status, 0) << a.err;
     EXPECT_EQ(a.lines, b.lines);
     EXPECT_EQ(withEv(a, "state").size(), 2u);

@@ -66,12 +66,13 @@ TEST(Gui, EachPassSeesWhatThePassBeforeLeftAndATouchDrivesTheGuiAsAMouse) {
     auto& panel = w.engine.scene().create("panel").addScript<Panel>();
     panel.draw = [&](engine::Gui& gui) {
         passes.push_back(std::to_string(static_cast<int>(gui.currentEvent().type)) + (open ? "+" : "-"));
-        if (gui.button(GuiRect{0, 0, 100, 100}, "toggle")) open = !open;
+        if (gui.button(GuiRect{50, 50, 100, 100}, "toggle")) open = !open;
     };
     w.machine.step();
     passes.clear();
-    // Press and release in the same frame: three passes, the last sees the box open.
-    w.machine.touchDown(0, {50, 50});
+    // Press and release in the same frame: three passes, the last sees the box
+    // open. The finger lifts where it last touched.
+    w.machine.touchDown(0, {60, 60});
     w.machine.touchUp(0);
     w.machine.step();
     ASSERT_EQ(passes.size(), 3u);

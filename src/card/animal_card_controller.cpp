@@ -1,0 +1,198 @@
+// The card's selection and its two flights: to the front of the camera and back
+// to the pose it left on the globe.
+
+#include "card/animal_card_controller.h"
+
+#include <stdexcept>
+
+#include "engine/engine.h"
+#include "game/game_controller.h"
+#include "game/screen.h"
+#include "globe/earth_controller.h"
+
+namespace {
+
+using CreditPages = std::array<std::string, AnimalCardController::kCreditPageCount>;
+
+// The class-wide credit pages that construction copies into each card.
+CreditPages& creditPages() {
+    static CreditPages pages;
+    return pages;
+}
+
+const engine::Vec3 kFlightScale{3, 3, 3};
+
+}  // namespace
+
+void AnimalCardController::setCreditPages(CreditPages pages) { creditPages() = std::move(pages); }
+
+AnimalCardController::AnimalCardController()
+    : rot_xyz_front(engine::eulerDegrees(15.3f, 51.5f, 0)), creditURL(creditPages()) {}
+
+float AnimalCardController::textScale() const { return screenTextScale(screenWidth, screenHeight); }
+
+AnimalCardController::View AnimalCardController::view() const {
+    return {zoomed, showAnimalName, creditsButtonAppear, correctionRatio};
+}
+
+GameController& AnimalCardController::controller() const {
+    if (!gameController || !gameControllerObject.exists())
+        throw std::runtime_error("card " + std::to_string(AnimalNumber) + " has no GameController");
+    return *gameController;
+}
+
+EarthController& AnimalCardController::globe() const {
+    if (!earthController || !earthObject.exists())
+        throw std::runtime_error("card " + std::to_string(AnimalNumber) + " has no EarthController");
+    return *earthController;
+}
+
+engine::Transform& AnimalCardController::cardTransform() const { return object().transform(); }
+
+void AnimalCardController::start() {
+    engine::Scene& scene = engine().scene();
+
+    engine::Object* controllerObject = scene.findWithTag("GameController");            // 1
+    if (!controllerObject) throw std::runtime_error("no object tagged GameController");
+    gameControllerObject = controllerObject->handle();
+    gameController = controllerObject->getScript<GameController>();
+    if (!gameController) throw std::runtime_error("the GameController object has no GameController script");
+
+    animalNameBoxTexture = gameController->getAnimalNameBoxTexture();                  // 2
+    buttonAnimalNameTexture = gameController->getAnimalNameTexture();
+    buttonAnimalVoiceTexture = gameController->getAnimalVoiceTexture();
+
+    engine::Object* earth = scene.findWithTag("Earth");                                // 3
+    if (!earth) throw std::runtime_error("no object tagged Earth");
+    earthObject = earth->handle();
+    earthController = earth->getScript<EarthController>();
+    if (!earthController) throw std::runtime_error("the Earth object has no EarthController script");
+
+    pointMax = viewportCorner(engine());                                               // 4
+    screenWidth = pointMax.x;
+    screenHeight = pointMax.y;
+}
+
+void AnimalCardController::update() {
+    // Setting the same parent again changes nothing, so this only re-attaches.
+    if (engine::Object* earth = earthObject.get()) cardTransform().setParent(&earth->transform());
+}
+
+void AnimalCardController::fixedUpdate() {
+    if (!engine().input().keyDown(engine::Key::Escape)) return;
+    if (zoomed) {
+        startRoutine(cameraZoomOut(), "cameraZoomOut");
+        zoomed = false;
+    } else if (!globe().view().stopTheEarth && !controller().isMenuOpen()) {
+        // Escape closes what is open first: the open or flying card (the globe
+        // stays stopped until its flight back ends) and the menu's boxes. Only
+        // when nothing is open does it quit the app.
+        engine().quit("escape");
+    }
+}
+
+void AnimalCardController::onClick() {
+    if (zoomed) {                                                                      // 1
+        startRoutine(cameraZoomOut(), "cameraZoomOut");
+        zoomed = false;
+        return;
+    }
+    // A tap while the language box or the credits box is open only belongs to
+    // the menu: the card stays where it is and nothing else happens.
+    if (controller().isMenuOpen()) return;                                            // 2
+    if (globe().isAnimalCardOpen()) return;                                            // 3
+    pos_xyz_back = cardTransform().position();                                         // 4
+    rot_xyz_back = cardTransform().rotation();
+    startRoutine(cameraZoomIn(), "cameraZoomIn");
+    zoomed = true;
+}
+
+void AnimalCardController::setAspectCorrection() {
+    const float r = screenHeight / screenWidth;
+    if (r >= 2.0f) {
+        correctionRatio = 0.98f;
+    } else if (r >= 1.7f) {
+        correctionRatio = 0.994f;
+    } else if (r >= 1.5f) {
+        correctionRatio = 1.0f;
+    } else {
+        correctionRatio = 1.01f;
+    }
+}
+
+engine::Vec3 AnimalCardController::frontTarget(bool lowO) const {
+    const engine::Vec3& front = lowO ? pos_xyz_frontLow : pos_xyz_frontHi;
+    return {correctionRatio * front.x, correctionRatio * front.y, correctionRatio * front.z};
+}
+
+namespace {
+
+float mainCameraFieldOfView(const engine::Engine& e) {
+    const engine::Camera* camera = e.scene().mainCamera();
+    if (!camera) throw std::runtime_error("no object tagged MainCamera with a camera");
+    return camera->fieldOfView;
+}
+
+}  // namespace
+
+engine::Routine AnimalCardController::cameraZoomIn() {
+    setAspectCorrection();                                                             // 1.1
+    controller().playAnimalName(AnimalNumber);                                         // 1.2
+    globe().doStopTheEarth(true);                                                      // 1.3
+    const bool lowO = mainCameraFieldOfView(engine()) <= lowOrbit;                     // 1.4
+    const engine::Vec3 target = frontTarget(lowO);
+    const float frames = 10;                                                           // 1.5
+    const float dp_x = (target.x - pos_xyz_back.x) / frames;
+    const float dp_y = (target.y - pos_xyz_back.y) / frames;
+    const float dp_z = (target.z - pos_xyz_back.z) / frames;
+    int i = 0;
+
+    while (static_cast<float>(i) < frames) {                                           // 2
+        engine::Transform& t = cardTransform();
+        t.setPosition(t.position() + engine::Vec3(dp_x, dp_y, dp_z));
+        t.setLocalScale(kFlightScale);
+        co_await engine::waitSeconds(0.01);
+        ++i;
+    }
+
+    cardTransform().setPosition(frontTarget(lowO));                                    // 3.1
+    cardTransform().setRotation(rot_xyz_front);                                        // 3.2
+    controller().playAnimalVoice(AnimalNumber);                                        // 3.3
+    showAnimalName = true;                                                             // 3.4
+    creditsButtonAppear = true;
+    controller().setCreditsButtonVisibility(false);                                    // 3.5
+    globe().doAnimalCardOpen(true);                                                    // 3.6
+    co_await engine::waitSeconds(0.1);                                                 // 3.7
+}
+
+engine::Routine AnimalCardController::cameraZoomOut() {
+    controller().playAnimalName(-1);                                                   // 1.1
+    showAnimalName = false;                                                            // 1.2
+    creditsButtonAppear = false;
+    controller().setCreditsButtonVisibility(true);                                     // 1.3
+    // The field of view is read anew; correctionRatio stays as the fly-in left it.
+    const engine::Vec3 target = frontTarget(mainCameraFieldOfView(engine()) <= lowOrbit);  // 1.4
+    const float frames = 10;                                                           // 1.5
+    const float dp_x = (target.x - pos_xyz_back.x) / frames;
+    const float dp_y = (target.y - pos_xyz_back.y) / frames;
+    const float dp_z = (target.z - pos_xyz_back.z) / frames;
+    int i = 0;
+
+    while (static_cast<float>(i) < frames) {                                           // 2
+        engine::Transform& t = cardTransform();
+        t.setPosition(t.position() - engine::Vec3(dp_x, dp_y, dp_z));
+        t.setLocalScale(kFlightScale);
+        co_await engine::waitSeconds(0.1);
+        ++i;
+    }
+
+    cardTransform().setPosition(pos_xyz_back);                                         // 3.1
+    cardTransform().setRotation(rot_xyz_back);
+    globe().doStopTheEarth(false);                                                     // 3.2
+    globe().doAnimalCardOpen(false);
+    controller().setCreditsButtonVisibility(true);                                     // 3.3
+    co_await engine::waitSeconds(0.01);                                                // 3.4
+
+    showAnimalName = false;                                                            // 4
+    creditsButtonAppear = false;
+}

@@ -1,0 +1,69 @@
+// The open card's overlay: its "Credits" button, the name in large red letters
+// with a white outline, and the two picture buttons beside it.
+
+#include "card/animal_card_controller.h"
+#include "engine/engine.h"
+#include "game/game_controller.h"
+#include "game/screen.h"
+
+namespace {
+constexpr engine::Color kWhite{1, 1, 1, 1};
+constexpr engine::Color kRed{1, 0, 0, 1};
+constexpr engine::Color kBlue{0, 0, 1, 1};
+
+// Base sizes in pixels, scaled by the text scale.
+constexpr int kCreditsFontBase = 20;
+constexpr int kOutlineFontBase = 67;
+constexpr int kCentreFontBase = 65;
+constexpr float kLiftBase = 10;
+}  // namespace
+
+void AnimalCardController::onGui() {
+    engine::Engine& e = engine();
+    engine::Gui& gui = e.gui();
+    engine::GuiSkin& skin = gui.skin();
+    const float W = screenWidth;
+    const float H = screenHeight;
+    const float s = textScale();
+    const bool wide = W > H;
+
+    skin.button.alignment = engine::TextAnchor::MiddleCenter;                         // 1
+    skin.button.fontSize = scaledSize(kCreditsFontBase, s);
+    setupGuiContent.text = "Credits";                                                 // 2
+    gui.setEnabled(true);                                                             // 3
+
+    if (creditsButtonAppear && gui.button(guiRectFromViewport(e, 0, 0.97f, 0.2f, 1), setupGuiContent))  // 4
+        e.openUrl(creditURL.at(static_cast<size_t>(AnimalNumber)));
+    if (!showAnimalName) return;                                                      // 5
+
+    const engine::GuiRect area = wide ? guiRectFromViewport(e, 0.3f, 0, 0.7f, 0.32f)  // 6
+                                      : guiRectFromViewport(e, 0, 0, 1, 0.32f);
+    const float X = area.x;
+    const float Y = area.y;
+    const float w = area.width - 20;
+    const float h = area.height - 20;
+    const float d = kLiftBase * s;
+
+    skin.font = myFont_Iw;                                                            // 7
+    skin.label.alignment = engine::TextAnchor::LowerCenter;
+    animalNameGuiContent.text = controller().getAnimalName(AnimalNumber);             // 8
+
+    gui.setContentColor(kWhite);                                                      // 9
+    skin.label.fontSize = scaledSize(kOutlineFontBase, s);
+    gui.label({X + 8, Y + 3 - d, w, h}, animalNameGuiContent);                        // 10
+    gui.label({X + 8, Y + 7 - d, w, h}, animalNameGuiContent);
+    gui.label({X + 12, Y + 3 - d, w, h}, animalNameGuiContent);
+    gui.label({X + 12, Y + 7 - d, w, h}, animalNameGuiContent);
+
+    gui.setContentColor(kRed);                                                        // 11
+    skin.label.fontSize = scaledSize(kCentreFontBase, s);
+    gui.label({X + 10, Y + 5 - d, w, h}, animalNameGuiContent);                       // 12
+
+    gui.setContentColor(kBlue);                                                       // 13
+    const engine::GuiRect nameButton = wide ? guiRectFromViewport(e, 0.3f, 0.1f, 0.45f, 0.2f)  // 14
+                                            : guiRectFromViewport(e, 0, 0.1f, 0.15f, 0.2f);
+    if (gui.button(nameButton, buttonAnimalNameTexture)) controller().playAnimalName(AnimalNumber);
+    const engine::GuiRect voiceButton = wide ? guiRectFromViewport(e, 0.55f, 0.1f, 0.7f, 0.2f)  // 15
+                                             : guiRectFromViewport(e, 0.85f, 0.1f, 1, 0.2f);
+    if (gui.button(voiceButton, buttonAnimalVoiceTexture)) controller().playAnimalVoice(AnimalNumber);
+}

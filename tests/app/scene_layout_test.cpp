@@ -1,0 +1,74 @@
+// Where the scene puts things: every figure on the globe's surface facing
+// outward, and an open card wholly on screen below the name area.
+
+#include <gtest/gtest.h>
+
+#include "app/content.h"
+#include "app/scene_builder.h"
+#include "card/animal_card_controller.h"
+#include "engine/backends/headless/headless_backend.h"
+#include "engine/engine.h"
+
+namespace {
+
+using engine::Vec3;
+
+TEST(SceneLayout, FiguresStandOnTheGlobeFacingOutward) {
+    engine::HeadlessBackend backend({1280, 800});
+    engine::Engine engine(backend);
+    app::buildScene(engine, *app::generatedContent(1.0), {});
+    int cards = 0;
+    for (engine::Object* o : engine.scene().objects()) {
+        if (!o->getScript<AnimalCardController>()) continue;
+        ++cards;
+        const Vec3 p = o->transform().position();
+        EXPECT_NEAR(glm::length(p), app::SceneLayout::kGlobeRadius + app::SceneLayout::kCardLift, 1e-3f) << o->name();
+        const Vec3 face = o->transform().rotation() * Vec3(0, 0, -1);
+        EXPECT_GT(glm::dot(face, glm::normalize(p)), 0.999f) << o->name() << " faces outward";
+        EXPECT_EQ(o->transform().parent(), &engine.scene().findWithTag("Earth")->transform());
+    }
+    EXPECT_EQ(cards, 101);
+}
+
+struct ScreenCase {
+    float width, height, ratio;  // ratio: the card's aspect correction for this screen
+};
+
+class OpenCard : public ::testing::TestWithParam<ScreenCase> {};
+
+// A card flown to either front position lies wholly inside the screen, below the
+// name area (the top 32 percent), at both orbits.
+TEST_P(OpenCard, LiesWhollyOnScreenBelowTheNameArea) {
+    const ScreenCase c = GetParam();
+    engine::HeadlessBackend backend({c.width, c.height});
+    engine::Engine engine(backend);
+    app::buildScene(engine, *app::generatedContent(1.0), {});
+    engine::Camera& camera = *engine.scene().mainCamera();
+    const engine::Quat front = engine::eulerDegrees(15.3f, 51.5f, 0);
+    const struct {
+        float fov;
+        Vec3 position;
+    } orbits[] = {{70, {-37.5f, 14.114f, -29.2f}}, {45, {-35.95f, 13.58f, -27.95f}}};
+    for (const auto& orbit : orbits) {
+        camera.fieldOfView = orbit.fov;
+        const Vec3 centre = orbit.position * c.ratio;
+        for (float dx : {-1.5f, 1.5f}) {
+            for (float dy : {-1.5f, 1.5f}) {
+                const Vec3 s = camera.worldToScreenPoint(centre + front * Vec3(dx, dy, 0));
+                EXPECT_GT(s.z, 0);
+                EXPECT_GE(s.x, 0) << c.width << "x" << c.height << " at " << orbit.fov;
+                EXPECT_LE(s.x, c.width) << c.width << "x" << c.height << " at " << orbit.fov;
+                EXPECT_GE(s.y, 0) << c.width << "x" << c.height << " at " << orbit.fov;
+                EXPECT_LE(s.y, 0.68f * c.height) << "below the name area: " << c.width << "x" << c.height << " at "
+                                                 << orbit.fov;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, OpenCard,
+                         ::testing::Values(ScreenCase{1280, 800, 1.01f}, ScreenCase{540, 1170, 0.98f},
+                                           ScreenCase{1080, 2340, 0.98f}, ScreenCase{1080, 1920, 0.994f},
+                                           ScreenCase{1000, 1000, 1.01f}));
+
+}  // namespace

@@ -1,0 +1,305 @@
+// The card's selection and flights, driven by taps and keys on the whole scene.
+
+#include <ostream>
+#include <string>
+
+#include "card_scene.h"
+
+namespace {
+
+using cardtest::CardScene;
+using engine::Quat;
+using engine::Vec2;
+using engine::Vec3;
+
+const Vec3 kFrontHi{-37.5f, 14.114f, -29.2f};
+const Vec3 kFrontLow{-35.95f, 13.58f, -27.95f};
+const Quat kFront = engine::eulerDegrees(15.3f, 51.5f, 0);
+
+// Positions pass through the globe's transform, so they are exact only to a few ulps.
+constexpr float kPositionTolerance = 2e-4f;
+
+::testing::AssertionResult near(Vec3 expected, Vec3 actual, float tolerance = kPositionTolerance) {
+    if (glm::length(expected - actual) <= tolerance) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "expected (" << expected.x << ", " << expected.y << ", "
+                                         << expected.z << "), got (" << actual.x << ", " << actual.y
+                                         << ", " << actual.z << ")";
+}
+
+::testing::AssertionResult sameRotation(Quat expected, Quat actual) {
+    if (std::abs(glm::dot(expected, actual)) > 1 - 1e-6f) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "expected (" << expected.x << ", " << expected.y << ", "
+                                         << expected.z << ", " << expected.w << "), got (" << actual.x
+                                         << ", " << actual.y << ", " << actual.z << ", " << actual.w << ")";
+}
+
+Vec3 scaled(float ratio, Vec3 front) { return {ratio * front.x, ratio * front.y, ratio * front.z}; }
+
+TEST(CardFlyIn, TenMovesOnePerFrameThenRotationJumpNameFirstCallLast) {
+    // Short clips: the name has ended when the card arrives, so the call plays at once.
+    CardScene scene({1080, 2340}, 0.05);
+    const auto [n, pixel] = scene.centralCard();
+    engine::Transform& t = scene.cardTransform(n);
+    const Vec3 back = t.position();
+    const Quat backRotation = t.rotation();
+    const Vec3 target{-36.75f, 13.83172f, -28.616f};
+    const Vec3 step = (target - back) / 10.0f;
+
+    scene.machine.touchDown(0, pixel);
+    scene.machine.step();
+    const long long tapFrame = scene.engine.frame();
+    scene.liftAt(pixel);
+
+    EXPECT_TRUE(scene.card(n).view().zoomed);
+    EXPECT_EQ(scene.card(n).view().correctionRatio, 0.98f);
+    EXPECT_EQ(scene.playFrames(cardtest::nameClip(n)), std::vector<long long>{tapFrame})
+        << "the name is asked for in the frame of the tap";
+    EXPECT_TRUE(scene.globe().view().stopTheEarth);
+    EXPECT_EQ(scene.globe().view().rotation, 0.0f);
+
+    for (int move = 1; move <= 10; ++move) {
+        EXPECT_TRUE(near(back + step * static_cast<float>(move), t.position())) << "after move " << move;
+        EXPECT_TRUE(sameRotation(backRotation, t.rotation())) << "the rotation waits for the last step";
+        EXPECT_EQ(t.localScale(), Vec3(3, 3, 3));
+        EXPECT_FALSE(scene.card(n).view().showAnimalName) << "after move " << move;
+        EXPECT_TRUE(scene.playFrames(cardtest::callClip(n)).empty()) << "after move " << move;
+        scene.machine.step();
+    }
+
+    EXPECT_TRUE(near(target, t.position()));
+    EXPECT_TRUE(sameRotation(kFront, t.rotation()));
+    EXPECT_EQ(scene.playFrames(cardtest::callClip(n)), std::vector<long long>{tapFrame + 10});
+    const auto v = scene.card(n).view();
+    EXPECT_TRUE(v.showAnimalName);
+    EXPECT_TRUE(v.creditsButtonAppear);
+    EXPECT_TRUE(scene.globe().view().animalCardOpen);
+    EXPECT_FALSE(scene.controller().view().creditsButtonAppear);
+    EXPECT_EQ(t.parent(), &scene.engine.scene().findWithTag("Earth")->transform()) << "the card stays on the globe";
+}
+
+// The aspect correction by screen size, and the front position it scales.
+struct AspectCase {
+    float width, height;
+    float correctionRatio;
+};
+
+std::ostream& operator<<(std::ostream& out, const AspectCase& c) {
+    return out << c.width << "x" << c.height << " -> " << c.correctionRatio;
+}
+
+class CardAspect : public ::testing::TestWithParam<AspectCase> {};
+
+TEST_P(CardAspect, CorrectionRatioScalesTheFrontPosition) {
+    const AspectCase c = GetParam();
+    CardScene scene({c.width, c.height});
+    scene.machine.steps(40);  // a landscape screen's first orbit change is over by then
+    const bool low = scene.camera().fieldOfView <= 45;
+    const int n = scene.openCentralCard();
+    EXPECT_EQ(scene.card(n).view().correctionRatio, c.correctionRatio);
+    EXPECT_TRUE(near(scaled(c.correctionRatio, low ? kFrontLow : kFrontHi), scene.cardTransform(n).position()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, CardAspect,
+                         ::testing::Values(AspectCase{1080, 2340, 0.98f},   // r 2.167
+                                           AspectCase{1000, 2000, 0.98f},   // r exactly 2
+                                           AspectCase{1000, 1999, 0.994f},  // just below 2
+                                           AspectCase{1080, 1920, 0.994f},  // r 1.778
+                                           AspectCase{1000, 1700, 0.994f},  // r exactly 1.7
+                                           AspectCase{1000, 1699, 1.0f},    // just below 1.7
+                                           AspectCase{1000, 1500, 1.0f},    // r exactly 1.5
+                                           AspectCase{1000, 1499, 1.01f},   // just below 1.5
+                                           AspectCase{1536, 2048, 1.01f},   // 3 : 4 tablet
+                                           AspectCase{1000, 1000, 1.01f},   // square
+                                           AspectCase{1920, 1080, 1.01f}),   // landscape
+                         [](const ::testing::TestParamInfo<AspectCase>& test) {
+                             return std::to_string(static_cast<int>(test.param.width)) + "x" +
+                                    std::to_string(static_cast<int>(test.param.height));
+                         });
+
+// The front position by the camera's field of view at the tap.
+struct OrbitCase {
+    float fieldOfView;
+    bool low;
+};
+
+std::ostream& operator<<(std::ostream& out, const OrbitCase& c) {
+    return out << "fov " << c.fieldOfView << (c.low ? " -> low" : " -> high");
+}
+
+class CardOrbit : public ::testing::TestWithParam<OrbitCase> {};
+
+TEST_P(CardOrbit, FieldOfViewAtTheTapChoosesTheFrontPosition) {
+    const OrbitCase c = GetParam();
+    CardScene scene({1080, 1920});
+    scene.camera().fieldOfView = c.fieldOfView;
+    const int n = scene.openCentralCard();
+    EXPECT_TRUE(near(scaled(0.994f, c.low ? kFrontLow : kFrontHi), scene.cardTransform(n).position()));
+}
+
+INSTANTIATE_TEST_SUITE_P(FieldsOfView, CardOrbit,
+                         ::testing::Values(OrbitCase{45.0f, true}, OrbitCase{40.0f, true},
+                                           OrbitCase{45.001f, false}, OrbitCase{57.5f, false},
+                                           OrbitCase{70.0f, false}));
+
+// The fly-back, started by a second tap or by Escape, with the field of view
+// possibly changed while the card was open.
+struct FlyBackCase {
+    const char* name;
+    bool byEscape;
+    float fovAtOpen;
+    float fovAtClose;
+};
+
+std::ostream& operator<<(std::ostream& out, const FlyBackCase& c) {
+    return out << c.name << " (fov " << c.fovAtOpen << " then " << c.fovAtClose << ")";
+}
+
+class CardFlyBack : public ::testing::TestWithParam<FlyBackCase> {};
+
+TEST_P(CardFlyBack, LandsExactlyOnTheSavedPoseAndLeavesTheGlobeStill) {
+    const FlyBackCase c = GetParam();
+    CardScene scene({1080, 2340});
+    scene.camera().fieldOfView = c.fovAtOpen;
+    const auto [n, pixel] = scene.centralCard();
+    engine::Transform& t = scene.cardTransform(n);
+    const Vec3 back = t.position();
+    const Quat backRotation = t.rotation();
+    scene.tap(pixel);
+    scene.machine.steps(12);
+    ASSERT_TRUE(scene.card(n).view().showAnimalName);
+    const Vec3 open = t.position();
+
+    scene.camera().fieldOfView = c.fovAtClose;
+    const Vec3 closeTarget = scaled(0.98f, c.fovAtClose <= 45 ? kFrontLow : kFrontHi);
+    const Vec2 openPixel = scene.windowPixel(open);
+    if (c.byEscape) {
+        scene.machine.keyDown(engine::Key::Escape);
+    } else {
+        ASSERT_TRUE(scene.rayHitsCard(n, openPixel));
+        scene.machine.touchDown(0, openPixel);
+    }
+    scene.machine.step();
+    if (c.byEscape) {
+        scene.machine.keyUp(engine::Key::Escape);
+    } else {
+        scene.liftAt(openPixel);
+    }
+
+    // The first move follows the line of the field of view of now.
+    EXPECT_TRUE(near(open - (closeTarget - back) / 10.0f, t.position()));
+    auto v = scene.card(n).view();
+    EXPECT_FALSE(v.zoomed);
+    EXPECT_FALSE(v.showAnimalName);
+    EXPECT_FALSE(v.creditsButtonAppear);
+    EXPECT_EQ(scene.controller().view().animalNumber, -1) << "the fly-back silences the controller";
+    EXPECT_TRUE(scene.controller().view().creditsButtonAppear);
+    EXPECT_TRUE(scene.globe().view().stopTheEarth) << "the globe waits for the end of the flight";
+
+    scene.machine.runUntil(scene.engine.clock() + 1.5);
+    EXPECT_TRUE(near(back, t.position()));
+    EXPECT_TRUE(sameRotation(backRotation, t.rotation()));
+    EXPECT_EQ(t.localScale(), Vec3(3, 3, 3)) << "the flight scale stays";
+    v = scene.card(n).view();
+    EXPECT_FALSE(v.zoomed || v.showAnimalName || v.creditsButtonAppear);
+    EXPECT_FALSE(scene.globe().view().stopTheEarth);
+    EXPECT_FALSE(scene.globe().view().animalCardOpen);
+    EXPECT_TRUE(scene.controller().view().creditsButtonAppear);
+    EXPECT_TRUE(scene.controller().view().languageButtonAppear);
+
+    // Released, the globe does not turn again by itself.
+    const Quat globeTurn = scene.engine.scene().findWithTag("Earth")->transform().localRotation();
+    scene.machine.steps(60);
+    EXPECT_EQ(scene.globe().view().rotation, 0.0f);
+    EXPECT_TRUE(sameRotation(globeTurn, scene.engine.scene().findWithTag("Earth")->transform().localRotation()));
+    EXPECT_TRUE(near(back, t.position()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Triggers, CardFlyBack,
+                         ::testing::Values(FlyBackCase{"Escape", true, 70, 70},
+                                           FlyBackCase{"SecondTap", false, 70, 70},
+                                           FlyBackCase{"EscapeAfterOrbitChangeToLow", true, 70, 45},
+                                           FlyBackCase{"SecondTapAfterOrbitChangeToHigh", false, 45, 70}),
+                         [](const ::testing::TestParamInfo<FlyBackCase>& test) { return std::string(test.param.name); });
+
+TEST(CardSelection, TapOnASecondCardWhileOneIsOpenDoesNothing) {
+    CardScene scene({1080, 2340});
+    const int first = scene.openCentralCard();
+    const Vec3 firstOpen = scene.cardTransform(first).position();
+
+    // A visible card whose pixel does not lie on the open card.
+    std::optional<std::pair<int, Vec2>> other;
+    for (const auto& c : scene.visibleCards())
+        if (c.first != first && !scene.rayHitsCard(first, c.second)) other = c;
+    ASSERT_TRUE(other.has_value());
+    const auto [second, pixel] = *other;
+    ASSERT_TRUE(scene.rayHitsCard(second, pixel));
+    const Vec3 secondRest = scene.cardTransform(second).position();
+    const long long tapFrame = scene.engine.frame() + 1;
+
+    scene.tap(pixel);
+    scene.machine.steps(20);
+    EXPECT_FALSE(scene.card(second).view().zoomed);
+    EXPECT_TRUE(near(secondRest, scene.cardTransform(second).position()));
+    EXPECT_TRUE(scene.playFrames(cardtest::nameClip(second)).empty());
+    EXPECT_TRUE(scene.recordsOf("audio", tapFrame).empty()) << "nothing is played or stopped";
+    EXPECT_TRUE(scene.card(first).view().showAnimalName);
+    EXPECT_TRUE(near(firstOpen, scene.cardTransform(first).position()));
+    EXPECT_TRUE(scene.globe().view().animalCardOpen);
+}
+
+TEST(CardSelection, TapWhileTheCreditsBoxIsOpenDoesNotOpenTheCard) {
+    CardScene scene({1080, 2340});
+    // The menu's "Credits" button along the bottom-left edge.
+    scene.tap({0.1f * scene.width(), 0.985f * scene.height()});
+    ASSERT_TRUE(scene.controller().view().creditsBoxAppear);
+    const auto [n, pixel] = scene.centralCard();
+    const long long tapFrame = scene.engine.frame() + 1;
+
+    scene.tap(pixel);
+    scene.machine.steps(20);
+    const auto v = scene.card(n).view();
+    EXPECT_FALSE(v.zoomed || v.showAnimalName || v.creditsButtonAppear);
+    EXPECT_TRUE(scene.recordsOf("audio", tapFrame).empty());
+    EXPECT_FALSE(scene.globe().view().stopTheEarth);
+    EXPECT_FALSE(scene.globe().view().animalCardOpen);
+    EXPECT_TRUE(scene.controller().view().creditsBoxAppear);
+    EXPECT_TRUE(scene.controller().view().creditsButtonAppear);
+}
+
+TEST(CardEscape, WithNoCardOpenEscapeQuits) {
+    CardScene scene({1080, 2340});
+    scene.pressEscape();
+    EXPECT_TRUE(scene.engine.quitRequested());
+    EXPECT_EQ(scene.engine.quitReason(), "escape");
+}
+
+TEST(CardEscape, WithACardOpenEscapeFliesItBack) {
+    CardScene scene({1080, 2340});
+    const int n = scene.openCentralCard();
+    scene.machine.keyDown(engine::Key::Escape);
+    scene.machine.step();
+    scene.machine.keyUp(engine::Key::Escape);
+    EXPECT_FALSE(scene.card(n).view().zoomed);
+    EXPECT_FALSE(scene.card(n).view().showAnimalName);
+    // The resting cards see a card open and leave the app running.
+    EXPECT_FALSE(scene.engine.quitRequested());
+    // Once the card is back, Escape quits.
+    scene.machine.steps(90);
+    scene.pressEscape();
+    EXPECT_TRUE(scene.engine.quitRequested());
+}
+
+TEST(CardEscape, WithAMenuBoxOpenEscapeClosesItAndDoesNotQuit) {
+    CardScene scene({1080, 2340});
+    // The "Credits" button along the bottom-left edge.
+    scene.machine.mouseDown(0, {100, 2330});
+    scene.machine.step();
+    scene.machine.mouseUp(0, {100, 2330});
+    scene.machine.step();
+    ASSERT_TRUE(scene.controller().view().creditsBoxAppear);
+    scene.pressEscape();
+    EXPECT_FALSE(scene.controller().view().creditsBoxAppear);
+    EXPECT_FALSE(scene.engine.quitRequested());
+}
+
+}  // namespace

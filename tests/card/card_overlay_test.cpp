@@ -1,0 +1,227 @@
+// The open card's overlay read back from the draw list, and its three buttons.
+
+#include <ostream>
+#include <sstream>
+#include <string>
+
+#include "card_scene.h"
+#include "data/languages.h"
+#include "data/names_table.h"
+
+namespace {
+
+using cardtest::CardScene;
+using engine::GuiDrawCommand;
+using engine::GuiRect;
+using engine::Vec2;
+using Kind = engine::GuiDrawCommand::Kind;
+
+constexpr float kPixelTolerance = 1e-3f;
+
+std::string describe(const GuiRect& r) {
+    std::ostringstream out;
+    out << "(" << r.x << ", " << r.y << ", " << r.width << " x " << r.height << ")";
+    return out.str();
+}
+
+::testing::AssertionResult sameRect(const GuiRect& expected, const GuiRect& actual) {
+    const bool same = std::abs(expected.x - actual.x) <= kPixelTolerance &&
+                      std::abs(expected.y - actual.y) <= kPixelTolerance &&
+                      std::abs(expected.width - actual.width) <= kPixelTolerance &&
+                      std::abs(expected.height - actual.height) <= kPixelTolerance;
+    if (same) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "expected " << describe(expected) << ", got " << describe(actual);
+}
+
+Vec2 centre(const GuiRect& r) { return {r.x + r.width / 2, r.y + r.height / 2}; }
+
+std::string storedName(int locale, int animal) {
+    return GameController::animalName.at(static_cast<size_t>(locale * data::kAnimalCount + animal));
+}
+
+// The worked layouts: sizes from the text scale, rectangles from the variant.
+struct LayoutCase {
+    const char* name;
+    float width, height;
+    int creditsFont, outlineFont, centreFont;
+    float lift;
+    GuiRect credits;
+    float nameX, labelWidth, labelHeight;
+    GuiRect nameButton, voiceButton;
+};
+
+std::ostream& operator<<(std::ostream& out, const LayoutCase& c) { return out << c.name; }
+
+class CardOverlayLayout : public ::testing::TestWithParam<LayoutCase> {};
+
+TEST_P(CardOverlayLayout, OpenCardDrawsCreditsOutlinedNameAndTwoPictureButtons) {
+    const LayoutCase c = GetParam();
+    CardScene scene({c.width, c.height});
+    const int n = scene.openCentralCard();
+    const auto& commands = scene.after->cardCommands;
+    ASSERT_EQ(commands.size(), 8u) << "credits button, five name labels, two picture buttons";
+
+    const GuiDrawCommand& credits = commands[0];
+    EXPECT_EQ(credits.kind, Kind::Button);
+    EXPECT_EQ(credits.text, "Credits");
+    EXPECT_TRUE(sameRect(c.credits, credits.rect));
+    EXPECT_EQ(credits.fontSize, c.creditsFont);
+    EXPECT_EQ(credits.anchor, static_cast<int>(engine::TextAnchor::MiddleCenter));
+    EXPECT_EQ(credits.color, engine::kWhite);
+
+    // Four white copies two pixels off the red one, diagonally, then the red one.
+    const float y = -c.lift;
+    const Vec2 corners[5] = {{c.nameX + 8, y + 3}, {c.nameX + 8, y + 7}, {c.nameX + 12, y + 3},
+                             {c.nameX + 12, y + 7}, {c.nameX + 10, y + 5}};
+    for (int i = 0; i < 5; ++i) {
+        const GuiDrawCommand& label = commands[static_cast<size_t>(1 + i)];
+        const bool red = i == 4;
+        EXPECT_EQ(label.kind, Kind::Label) << "label " << i;
+        EXPECT_EQ(label.text, storedName(0, n)) << "label " << i;
+        EXPECT_TRUE(sameRect({corners[i].x, corners[i].y, c.labelWidth, c.labelHeight}, label.rect)) << "label " << i;
+        EXPECT_EQ(label.fontSize, red ? c.centreFont : c.outlineFont) << "label " << i;
+        EXPECT_EQ(label.color, (red ? engine::Color{1, 0, 0, 1} : engine::kWhite)) << "label " << i;
+        EXPECT_EQ(label.anchor, static_cast<int>(engine::TextAnchor::LowerCenter)) << "label " << i;
+        EXPECT_EQ(label.font, scene.content->font.get()) << "label " << i;
+    }
+
+    const GuiDrawCommand& nameButton = commands[6];
+    const GuiDrawCommand& voiceButton = commands[7];
+    EXPECT_EQ(nameButton.kind, Kind::PictureButton);
+    EXPECT_EQ(voiceButton.kind, Kind::PictureButton);
+    EXPECT_EQ(nameButton.picture, scene.content->buttonName);
+    EXPECT_EQ(voiceButton.picture, scene.content->buttonVoice);
+    EXPECT_TRUE(sameRect(c.nameButton, nameButton.rect));
+    EXPECT_TRUE(sameRect(c.voiceButton, voiceButton.rect));
+    EXPECT_EQ(nameButton.color, (engine::Color{0, 0, 1, 1}));
+    EXPECT_EQ(voiceButton.color, (engine::Color{0, 0, 1, 1}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, CardOverlayLayout,
+    ::testing::Values(
+        LayoutCase{"Phone1080x2340", 1080, 2340, 30, 100, 97, 15, {0, 2269.8f, 216, 70.2f}, 0, 1060, 728.8f,
+                   {0, 234, 162, 234}, {918, 234, 162, 234}},
+        LayoutCase{"Wide1920x1080", 1920, 1080, 26, 87, 84, 13, {0, 1047.6f, 384, 32.4f}, 576, 748, 325.6f,
+                   {576, 108, 288, 108}, {1056, 108, 288, 108}},
+        LayoutCase{"Square1000", 1000, 1000, 26, 87, 84, 13, {0, 970, 200, 30}, 0, 980, 300,
+                   {0, 100, 150, 100}, {850, 100, 150, 100}},
+        LayoutCase{"Width480", 480, 960, 15, 50, 48, 7.5f, {0, 931.2f, 96, 28.8f}, 0, 460, 287.2f,
+                   {0, 96, 72, 96}, {408, 96, 72, 96}},
+        LayoutCase{"Width720", 720, 1280, 20, 67, 65, 10, {0, 1241.6f, 144, 38.4f}, 0, 700, 389.6f,
+                   {0, 128, 108, 128}, {612, 128, 108, 128}},
+        LayoutCase{"Width1080", 1080, 1920, 30, 100, 97, 15, {0, 1862.4f, 216, 57.6f}, 0, 1060, 594.4f,
+                   {0, 192, 162, 192}, {918, 192, 162, 192}},
+        LayoutCase{"Width1440", 1440, 2560, 40, 134, 130, 20, {0, 2483.2f, 288, 76.8f}, 0, 1420, 799.2f,
+                   {0, 256, 216, 256}, {1224, 256, 216, 256}}),
+    [](const ::testing::TestParamInfo<LayoutCase>& test) { return std::string(test.param.name); });
+
+struct ClosedCase {
+    float width, height;
+    int creditsFont;
+};
+
+std::ostream& operator<<(std::ostream& out, const ClosedCase& c) {
+    return out << c.width << "x" << c.height << ", credits font " << c.creditsFont;
+}
+
+class CardOverlayClosed : public ::testing::TestWithParam<ClosedCase> {};
+
+TEST_P(CardOverlayClosed, ClosedCardsDrawNothingButStillSetTheButtonStyle) {
+    const ClosedCase c = GetParam();
+    CardScene scene({c.width, c.height});
+    scene.machine.step();
+    EXPECT_TRUE(scene.after->cardCommands.empty()) << scene.after->cardCommands.size() << " commands drawn";
+    EXPECT_EQ(scene.after->buttonStyle.fontSize, c.creditsFont);
+    EXPECT_EQ(scene.after->buttonStyle.alignment, engine::TextAnchor::MiddleCenter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, CardOverlayClosed,
+                         ::testing::Values(ClosedCase{1080, 2340, 30}, ClosedCase{1920, 1080, 26},
+                                           ClosedCase{480, 800, 15}));
+
+TEST(CardOverlay, DrawsNothingAgainOnceTheFlyBackStarts) {
+    CardScene scene({1080, 2340});
+    scene.openCentralCard();
+    ASSERT_FALSE(scene.after->cardCommands.empty());
+    scene.pressEscape();
+    EXPECT_TRUE(scene.after->cardCommands.empty());
+}
+
+TEST(CardOverlay, NameFollowsALanguageChosenWhileTheCardIsOpen) {
+    CardScene scene({1080, 2340});
+    const int n = scene.openCentralCard();
+    ASSERT_EQ(scene.after->cardCommands.at(5).text, storedName(0, n));
+
+    // Open the menu's language box with its button along the bottom-right edge.
+    const Vec2 languageButton{0.9f * scene.width(), 0.985f * scene.height()};
+    ASSERT_FALSE(scene.rayHitsCard(n, languageButton));
+    scene.tap(languageButton);
+    ASSERT_TRUE(scene.controller().view().languageBoxAppear);
+
+    // Choose a language whose button does not lie over the open card.
+    const data::LanguageBoxEntry* chosen = nullptr;
+    Vec2 pixel{0, 0};
+    for (const auto& entry : data::languageBoxEntries()) {
+        const float x0 = entry.column == 0 ? 0.1f : 0.5f;
+        const float y0 = 0.10f + 0.05f * static_cast<float>(entry.row);
+        const Vec2 p{(x0 + 0.2f) * scene.width(), (y0 + 0.025f) * scene.height()};
+        if (entry.locale != 0 && !scene.rayHitsCard(n, p) && storedName(entry.locale, n) != storedName(0, n)) {
+            chosen = &entry;
+            pixel = p;
+            break;
+        }
+    }
+    ASSERT_NE(chosen, nullptr);
+    scene.tap(pixel);
+    ASSERT_EQ(scene.controller().view().localeNumber, chosen->locale);
+
+    // The repaint pass of the very frame of the choice shows the new name.
+    const auto& commands = scene.after->cardCommands;
+    ASSERT_EQ(commands.size(), 8u);
+    for (size_t i = 1; i <= 5; ++i) EXPECT_EQ(commands[i].text, storedName(chosen->locale, n)) << "label " << i;
+    EXPECT_TRUE(scene.card(n).view().showAnimalName) << "the taps on the menu leave the card open";
+}
+
+TEST(CardOverlay, PictureButtonsSayTheNameAndPlayTheCallOnEveryPress) {
+    CardScene scene({1080, 2340});
+    const int n = scene.openCentralCard();
+    const auto& commands = scene.after->cardCommands;
+    ASSERT_EQ(commands.size(), 8u);
+    const Vec2 nameButton = centre(commands[6].rect);
+    const Vec2 voiceButton = centre(commands[7].rect);
+    ASSERT_FALSE(scene.rayHitsCard(n, nameButton));
+    ASSERT_FALSE(scene.rayHitsCard(n, voiceButton));
+    scene.machine.runUntil(scene.engine.clock() + 4);  // the arrival's call has been played
+    const long long from = scene.engine.frame() + 1;
+
+    // Three quick presses, each while the name of the press before still plays.
+    for (int press = 0; press < 3; ++press) scene.tap(nameButton);
+    EXPECT_EQ(scene.playFrames(cardtest::nameClip(n), from).size(), 3u);
+    EXPECT_EQ(scene.controller().view().animalNumber, n);
+
+    // Two presses on the call button while a name plays: both calls are asked for.
+    const long long voiceFrom = scene.engine.frame() + 1;
+    scene.tap(voiceButton);
+    scene.tap(voiceButton);
+    scene.machine.runUntil(scene.engine.clock() + 6);
+    EXPECT_EQ(scene.playFrames(cardtest::callClip(n), voiceFrom).size(), 2u);
+    EXPECT_TRUE(scene.card(n).view().showAnimalName) << "the buttons leave the card open";
+}
+
+TEST(CardOverlay, CreditsButtonOpensThisAnimalsCreditPage) {
+    CardScene scene({1080, 2340});
+    const int n = scene.openCentralCard();
+    const GuiRect credits = scene.after->cardCommands.at(0).rect;
+    ASSERT_FALSE(scene.rayHitsCard(n, centre(credits)));
+    scene.tap(centre(credits));
+
+    const auto urls = scene.recordsOf("url");
+    ASSERT_EQ(urls.size(), 1u);
+    EXPECT_EQ(urls[0].field("url"), scene.content->creditPages.at(static_cast<size_t>(n)));
+    const auto v = scene.card(n).view();
+    EXPECT_TRUE(v.showAnimalName && v.creditsButtonAppear) << "opening the page changes nothing else";
+    EXPECT_FALSE(scene.controller().view().creditsBoxAppear) << "the menu's credits box stays closed";
+}
+
+}  // namespace
