@@ -1,0 +1,73 @@
+#include "credits.h"
+
+#include <map>
+#include <set>
+#include <sstream>
+
+namespace pack {
+
+namespace {
+
+// How a package is named for people, with its maker.
+std::string friendlyName(const std::string& package) {
+    static const std::map<std::string, std::string> kNames = {
+        {"fonts-noto-color-emoji", "Noto Color Emoji (Google)"},
+        {"tuxpaint-stamps-default", "Tux Paint stamps (New Breed Software and contributors)"},
+        {"openclipart-png", "Open Clip Art Library"},
+        {"asset_pack_tool", "made for this app"},
+        {"xplanet-images", "NASA Visible Earth, from Xplanet"},
+        {"fonts-noto-core", "Noto Sans (Google)"},
+        {"fonts-droid-fallback", "Droid Sans Fallback (Google)"},
+        {"fonts-wqy-microhei", "WenQuanYi Micro Hei"},
+        {"espeak-ng-data", "eSpeak NG"},
+    };
+    const auto found = kNames.find(package);
+    return found == kNames.end() ? package : found->second;
+}
+
+// "A (licence), B (licence)" in order of first use, with counts when asked.
+std::string listOf(const std::vector<std::pair<std::string, std::string>>& used, bool counted) {
+    std::vector<std::string> order;
+    std::map<std::string, int> count;
+    std::map<std::string, std::set<std::string>> licences;
+    for (const auto& [package, licence] : used) {
+        if (count[package]++ == 0) order.push_back(package);
+        licences[package].insert(licence);
+    }
+    std::string out;
+    for (const std::string& package : order) {
+        if (!out.empty()) out += "; ";
+        if (counted) out += std::to_string(count[package]) + " ";
+        out += friendlyName(package);
+        std::string names;
+        for (const std::string& l : licences[package]) names += (names.empty() ? "" : ", ") + l;
+        if (package != "asset_pack_tool") out += " (" + names + ")";
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string creditsText(const std::vector<AnimalRow>& animals, const std::vector<SourceRow>& sources) {
+    std::vector<std::pair<std::string, std::string>> pictures, calls, voices, fonts, globe;
+    for (const AnimalRow& a : animals) {
+        pictures.emplace_back(a.picturePackage, a.pictureLicence);
+        calls.emplace_back(a.callPackage, a.callLicence);
+    }
+    for (const SourceRow& s : sources) {
+        if (s.use == "names") voices.emplace_back(s.package, s.licence);
+        if (s.use.rfind("font:", 0) == 0) fonts.emplace_back(s.package, s.licence);
+        if (s.file == "textures/earth.jpg") globe.emplace_back(s.package, s.licence);
+    }
+    std::ostringstream text;
+    text << "Thank you to everyone who made the pictures, sounds, voices and letters of this app!\n\n";
+    text << "Animal pictures: " << listOf(pictures, true) << ".\n";
+    text << "Animal calls: " << listOf(calls, true) << ".\n";
+    if (!voices.empty()) text << "Spoken names: " << listOf(voices, false) << ".\n";
+    if (!globe.empty()) text << "The Earth: " << listOf(globe, false) << ".\n";
+    if (!fonts.empty()) text << "Letters: " << listOf(fonts, false) << ".\n";
+    text << "\nTap \"Credits\" on an animal's card to see where its picture comes from.\n";
+    return text.str();
+}
+
+}  // namespace pack

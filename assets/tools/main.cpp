@@ -1,0 +1,45 @@
+// asset_pack_tool: builds the asset pack from the manifests.
+//   asset_pack_tool --animals FILE --sources FILE --out DIR [--recordings DIR]
+//                   [--emoji-font FILE] [--jobs N]
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+#include "pack_builder.h"
+
+int main(int argc, char** argv) {
+    pack::BuildOptions options;
+    const std::string usage =
+        "usage: asset_pack_tool --animals FILE --sources FILE --out DIR [--recordings DIR] [--emoji-font "
+        "FILE] "
+        "[--jobs N]\n";
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (i + 1 >= argc) {
+            std::cerr << "asset_pack_tool: " << arg << " needs a value\n" << usage;
+            return 2;
+        }
+        const std::string value = argv[++i];
+        if (arg == "--animals") {
+            options.animals = value;
+        } else if (arg == "--sources") {
+            options.sources = value;
+        } else if (arg == "--out") {
+            options.out = value;
+        } else if (arg == "--recordings") {
+            if (!value.empty()) options.recordings = value;
+        } else if (arg == "--emoji-font") {
+            options.emojiFont = value;
+        } else if (arg == "--jobs") {
+            options.jobs = std::atoi(value.c_str());
+        } else {
+            std::cerr << "asset_pack_tool: unknown option " << arg << "\n" << usage;
+            return 2;
+        }
+    }
+    if (options.animals.empty() || options.sources.empty() || options.out.empty()) {
+        std::cerr << usage;
+        return 2;
+    }
+    return pack::buildPack(options, std::cerr) ? 0 : 1;
+}

@@ -1,0 +1,75 @@
+#include <cstdio>
+
+#include "card.h"
+#include "emoji.h"
+#include "pack_steps.h"
+#include "synth.h"
+
+namespace pack {
+
+namespace {
+
+constexpr float kCallLoudness = 0.12f;  // active RMS of every call, about -18 dBFS
+constexpr double kCallMaxSeconds = 4.0;
+// Below this active RMS a source clip counts as silent (some stamps ship an empty sound).
+constexpr float kSilentLevel = 0.003f;
+
+}  // namespace
+
+std::string threeDigits(int index) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%03d", index);
+    return text;
+}
+
+bool makeAnimalPicture(const AnimalRow& animal, const EmojiFont& emoji, const std::filesystem::path& dir,
+                       std::string* error) {
+    std::string why;
+    Image source;
+    if (animal.picture.rfind("emoji:", 0) == 0) {
+        source = emoji.draw(*parseCodePoints(animal.picture.substr(6)), &why);
+    } else {
+        source = loadImage(animal.picture, &why);
+    }
+    if (source.empty()) {
+        *error = "animal " + std::to_string(animal.index) + " (" + animal.key + "): " + why;
+        return false;
+    }
+    const Image touched = applyTouch(source, animal.touch, static_cast<uint64_t>(animal.index) + 1);
+    const Image card = makeCard(touched, animal.habitat);
+    return savePng(card, dir / "pictures" / (threeDigits(animal.index) + ".png"), error);
+}
+
+Sound finishCall(const Sound& source) {
+    Sound call = trimSilence(source, 0.02f, 0.05);
+    call = limitLength(call, kCallMaxSeconds, 0.5);
+    fadeEdges(call, 0.01, 0.05);
+    normaliseLoudness(call, kCallLoudness);
+    return call;
+}
+
+bool makeAnimalCall(const AnimalRow& animal, const std::filesystem::path& dir, std::string* warning,
+                    std::string* error) {
+    const auto seed = static_cast<uint64_t>(animal.index) * 7919u + 17u;
+    Sound source;
+    if (animal.call.rfind("made:", 0) == 0) {
+        source = makeCall(animal.call.substr(5), seed);
+    } else {
+        std::string why;
+        const auto read = readSound(animal.call, &why);
+        if (!read || activeRms(*read) < kSilentLevel) {
+            *warning = "animal " + std::to_string(animal.index) + " (" + animal.key +
+                       "): " + (read ? animal.call + " is silent" : why) + "; a made sound stands in";
+            source = makeCall("plop", seed);
+        } else {
+            source = *read;
+        }
+    }
+    if (source.samples.empty()) {
+        *error = "animal " + std::to_string(animal.index) + ": no sound for " + animal.call;
+        return false;
+    }
+    return writeWav(finishCall(source), dir / "calls" / (threeDigits(animal.index) + ".wav"), error);
+}
+
+}  // namespace pack

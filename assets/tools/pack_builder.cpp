@@ -1,0 +1,114 @@
+#include "pack_builder.h"
+
+#include <algorithm>
+#include <atomic>
+#include <fstream>
+#include <mutex>
+#include <sstream>
+#include <system_error>
+#include <thread>
+
+#include "credits.h"
+#include "emoji.h"
+#include "pack_steps.h"
+
+namespace pack {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Pictures and calls of every animal, shared out over `jobs` threads.
+bool makeAnimals(const std::vector<AnimalRow>& animals, const fs::path& emojiFont, const fs::path& dir,
+                 int jobs, std::ostream& log) {
+    std::atomic<size_t> next{0};
+    std::atomic<bool> failed{false};
+    std::mutex logLock;
+    auto worker = [&] {
+        const EmojiFont emoji(emojiFont);  // FreeType faces are not shared between threads
+        if (!emoji.ok()) {
+            const std::lock_guard lock(logLock);
+            log << "error: " << emoji.error() << "\n";
+            failed = true;
+            return;
+        }
+        for (size_t i = next++; i < animals.size() && !failed; i = next++) {
+            std::string error, warning;
+            const bool ok = makeAnimalPicture(animals[i], emoji, dir, &error) &&
+                            makeAnimalCall(animals[i], dir, &warning, &error);
+            const std::lock_guard lock(logLock);
+            if (!warning.empty()) log << "warning: " << warning << "\n";
+            if (!ok) {
+                log << "error: " << error << "\n";
+                failed = true;
+            }
+        }
+    };
+    std::vector<std::thread> threads;
+    for (int t = 0; t < jobs; ++t) threads.emplace_back(worker);
+    for (std::thread& t : threads) t.join();
+    return !failed;
+}
+
+bool copyManifest(const fs::path& from, const fs::path& to, std::ostream& log) {
+    std::error_code ec;
+    if (fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec)) return true;
+    log << "error: cannot copy " << from.string() << ": " << ec.message() << "\n";
+    return false;
+}
+
+}  // namespace
+
+bool buildPack(const BuildOptions& options, std::ostream& log) {
+    std::vector<std::string> errors;
+    const std::vector<AnimalRow> animals = readAnimals(options.animals, errors);
+    const std::vector<SourceRow> sources = readSources(options.sources, errors);
+    if (!errors.empty()) {
+        for (const std::string& e : errors) log << "error: " << e << "\n";
+        return false;
+    }
+    const fs::path scratch = options.out.string() + ".tmp";
+    std::error_code ec;
+    fs::remove_all(scratch, ec);
+    for (const char* sub : {"pictures", "calls", "names", "fonts", "textures", "ui"}) {
+        fs::create_directories(scratch / sub, ec);
+        if (ec) {
+            log << "error: cannot create " << (scratch / sub).string() << ": " << ec.message() << "\n";
+            return false;
+        }
+    }
+    const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    const int jobs = std::max(1, options.jobs > 0 ? options.jobs : cores);
+
+    // espeak-ng runs on a thread of its own while the other threads make pictures and calls.
+    std::ostringstream namesLog;
+    bool namesOk = false;
+    std::thread names([&] { namesOk = makeNames(sources, options.recordings, scratch, namesLog); });
+    bool ok = makeAnimals(animals, options.emojiFont, scratch, std::max(1, jobs - 1), log) &&
+              makeSourceFiles(sources, scratch, log) &&
+              copyManifest(options.animals, scratch / "animals.tsv", log) &&
+              copyManifest(options.sources, scratch / "sources.tsv", log);
+    names.join();
+    log << namesLog.str();
+    ok = ok && namesOk;
+    if (ok) {
+        std::ofstream credits(scratch / "credits.txt");
+        credits << creditsText(animals, sources);
+        ok = static_cast<bool>(credits);
+        if (!ok) log << "error: cannot write credits.txt\n";
+    }
+    if (!ok) {
+        fs::remove_all(scratch, ec);
+        return false;
+    }
+    fs::remove_all(options.out, ec);
+    fs::rename(scratch, options.out, ec);
+    if (ec) {
+        log << "error: cannot move the pack to " << options.out.string() << ": " << ec.message() << "\n";
+        return false;
+    }
+    log << "asset pack written to " << options.out.string() << "\n";
+    return true;
+}
+
+}  // namespace pack

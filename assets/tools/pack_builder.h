@@ -1,0 +1,25 @@
+// Builds the whole asset pack from the two manifests. The pack is written to
+// a scratch folder beside the target and moved into place only when every
+// file was made, so a failed build never leaves a half pack behind.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <ostream>
+
+namespace pack {
+
+struct BuildOptions {
+    std::filesystem::path animals;  // assets/animals.tsv
+    std::filesystem::path sources;  // assets/sources.tsv
+    std::filesystem::path out;      // the pack folder
+    std::filesystem::path emojiFont = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
+    // Real recordings: <dir>/<lang>/NNN.wav, copied instead of synthesised where present.
+    std::optional<std::filesystem::path> recordings;
+    int jobs = 0;  // worker threads for pictures and calls; 0: one per core
+};
+
+// True when the pack was built; progress and problems go to `log`.
+bool buildPack(const BuildOptions& options, std::ostream& log);
+
+}  // namespace pack

@@ -1,0 +1,39 @@
+// The steps of a pack build, each writing one part of the pack into `dir`.
+// Every step returns false after writing its reason to `log`.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "emoji.h"
+#include "manifest.h"
+#include "sound.h"
+
+namespace pack {
+
+// The picture of one animal as its card, written to pictures/NNN.png.
+bool makeAnimalPicture(const AnimalRow& animal, const EmojiFont& emoji, const std::filesystem::path& dir,
+                       std::string* error);
+// The call of one animal, cleaned up and evened out, written to calls/NNN.wav.
+// A source that cannot be read or is silent is replaced by a made sound (logged).
+bool makeAnimalCall(const AnimalRow& animal, const std::filesystem::path& dir, std::string* warning,
+                    std::string* error);
+// Every animal's call made ready for the pack (shared by makeAnimalCall and tests).
+Sound finishCall(const Sound& source);
+
+// The spoken names of every language that sources.tsv gives a voice, and the
+// recordings of `recordings` where present.
+bool makeNames(const std::vector<SourceRow>& sources, const std::optional<std::filesystem::path>& recordings,
+               const std::filesystem::path& dir, std::ostream& log);
+
+// Textures, buttons and boxes; fonts linked or copied, with chain.txt and chain-bold.txt.
+bool makeSourceFiles(const std::vector<SourceRow>& sources, const std::filesystem::path& dir,
+                     std::ostream& log);
+
+// "007" for 7.
+std::string threeDigits(int index);
+
+}  // namespace pack

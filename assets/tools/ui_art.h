@@ -1,0 +1,29 @@
+// The pack's drawn pictures other than the cards: the sky behind the globe,
+// the two sound buttons, the exit button and the boxes.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "image.h"
+
+namespace pack {
+
+// Deep blue night sky with soft stars, 2048 x 1024.
+Image makeBackground();
+// Say-the-name-again: a speech bubble with letters, 256 x 256. The letters are
+// drawn with `letterFont`; without it the bubble shows three dots.
+Image makeNameButton(const std::filesystem::path& letterFont);
+// Play-the-call-again: a loudspeaker with sound waves, 256 x 256.
+Image makeVoiceButton();
+// A round close button with a white cross, 256 x 256.
+Image makeExitButton();
+// The soft light background of the credits and language boxes (blue text goes on it), 512 x 512.
+Image makeCreditsBox();
+// A rounded box, 512 x 160.
+Image makeNameBox();
+
+// The picture that the sources manifest names with made:<kind>; empty for an unknown kind.
+Image makeUiPicture(const std::string& kind, const std::filesystem::path& letterFont);
+
+}  // namespace pack

@@ -1,0 +1,215 @@
+// The built asset pack: every file the app reads is there and usable.
+#include <gtest/gtest.h>
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include <stb/stb_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "manifest.h"
+#include "sound.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kPack = GLOBE_ASSET_PACK_DIR;
+const fs::path kAssets = GLOBE_ASSETS_DIR;
+
+std::string three(int i) {
+    std::string s = std::to_string(i);
+    return std::string(3 - s.size(), '0') + s;
+}
+
+std::string readText(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// What the file's own header says, read without the pack tool's reader.
+struct WavFormat {
+    int channels = 0, rate = 0, bits = 0;
+};
+WavFormat wavFormat(const fs::path& p) {
+    const std::string bytes = readText(p);
+    WavFormat f;
+    for (size_t pos = 12; pos + 8 <= bytes.size();) {
+        uint32_t size = 0;
+        std::memcpy(&size, bytes.data() + pos + 4, 4);
+        if (bytes.compare(pos, 4, "fmt ") == 0 && pos + 24 <= bytes.size()) {
+            f.channels = static_cast<unsigned char>(bytes[pos + 10]) |
+                         static_cast<unsigned char>(bytes[pos + 11]) << 8;
+            std::memcpy(&f.rate, bytes.data() + pos + 12, 4);
+            f.bits = static_cast<unsigned char>(bytes[pos + 22]);
+            break;
+        }
+        pos += 8 + size + (size & 1);
+    }
+    return f;
+}
+
+// A decoded picture, with measures of how much it shows.
+struct Picture {
+    int w = 0, h = 0, channelsInFile = 0;
+    double opaqueShare = 0;      // pixels with alpha above half
+    double lightnessSpread = 0;  // standard deviation of lightness over opaque pixels
+};
+Picture decode(const fs::path& p) {
+    Picture pic;
+    unsigned char* data = stbi_load(p.c_str(), &pic.w, &pic.h, &pic.channelsInFile, 4);
+    if (data == nullptr) return pic;
+    double n = 0, sum = 0, sum2 = 0;
+    const size_t count = static_cast<size_t>(pic.w) * static_cast<size_t>(pic.h);
+    for (size_t i = 0; i < count; ++i) {
+        const unsigned char* px = data + i * 4;
+        if (px[3] < 128) continue;
+        const double l = (0.299 * px[0] + 0.587 * px[1] + 0.114 * px[2]) / 255.0;
+        n += 1, sum += l, sum2 += l * l;
+    }
+    stbi_image_free(data);
+    pic.opaqueShare = n / static_cast<double>(count);
+    if (n > 0) pic.lightnessSpread = std::sqrt(std::max(0.0, sum2 / n - (sum / n) * (sum / n)));
+    return pic;
+}
+
+TEST(AssetPack, HasACardPictureForEveryAnimal) {
+    for (int i = 0; i < pack::kAnimalCount; ++i) {
+        const fs::path file = kPack / "pictures" / (three(i) + ".png");
+        const Picture pic = decode(file);
+        ASSERT_GT(pic.w, 0) << file << " does not decode: " << stbi_failure_reason();
+        EXPECT_EQ(pic.channelsInFile, 4) << file << " is not RGBA";
+        EXPECT_EQ(pic.w, pic.h) << file;
+        EXPECT_GE(pic.w, 256) << file;
+        EXPECT_GT(pic.opaqueShare, 0.7) << file << " is mostly transparent";
+        // A card face with an animal on it, not a blank card.
+        EXPECT_GT(pic.lightnessSpread, 0.08) << file << " looks blank";
+    }
+}
+
+TEST(AssetPack, HasACallForEveryAnimal) {
+    for (int i = 0; i < pack::kAnimalCount; ++i) {
+        fs::path file = kPack / "calls" / (three(i) + ".wav");
+        if (!fs::exists(file)) file.replace_extension(".ogg");
+        std::string error;
+        const auto call = pack::readSound(file, &error);
+        ASSERT_TRUE(call) << error;
+        EXPECT_GE(call->seconds(), 0.4) << file;
+        EXPECT_LE(call->seconds(), 4.5) << file;
+        EXPECT_GT(pack::rms(*call), 0.03f) << file << " is nearly silent";
+        EXPECT_LT(pack::peak(*call), 0.995f) << file << " clips";
+        // Faded at both ends, so it starts and stops without a click.
+        EXPECT_LT(std::abs(call->samples.front()), 0.02f) << file;
+        EXPECT_LT(std::abs(call->samples.back()), 0.02f) << file;
+    }
+}
+
+TEST(AssetPack, CallsAreEquallyLoud) {
+    float quietest = 1, loudest = 0;
+    for (int i = 0; i < pack::kAnimalCount; ++i) {
+        const auto call = pack::readSound(kPack / "calls" / (three(i) + ".wav"), nullptr);
+        ASSERT_TRUE(call) << "call " << i;
+        quietest = std::min(quietest, pack::activeRms(*call));
+        loudest = std::max(loudest, pack::activeRms(*call));
+    }
+    // Within a factor of two (6 dB) of each other.
+    EXPECT_LT(loudest / quietest, 2.0f) << "quietest " << quietest << ", loudest " << loudest;
+}
+
+TEST(AssetPack, HasASpokenNameForEveryAnimalInFourLanguages) {
+    for (const char* lang : {"en", "de", "fr", "ru"}) {
+        for (int i = 0; i < pack::kAnimalCount; ++i) {
+            const fs::path file = kPack / "names" / lang / (three(i) + ".wav");
+            const WavFormat format = wavFormat(file);
+            EXPECT_EQ(format.channels, 1) << file;
+            EXPECT_EQ(format.bits, 16) << file;
+            EXPECT_EQ(format.rate, 22050) << file;
+            std::string error;
+            const auto name = pack::readWav(file, &error);
+            ASSERT_TRUE(name) << error;
+            EXPECT_GE(name->seconds(), 0.2) << file;
+            EXPECT_LE(name->seconds(), 3.0) << file;
+            EXPECT_GT(pack::rms(*name), 0.03f) << file << " is nearly silent";
+        }
+    }
+}
+
+TEST(AssetPack, TexturesAndButtonsDecode) {
+    const Picture earth = decode(kPack / "textures" / "earth.jpg");
+    EXPECT_EQ(earth.w, 2 * earth.h) << "the globe picture must be an equirectangular map";
+    EXPECT_GE(earth.w, 1024);
+    struct Expected {
+        const char* file;
+        int minWidth;
+    };
+    for (const Expected& e : {Expected{"textures/background.png", 1024}, Expected{"ui/button_name.png", 128},
+                              Expected{"ui/button_voice.png", 128}, Expected{"ui/credits_box.png", 256},
+                              Expected{"ui/exit_button.png", 128}, Expected{"ui/name_box.png", 256}}) {
+        const Picture pic = decode(kPack / e.file);
+        EXPECT_GE(pic.w, e.minWidth) << e.file;
+        EXPECT_GT(pic.opaqueShare, 0.3) << e.file;
+    }
+    // The icons show a symbol on their face, not a plain disc.
+    EXPECT_GT(decode(kPack / "ui" / "button_voice.png").lightnessSpread, 0.1);
+    EXPECT_GT(decode(kPack / "ui" / "exit_button.png").lightnessSpread, 0.1);
+}
+
+TEST(AssetPack, FontChainCoversEveryScript) {
+    FT_Library ft = nullptr;
+    ASSERT_EQ(FT_Init_FreeType(&ft), 0);
+    for (const char* list : {"chain.txt", "chain-bold.txt"}) {
+        std::ifstream in(kPack / "fonts" / list);
+        ASSERT_TRUE(in) << list;
+        std::vector<FT_Face> faces;
+        for (std::string line; std::getline(in, line);) {
+            FT_Face face = nullptr;
+            const fs::path file = kPack / "fonts" / line;
+            ASSERT_EQ(FT_New_Face(ft, file.c_str(), 0, &face), 0) << file << " is not a font";
+            faces.push_back(face);
+        }
+        EXPECT_EQ(faces.size(), 7u) << list;
+        // Latin, Cyrillic, Vietnamese, Hebrew, Arabic, Devanagari, Thai, Chinese, Japanese kana, Hangul.
+        for (const char32_t c : {U'A', U'Я', U'ự', U'ש', U'ع', U'क', U'ก', U'骆', U'ラ', U'낙'}) {
+            bool found = false;
+            for (FT_Face f : faces) found = found || FT_Get_Char_Index(f, c) != 0;
+            EXPECT_TRUE(found) << list << " has no glyph for U+" << std::hex << static_cast<uint32_t>(c);
+        }
+        for (FT_Face f : faces) FT_Done_Face(f);
+    }
+    FT_Done_FreeType(ft);
+}
+
+TEST(AssetPack, CarriesItsManifestsAndCredits) {
+    EXPECT_EQ(readText(kPack / "animals.tsv"), readText(kAssets / "animals.tsv"));
+    EXPECT_EQ(readText(kPack / "sources.tsv"), readText(kAssets / "sources.tsv"));
+    const std::string credits = readText(kPack / "credits.txt");
+    for (const char* source :
+         {"Noto Color Emoji", "Tux Paint", "Open Clip Art", "eSpeak NG", "NASA", "Noto Sans"}) {
+        EXPECT_NE(credits.find(source), std::string::npos) << "credits.txt does not name " << source;
+    }
+}
+
+TEST(AssetPack, EveryListedSourceFileIsThere) {
+    std::vector<std::string> errors;
+    for (const pack::SourceRow& s : pack::readSources(kAssets / "sources.tsv", errors)) {
+        const fs::path target = kPack / s.file;
+        if (s.file.back() == '/') {
+            EXPECT_TRUE(fs::is_directory(target)) << target;
+        } else {
+            EXPECT_TRUE(fs::is_regular_file(target) && fs::file_size(target) > 0) << target;
+        }
+    }
+    EXPECT_TRUE(errors.empty());
+}
+
+}  // namespace
