@@ -28,11 +28,12 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir_); }
 
-    std::vector<std::string> run(const std::vector<std::string>& extra, const std::string& script) {
+    std::vector<std::string> run(const std::vector<std::string>& extra, const std::string& script,
+                                 const std::string& language = "English") {
         std::ofstream(dir_ / "input.txt") << script;
         std::vector<std::string> args = {"--headless", "--size", "1280x800", "--seed", "5", "--prefs",
                                          (dir_ / "prefs").string(), "--data", (dir_ / "no-pack").string(),
-                                         "--system-language", "English", "--clip-seconds", "1", "--input",
+                                         "--system-language", language, "--clip-seconds", "1", "--input",
                                          (dir_ / "input.txt").string(), "--trace", (dir_ / "trace.jsonl").string()};
         args.insert(args.end(), extra.begin(), extra.end());
         ::testing::internal::CaptureStderr();
@@ -118,6 +119,28 @@ TEST_F(TapStory, TapHearChooseGermanEscapeAndTheChoiceIsKept) {
     auto next = run({"--frames", "2"}, "");
     ASSERT_EQ(status_, 0) << err_;
     EXPECT_GE(indexOf(next, R"("localeNumber":1,"locale":"de/")"), 0);
+}
+
+TEST_F(TapStory, InItalianTheNameIsSpokenByTheSpeechService) {
+    auto first = run({"--seconds", "1"}, "", "Italian");
+    ASSERT_EQ(status_, 0) << err_;
+    const auto [n, pixel] = centralCard(first[static_cast<size_t>(indexOf(first, "\"ev\":\"state\""))]);
+    ASSERT_GE(n, 0);
+    auto lines = run({"--seconds", "3"},
+                     "at 1 tap " + std::to_string(pixel.first) + " " + std::to_string(pixel.second) + "\n", "Italian");
+    ASSERT_EQ(status_, 0) << err_;
+    const int init = indexOf(lines, R"("ev":"speech","op":"init")");
+    const int language = indexOf(lines, R"("ev":"speech","op":"set-language","name":"Italian")");
+    const int speak = indexOf(lines, R"("ev":"speech","op":"speak","text":")");
+    ASSERT_GE(init, 0);
+    ASSERT_GT(language, init);
+    ASSERT_GT(speak, language);
+    EXPECT_NE(lines[static_cast<size_t>(speak)].find(
+                  R"("id":"speech_1","stream":3,"volume":2,"pan":0,"queue":false)"),
+              std::string::npos)
+        << lines[static_cast<size_t>(speak)];
+    EXPECT_GT(indexOf(lines, R"("ev":"audio","op":"play","clip":"call/)" + std::to_string(n) + "\"", speak), speak)
+        << "the call plays once the card has arrived";
 }
 
 }  // namespace
