@@ -23,7 +23,8 @@ target_link_libraries(asset_pack_tool PRIVATE asset_pack_core globe_warnings)
 
 set(GLOBE_ASSET_PACK_DIR ${CMAKE_BINARY_DIR}/pack)
 set(pack_stamp ${CMAKE_BINARY_DIR}/pack.stamp)
-set(pack_inputs ${CMAKE_CURRENT_SOURCE_DIR}/animals.tsv ${CMAKE_CURRENT_SOURCE_DIR}/sources.tsv)
+set(pack_inputs ${CMAKE_CURRENT_SOURCE_DIR}/animals.tsv ${CMAKE_CURRENT_SOURCE_DIR}/sources.tsv
+                ${CMAKE_CURRENT_SOURCE_DIR}/settings.ini)
 set(pack_args --animals ${CMAKE_CURRENT_SOURCE_DIR}/animals.tsv --sources ${CMAKE_CURRENT_SOURCE_DIR}/sources.tsv
               --out ${GLOBE_ASSET_PACK_DIR})
 if(GLOBE_NAME_RECORDINGS_DIR)
@@ -35,6 +36,7 @@ endif()
 add_custom_command(
   OUTPUT ${pack_stamp}
   COMMAND asset_pack_tool ${pack_args}
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/settings.ini ${GLOBE_ASSET_PACK_DIR}/settings.ini
   COMMAND ${CMAKE_COMMAND} -E touch ${pack_stamp}
   DEPENDS asset_pack_tool ${pack_inputs}
   COMMENT "Building the asset pack in ${GLOBE_ASSET_PACK_DIR}"

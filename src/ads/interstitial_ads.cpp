@@ -13,15 +13,14 @@ constexpr double kInterval = 60.0;
 engine::Routine GameController::showInterstitial() {
     co_await engine::waitSeconds(kInterval);
     for (;;) {
+        // Without the SDK (ads turned off) nothing is asked for, so nothing is logged either.
         if (engine::PlacementAdSdk* sdk = engine().services().adPlacement) {
             sdk->initialize(adGameId, true, object().name());
             engine().log().debug(kPlacement);
             sdk->load(kPlacement, ll1);
             sdk->show(kPlacement, ll);
-        } else {
-            engine().log().debug(kPlacement);
+            adStarted = true;
         }
-        adStarted = true;
         co_await engine::waitSeconds(kInterval);
     }
 }
@@ -37,17 +36,18 @@ void GameController::LoadInterstitialAd() {
     const engine::AdRequest request;
     // The SDK outlives no scene: the reply is dropped if the controller is gone.
     engine::ObjectHandle self = object().handle();
-    sdk->loadInterstitial(adUnitId, request,
-                          [this, self](std::shared_ptr<engine::InterstitialAd> ad,
-                                       std::optional<engine::AdLoadError> error) {
-                              if (self.exists()) onInterstitialLoaded(std::move(ad), std::move(error));
-                          });
+    sdk->loadInterstitial(
+        adUnitId, request,
+        [this, self](std::shared_ptr<engine::InterstitialAd> ad, std::optional<engine::AdLoadError> error) {
+            if (self.exists()) onInterstitialLoaded(std::move(ad), std::move(error));
+        });
 }
 
 void GameController::onInterstitialLoaded(std::shared_ptr<engine::InterstitialAd> ad,
                                           std::optional<engine::AdLoadError> error) {
     if (!ad || error) {
-        engine().log().error("interstitial ad failed to load an ad with error : " + (error ? error->text : ""));
+        engine().log().error("interstitial ad failed to load an ad with error : " +
+                             (error ? error->text : ""));
         return;
     }
     engine().log().debug("Interstitial ad loaded with response : " + ad->responseInfo);

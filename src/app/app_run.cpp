@@ -251,7 +251,9 @@ int runApp(const std::vector<std::string>& args) {
             content = generatedContent(o.clipSeconds.value_or(1.0));
         }
     }
-    buildScene(e, *content, SceneSettings{});
+    SceneSettings settings;
+    if (!content->generated) settings = loadSettings(engine::DataFolder::join(packDir, "settings.ini"), e.log());
+    buildScene(e, *content, settings);
 
     // The loop.
     long long framesRun = 0;

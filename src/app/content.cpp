@@ -185,6 +185,7 @@ std::unique_ptr<SceneContent> generatedContent(double clipSeconds) {
         c->creditPages[u] = "https://example.org/animal-globe/pictures/" + std::to_string(i);
     }
     c->creditsText = "Animal Globe";
+    c->generated = true;
     return c;
 }
 

@@ -36,6 +36,7 @@ struct SceneContent {
     engine::TexturePtr earth, background, buttonName, buttonVoice, creditsBox, exitButton, nameBox;
     std::shared_ptr<const engine::text::FontChain> font;      // the menu and the names
     std::string creditsText;
+    bool generated = false;  // made up for a headless run without a pack
 };
 
 struct ContentOptions {

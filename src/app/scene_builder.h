@@ -3,6 +3,7 @@
 // background, the globe with its 101 animal cards, and the effect templates.
 
 #include "app/content.h"
+#include "app/settings.h"
 #include "engine/math.h"
 
 namespace engine {
@@ -34,12 +35,6 @@ engine::Quat cameraRotation();
 engine::Vec3 cardLocalPosition(const AnimalPlace& place);
 engine::Quat cardLocalRotation(const AnimalPlace& place);
 
-struct SceneSettings {
-    std::string privacyPolicyUrl = "https://animal-globe.example.org/privacy";
-    std::string adGameId = "1234567";
-    std::string adUnitId = "test-interstitial";
-    std::string adUnitIdD = "test-interstitial-2";
-};
 
 void buildScene(engine::Engine& engine, const SceneContent& content, const SceneSettings& settings);
 

@@ -33,21 +33,21 @@ void GameController::start() {
     registerMessage("OnInitializationFailed", [](const std::string&) {});
 
     Engine& e = engine();
-    e.setScreenSleepTimeout(-1);                                   // 1
+    e.setScreenSleepTimeout(-1);                                                               // 1
     if (auto* speech = e.services().speech) speech->initialize(object().name(), "OnTTSInit");  // 2
-    animalNumber = -1;                                             // 3
-    pointMax = viewportCorner(e);                                  // 4
+    animalNumber = -1;                                                                         // 3
+    pointMax = viewportCorner(e);                                                              // 4
     screenWidth = pointMax.x;
     screenHeight = pointMax.y;
-    if (screenWidth > screenHeight) {                              // 5
+    if (screenWidth > screenHeight) {  // 5
         engine::Object* background = e.scene().findWithTag("Background");
         if (!background) throw std::runtime_error("no object tagged Background");
         background->transform().setLocalScale({270, 270, 1});
     }
-    takeSystemLanguage();                                          // 6
-    loadLanguage();                                                // 7
-    startRoutine(elementalEffect(), "elementalEffect");            // 8
-    startRoutine(showInterstitial(), "showInterstitial");          // 9
+    takeSystemLanguage();                                  // 6
+    loadLanguage();                                        // 7
+    startRoutine(elementalEffect(), "elementalEffect");    // 8
+    startRoutine(showInterstitial(), "showInterstitial");  // 9
 }
 
 void GameController::onDestroy() {
@@ -59,7 +59,9 @@ void GameController::setCreditsButtonVisibility(bool v) {
     languageButtonAppear = v;
 }
 
-float GameController::textScale() const { return screenTextScale(screenWidth, screenHeight); }
+float GameController::textScale() const {
+    return screenTextScale(screenWidth, screenHeight);
+}
 
 std::string GameController::getAnimalName(int ind) const {
     if (localeNumber < 0 || localeNumber >= data::kLocaleCount)
@@ -70,11 +72,18 @@ std::string GameController::getAnimalName(int ind) const {
 }
 
 GameController::View GameController::view() const {
-    return {localeNumber,       locale,
-            animalNumber,       creditsBoxAppear,
-            languageBoxAppear,  creditsButtonAppear,
-            languageButtonAppear, _initializeError,
-            _localeStrings,     _speechId,
-            _selectedLocale,    elemental.exists(),
-            interstitialAd != nullptr};
+    return {localeNumber,
+            locale,
+            animalNumber,
+            creditsBoxAppear,
+            languageBoxAppear,
+            creditsButtonAppear,
+            languageButtonAppear,
+            _initializeError,
+            _localeStrings,
+            _speechId,
+            _selectedLocale,
+            elemental.exists(),
+            interstitialAd != nullptr,
+            namesFetchesRunning};
 }

@@ -83,6 +83,7 @@ public:
         int selectedLocale;
         bool hasElemental;
         bool hasInterstitialAd;
+        int namesFetchesRunning;  // extractText runs waiting for or reading their fetch
     };
     View view() const;
 
@@ -131,7 +132,7 @@ private:
     float _speechRate = 1.0f;
     std::int32_t _selectedLocale = 0;
     std::vector<std::string> _localeStrings;
-    bool _localeStringsSet = false;
+    int namesFetchesRunning = 0;
     bool creditsBoxAppear = false;
     bool creditsButtonAppear = true;
     bool privacyBoxAppear = false;

@@ -10,6 +10,16 @@
 namespace {
 constexpr const char* kLocaleNumberKey = "localeNumber";
 constexpr const char* kLocaleKey = "locale";
+
+// The store answers a read of the other type with the fallback; two different
+// fallbacks tell whether the key really holds a value of the type asked for.
+bool holdsInt(const engine::PreferenceStore& prefs, const char* key) {
+    return prefs.getInt(key, 0) == prefs.getInt(key, 1);
+}
+bool holdsText(const engine::PreferenceStore& prefs, const char* key) {
+    return prefs.getString(key, "0") == prefs.getString(key, "1");
+}
+
 }  // namespace
 
 void GameController::takeSystemLanguage() {
@@ -24,8 +34,13 @@ void GameController::takeSystemLanguage() {
 void GameController::loadLanguage() {
     engine::PreferenceStore* prefs = engine().services().preferences;
     if (!prefs || !prefs->hasKey(kLocaleNumberKey)) return;
-    const int stored = prefs->getInt(kLocaleNumberKey);
     // A damaged value would break every later GUI pass: keep the device's language.
+    if (!holdsInt(*prefs, kLocaleNumberKey)) {
+        engine().log().error("Stored localeNumber \"" + prefs->getString(kLocaleNumberKey) +
+                             "\" is not a number; keeping the device language");
+        return;
+    }
+    const int stored = prefs->getInt(kLocaleNumberKey);
     if (stored < 0 || stored >= data::kLocaleCount) {
         engine().log().error("Stored localeNumber " + std::to_string(stored) +
                              " is outside 0..31; keeping the device language");
@@ -33,10 +48,16 @@ void GameController::loadLanguage() {
     }
     localeNumber = stored;
     if (!prefs->hasKey(kLocaleKey)) return;
+    if (!holdsText(*prefs, kLocaleKey)) {
+        engine().log().error("Stored locale " + std::to_string(prefs->getInt(kLocaleKey)) +
+                             " is not a language folder; ignored");
+        return;
+    }
     const std::string storedLocale = prefs->getString(kLocaleKey);
     // The prefix becomes part of a file path: only the table's own prefixes are taken.
     if (!data::isFolderPrefix(storedLocale)) {
-        engine().log().error("Stored locale \"" + storedLocale + "\" is not a known language folder; ignored");
+        engine().log().error("Stored locale \"" + storedLocale +
+                             "\" is not a known language folder; ignored");
         return;
     }
     locale = storedLocale;
@@ -54,8 +75,14 @@ void GameController::saveLanguage() {
 
 std::int32_t GameController::selectLocale() const {
     switch (localeNumber) {
-        case 0: case 1: case 2: case 6: case 7: return -1;
-        default: break;
+        case 0:
+        case 1:
+        case 2:
+        case 6:
+        case 7:
+            return -1;
+        default:
+            break;
     }
     if (localeNumber < 0 || localeNumber >= data::kLocaleCount) return -1;
     const std::string_view name = data::localeTable()[static_cast<size_t>(localeNumber)].speechName;

@@ -15,8 +15,21 @@ namespace {
 void storeName(std::int32_t localeNumber, size_t i, std::string text) {
     if (localeNumber < 0 || localeNumber >= data::kLocaleCount || i >= data::kAnimalCount)
         throw std::out_of_range("names file item " + std::to_string(i) + " outside the names table");
-    GameController::animalName.at(static_cast<size_t>(localeNumber) * data::kAnimalCount + i) = std::move(text);
+    GameController::animalName.at(static_cast<size_t>(localeNumber) * data::kAnimalCount + i) =
+        std::move(text);
 }
+
+// Counts a routine as running for as long as this lives in its frame.
+class RunCounter {
+public:
+    explicit RunCounter(int& count) : count_(count) { ++count_; }
+    ~RunCounter() { --count_; }
+    RunCounter(const RunCounter&) = delete;
+    RunCounter& operator=(const RunCounter&) = delete;
+
+private:
+    int& count_;
+};
 
 }  // namespace
 
@@ -24,20 +37,22 @@ void GameController::readXml() {
     engine::DataFolder* folder = engine().services().dataFolder;
     if (!folder) throw std::runtime_error("no data folder");
     const std::string path = engine::DataFolder::join(folder->path(), locale + "animals_list.xml");  // 1
-    if (path.find("://") != std::string::npos) {                                                       // 2
+    if (path.find("://") != std::string::npos) {                                                     // 2
         startRoutine(extractText(path), "extractText");
         return;
     }
-    if (folder->fileExists(path)) {                                                                    // 3
+    if (folder->fileExists(path)) {  // 3
         const engine::XmlDocument document = engine::XmlDocument::loadFile(path);
         const auto items = document.elementsByName("item");
-        for (size_t i = 0; i < items.size(); ++i) storeName(localeNumber, i, formatNoArguments(items[i].innerText()));
+        for (size_t i = 0; i < items.size(); ++i)
+            storeName(localeNumber, i, formatNoArguments(items[i].innerText()));
         return;
     }
-    engine().log().debug("File: " + path + " does not exists");                                         // 4
+    engine().log().debug("File: " + path + " does not exists");  // 4
 }
 
 engine::Routine GameController::extractText(std::string filepath) {
+    const RunCounter running(namesFetchesRunning);
     engine::UrlFetcher* fetcher = engine().services().fetcher;
     if (!fetcher) throw std::runtime_error("no URL fetch on this device");
     auto request = fetcher->fetch(filepath);

@@ -100,7 +100,8 @@ bool decodeWav(const Bytes& bytes, PcmClipData& pcm, std::string* error) {
     pcm.channels = spec.channels;
     pcm.sampleRate = spec.freq;
     // Whole frames only: a file cut off inside a frame loses that partial frame.
-    const std::size_t frameBytes = static_cast<std::size_t>(SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
+    const std::size_t frameBytes =
+        static_cast<std::size_t>(SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
     if (frameBytes == 0) {
         setError(error, "no channels or no sample size");
         return false;
@@ -108,8 +109,8 @@ bool decodeWav(const Bytes& bytes, PcmClipData& pcm, std::string* error) {
     if (!checkShape(pcm.channels, pcm.sampleRate, length / frameBytes, error)) return false;
     const std::size_t usable = length / frameBytes * frameBytes;
     std::vector<std::uint8_t> s16;
-    if (!convertPcm(buffer, usable, {spec.format, spec.channels, spec.freq}, s16Format(spec.channels, spec.freq),
-                    s16, error))
+    if (!convertPcm(buffer, usable, {spec.format, spec.channels, spec.freq},
+                    s16Format(spec.channels, spec.freq), s16, error))
         return false;
     pcm.samples.resize(s16.size() / sizeof(std::int16_t));
     std::memcpy(pcm.samples.data(), s16.data(), pcm.samples.size() * sizeof(std::int16_t));
@@ -120,7 +121,8 @@ bool decodeVorbis(const Bytes& bytes, PcmClipData& pcm, std::string* error) {
     int channels = 0;
     int rate = 0;
     short* output = nullptr;
-    const int frames = stb_vorbis_decode_memory(bytes.data(), static_cast<int>(bytes.size()), &channels, &rate, &output);
+    const int frames =
+        stb_vorbis_decode_memory(bytes.data(), static_cast<int>(bytes.size()), &channels, &rate, &output);
     std::unique_ptr<short, decltype(&std::free)> owned(output, &std::free);
     if (frames < 0 || !output) {
         setError(error, "not a readable Ogg Vorbis file");
@@ -129,7 +131,8 @@ bool decodeVorbis(const Bytes& bytes, PcmClipData& pcm, std::string* error) {
     pcm.channels = channels;
     pcm.sampleRate = rate;
     if (!checkShape(channels, rate, static_cast<std::size_t>(frames), error)) return false;
-    pcm.samples.assign(output, output + static_cast<std::size_t>(frames) * static_cast<std::size_t>(channels));
+    pcm.samples.assign(output,
+                       output + static_cast<std::size_t>(frames) * static_cast<std::size_t>(channels));
     return true;
 }
 
@@ -179,7 +182,8 @@ AudioClipPtr makeToneClip(std::string name, double seconds, double frequencyHz, 
     pcm->samples.resize(frames);
     const double step = 2.0 * std::numbers::pi * frequencyHz / pcm->sampleRate;
     for (std::size_t i = 0; i < frames; ++i)
-        pcm->samples[i] = static_cast<std::int16_t>(std::lround(16383.0 * std::sin(step * static_cast<double>(i))));
+        pcm->samples[i] =
+            static_cast<std::int16_t>(std::lround(16383.0 * std::sin(step * static_cast<double>(i))));
     auto clip = std::make_shared<AudioClip>();
     clip->name = std::move(name);
     clip->length = pcm->seconds();

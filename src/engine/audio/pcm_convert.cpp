@@ -19,7 +19,9 @@ void setError(std::string* error, std::string text) {
 
 }  // namespace
 
-PcmFormat s16Format(int channels, int sampleRate) { return {AUDIO_S16SYS, channels, sampleRate}; }
+PcmFormat s16Format(int channels, int sampleRate) {
+    return {AUDIO_S16SYS, channels, sampleRate};
+}
 
 bool convertPcm(const void* data, std::size_t bytes, const PcmFormat& from, const PcmFormat& to,
                 std::vector<std::uint8_t>& out, std::string* error) {

@@ -16,7 +16,8 @@ constexpr auto kPlayingPoll = std::chrono::milliseconds(10);
 
 }  // namespace
 
-EspeakSpeechService::EspeakSpeechService(MessageQueue& messages, Log& log, SpeechOutput* output, Options options)
+EspeakSpeechService::EspeakSpeechService(MessageQueue& messages, Log& log, SpeechOutput* output,
+                                         Options options)
     : messages_(messages), log_(log), output_(output), options_(std::move(options)) {
     [[maybe_unused]] const bool existed = gServiceExists.exchange(true);
     assert(!existed && "only one EspeakSpeechService may exist at a time");
@@ -98,7 +99,9 @@ void EspeakSpeechService::speak(const SpeakRequest& request) {
     wake_.notify_all();
 }
 
-bool EspeakSpeechService::cutOff(const Job& job) const { return stopping_ || generation_ != job.generation; }
+bool EspeakSpeechService::cutOff(const Job& job) const {
+    return stopping_ || generation_ != job.generation;
+}
 
 bool EspeakSpeechService::waitCutOff(const Job& job, double seconds) {
     std::unique_lock lock(mutex_);
@@ -108,9 +111,7 @@ bool EspeakSpeechService::waitCutOff(const Job& job, double seconds) {
 void EspeakSpeechService::run(std::string object, std::string method) {
     EspeakEngine engine(options_.dataFolder);
     if (!engine.started()) {
-        report(LogLevel::Error, "Speech: espeak-ng did not start (its data was not found" +
-                                    (options_.dataFolder.empty() ? std::string() : " in " + options_.dataFolder) +
-                                    ")");
+        report(LogLevel::Error, "Speech: espeak-ng did not start (" + engine.problem() + ")");
         messages_.post({object, method, "-1"});
         return;
     }
@@ -149,7 +150,9 @@ void EspeakSpeechService::run(std::string object, std::string method) {
 
 void EspeakSpeechService::speakJob(EspeakEngine& engine, const Job& job) {
     const SpeakRequest& request = job.request;
-    const auto done = [&] { messages_.post({request.callbackObject, request.callbackMethod, request.utteranceId}); };
+    const auto done = [&] {
+        messages_.post({request.callbackObject, request.callbackMethod, request.utteranceId});
+    };
     const auto isCutOff = [&] {
         std::lock_guard lock(mutex_);
         return cutOff(job);

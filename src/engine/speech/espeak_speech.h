@@ -8,6 +8,10 @@
 // that the voice cannot read, at once, without a sound) posts its utterance id. An
 // utterance cut off by a later one (add-to-queue false), or by shutdown, posts
 // nothing. Audio streams do not matter on the desktop: all speech uses one channel.
+// A text is spoken only when the voice reads all of it (EspeakEngine::reads): the
+// Japanese voice reads kana, so a Japanese name in kanji ("象") completes unspoken.
+// Shutdown stops the worker; espeak-ng itself stays loaded until the process ends
+// (see espeak_voices.h), so a later initialize starts quickly.
 
 #include <atomic>
 #include <condition_variable>
@@ -28,7 +32,7 @@
 namespace engine {
 
 class EspeakSpeechService final : public SpeechService {
-public:
+  public:
     struct Options {
         std::string dataFolder;  // the folder that holds espeak-ng-data; empty: the installed data
     };
@@ -52,10 +56,10 @@ public:
     // The voice chosen for each listed language, once initialised.
     std::vector<VoiceChoice> voices() const;
 
-private:
+  private:
     struct Job {
         SpeakRequest request;
-        VoiceChoice voice;  // empty voice: nothing to speak with
+        VoiceChoice voice;             // empty voice: nothing to speak with
         std::uint64_t generation = 0;  // the job is cut off once generation_ moves past it
     };
 

@@ -1,11 +1,13 @@
 #include "engine/speech/espeak_voices.h"
 
+#include <espeak-ng/espeak_ng.h>
 #include <espeak-ng/speak_lib.h>
 
 #include <algorithm>
 #include <cassert>
 #include <cmath>
 #include <cstring>
+#include <mutex>
 #include <string_view>
 
 #include "engine/speech/speech_languages.h"
@@ -29,11 +31,13 @@ constexpr std::string_view testWord(std::string_view code) {
 
 struct Candidate {
     std::string identifier;
-    int priority;  // espeak-ng's: lower is a better match for the language
+    int rank;  // lower is better: espeak-ng's priority for the language, exact tags first
 };
 
-// The voices that name the language `code` ("zh" matches "zh" and "zh-cmn"), best first.
+// The voices that name the language `code`, best first: a voice tagged "fr" by its
+// priority for "fr", then voices tagged only with a variant ("fr-be", "zh-yue").
 std::vector<Candidate> candidates(std::string_view code) {
+    constexpr int kVariantOnly = 1000;
     std::vector<Candidate> out;
     const espeak_VOICE** voices = espeak_ListVoices(nullptr);
     for (std::size_t i = 0; voices && voices[i]; ++i) {
@@ -44,14 +48,18 @@ std::vector<Candidate> candidates(std::string_view code) {
         for (const char* p = v->languages; *p != 0;) {
             const int priority = static_cast<unsigned char>(*p);
             const std::string_view tag(p + 1);
-            if (tag == code || (tag.size() > code.size() && tag.starts_with(code) && tag[code.size()] == '-'))
-                best = best < 0 ? priority : std::min(best, priority);
+            int rank = -1;
+            if (tag == code)
+                rank = priority;
+            else if (tag.size() > code.size() && tag.starts_with(code) && tag[code.size()] == '-')
+                rank = kVariantOnly + priority;
+            if (rank >= 0) best = best < 0 ? rank : std::min(best, rank);
             p = tag.data() + tag.size() + 1;
         }
         if (best >= 0) out.push_back({v->identifier, best});
     }
     std::stable_sort(out.begin(), out.end(),
-                     [](const Candidate& a, const Candidate& b) { return a.priority < b.priority; });
+                     [](const Candidate& a, const Candidate& b) { return a.rank < b.rank; });
     return out;
 }
 
@@ -63,6 +71,21 @@ struct Synthesis {
     bool stopped = false;
 };
 thread_local Synthesis* tSynthesis = nullptr;
+
+// espeak-ng's one start in this process (see the header).
+struct Runtime {
+    std::mutex mutex;
+    bool engineExists = false;
+    bool started = false;
+    int sampleRate = 0;
+    std::string dataFolder;
+    std::string voice;  // the voice espeak-ng has loaded
+};
+
+Runtime& runtime() {
+    static Runtime r;
+    return r;
+}
 
 int collectSamples(short* wav, int count, espeak_EVENT*) {
     Synthesis* s = tSynthesis;
@@ -85,14 +108,57 @@ double rms(const std::vector<std::int16_t>& samples) {
 }
 
 EspeakEngine::EspeakEngine(const std::string& dataFolder) {
-    const int rate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, dataFolder.empty() ? nullptr : dataFolder.c_str(),
-                                       espeakINITIALIZE_DONT_EXIT);
+    Runtime& r = runtime();
+    std::lock_guard lock(r.mutex);
+    assert(!r.engineExists && "only one EspeakEngine may exist at a time");
+    r.engineExists = true;
+    if (r.started) {
+        if (r.dataFolder == dataFolder) {
+            sampleRate_ = r.sampleRate;
+        } else {
+            problem_ = "espeak-ng already runs on other data in this process (" +
+                       (r.dataFolder.empty() ? std::string("the installed data") : r.dataFolder) + ")";
+        }
+        return;
+    }
+    const int rate =
+        espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, dataFolder.empty() ? nullptr : dataFolder.c_str(),
+                          espeakINITIALIZE_DONT_EXIT);
     // espeak-ng reports missing data with a rate of 0 (or an error below 0).
-    sampleRate_ = rate > 0 ? rate : 0;
-    if (started()) espeak_SetSynthCallback(collectSamples);
+    if (rate <= 0) {
+        problem_ = "its data was not found" + (dataFolder.empty() ? std::string() : " in " + dataFolder);
+        return;
+    }
+    espeak_SetSynthCallback(collectSamples);
+    r.started = true;
+    r.sampleRate = sampleRate_ = rate;
+    r.dataFolder = dataFolder;
+    r.voice.clear();
 }
 
-EspeakEngine::~EspeakEngine() { espeak_Terminate(); }
+// espeak-ng stays loaded (see the header): only the claim on it ends.
+EspeakEngine::~EspeakEngine() {
+    Runtime& r = runtime();
+    std::lock_guard lock(r.mutex);
+    r.engineExists = false;
+}
+
+std::optional<std::string> EspeakEngine::startedOn() {
+    Runtime& r = runtime();
+    std::lock_guard lock(r.mutex);
+    return r.started ? std::optional<std::string>(r.dataFolder) : std::nullopt;
+}
+
+std::string EspeakEngine::installedDataPath() {
+    Runtime& r = runtime();
+    std::lock_guard lock(r.mutex);
+    // Setting the path while espeak-ng runs would move it off its data.
+    if (r.started && !r.dataFolder.empty()) return "";
+    if (!r.started) espeak_ng_InitializePath(nullptr);
+    const char* path = nullptr;
+    espeak_Info(&path);
+    return path ? path : "";
+}
 
 std::string EspeakEngine::description() const {
     const char* version = espeak_Info(nullptr);
@@ -106,10 +172,11 @@ std::string EspeakEngine::dataPath() const {
 }
 
 bool EspeakEngine::selectVoice(const std::string& voice) {
-    if (voice == voice_) return !voice_.empty();
-    voice_.clear();
+    std::string& loaded = runtime().voice;  // only this engine's thread touches it
+    if (voice == loaded) return !loaded.empty();
+    loaded.clear();
     if (voice.empty() || espeak_SetVoiceByName(voice.c_str()) != EE_OK) return false;
-    voice_ = voice;
+    loaded = voice;
     return true;
 }
 
@@ -128,12 +195,12 @@ bool EspeakEngine::reads(const std::string& voice, const std::string& code, cons
     return !switches && !empty;
 }
 
-std::optional<std::vector<std::int16_t>> EspeakEngine::synthesize(const std::string& voice, const std::string& text,
+std::optional<std::vector<std::int16_t>> EspeakEngine::synthesize(const std::string& voice,
+                                                                  const std::string& text,
                                                                   const std::function<bool()>& cancelled) {
     if (!started() || !selectVoice(voice)) return std::nullopt;
     std::vector<std::int16_t> samples;
-    Synthesis synthesis{&samples, &cancelled,
-                        static_cast<std::size_t>(kMaxUtteranceSeconds * sampleRate_)};
+    Synthesis synthesis{&samples, &cancelled, static_cast<std::size_t>(kMaxUtteranceSeconds * sampleRate_)};
     assert(!tSynthesis);
     tSynthesis = &synthesis;
     // Plain text: no SSML and no [[phoneme]] input, so the text cannot steer espeak-ng.

@@ -11,7 +11,8 @@ double SimulatedSpeechService::utteranceSeconds(std::string_view text) {
     return kBaseSeconds + kSecondsPerCodePoint * static_cast<double>(countCodePoints(text));
 }
 
-SimulatedSpeechService::SimulatedSpeechService(MessageQueue& messages, Mode mode, std::vector<SpeechLanguage> languages)
+SimulatedSpeechService::SimulatedSpeechService(MessageQueue& messages, Mode mode,
+                                               std::vector<SpeechLanguage> languages)
     : messages_(messages), mode_(mode), languages_(std::move(languages)) {}
 
 void SimulatedSpeechService::record(Call call) {
@@ -81,19 +82,20 @@ std::unique_ptr<SimulatedSpeechService> makeSimulatedSpeech(std::string_view mod
     std::size_t start = 0;
     for (;;) {
         const std::size_t comma = mode.find(',', start);
-        const std::string_view name = mode.substr(start, comma == std::string_view::npos ? mode.npos : comma - start);
+        const std::string_view name =
+            mode.substr(start, comma == std::string_view::npos ? mode.npos : comma - start);
         const auto language = speechLanguageByName(name);
         if (!language) {
             std::string known;
             for (const auto& k : kSpeechLanguages) known += (known.empty() ? "" : ", ") + std::string(k.name);
-            return fail("unknown speech language \"" + std::string(name) +
-                        "\" in speech mode \"" + std::string(mode) + "\" (use real, none, fail, or names from: " +
-                        known + ")");
+            return fail("unknown speech language \"" + std::string(name) + "\" in speech mode \"" +
+                        std::string(mode) + "\" (use real, none, fail, or names from: " + known + ")");
         }
         const bool repeated = std::any_of(languages.begin(), languages.end(),
                                           [&](const SpeechLanguage& l) { return l.code == language->code; });
-        if (repeated) return fail("speech language \"" + std::string(name) + "\" appears twice in \"" +
-                                  std::string(mode) + "\"");
+        if (repeated)
+            return fail("speech language \"" + std::string(name) + "\" appears twice in \"" +
+                        std::string(mode) + "\"");
         languages.push_back(*language);
         if (comma == std::string_view::npos) break;
         start = comma + 1;

@@ -16,7 +16,7 @@
 namespace engine {
 
 class SimulatedSpeechService final : public SpeechService {
-public:
+  public:
     enum class Mode {
         None,       // no speech service on this device: never initialised, no reply
         Fail,       // initialize replies "-1"
@@ -30,8 +30,8 @@ public:
 
     // One call to the service, as a trace records it.
     struct Call {
-        std::string op{};           // "init", "set-language", "speak", "shutdown"
-        std::string object{};       // init: the callback object and method
+        std::string op{};      // "init", "set-language", "speak", "shutdown"
+        std::string object{};  // init: the callback object and method
         std::string method{};
         SpeechLanguage language{};  // set-language
         SpeakRequest request{};     // speak
@@ -59,7 +59,7 @@ public:
     // The language set last (empty before any).
     const SpeechLanguage& language() const { return language_; }
 
-private:
+  private:
     struct Utterance {
         SpeakRequest request;
         double end;

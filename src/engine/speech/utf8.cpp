@@ -6,42 +6,31 @@ namespace {
 
 // Decodes one code point at `i` and moves past it; nothing (and one byte on) when invalid.
 std::optional<char32_t> next(std::string_view text, std::size_t& i) {
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-    const unsigned char lead = byte(i);
-    int extra = 0;
-    char32_t cp = 0;
-    char32_t min = 0;
-    if (lead < 0x80) {
-        ++i;
-        return lead;
-    } else if ((lead & 0xE0) == 0xC0) {
-        extra = 1, cp = lead & 0x1F, min = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        extra = 2, cp = lead & 0x0F, min = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        extra = 3, cp = lead & 0x07, min = 0x10000;
-    } else {
-        ++i;
-        return std::nullopt;
-    }
-    if (i + static_cast<std::size_t>(extra) >= text.size()) {
-        ++i;
-        return std::nullopt;
-    }
-    for (int k = 1; k <= extra; ++k) {
-        const unsigned char c = byte(i + static_cast<std::size_t>(k));
-        if ((c & 0xC0) != 0x80) {
-            ++i;
-            return std::nullopt;
+    struct Form {
+        unsigned char mask;    // the lead byte's marker bits ...
+        unsigned char marker;  // ... and their value
+        std::size_t extra;     // continuation bytes
+        char32_t smallest;     // below it the form is overlong
+    };
+    static constexpr Form kForms[] = {
+        {0x80, 0x00, 0, 0x0}, {0xE0, 0xC0, 1, 0x80}, {0xF0, 0xE0, 2, 0x800}, {0xF8, 0xF0, 3, 0x10000}};
+    const auto lead = static_cast<unsigned char>(text[i]);
+    for (const Form& form : kForms) {
+        if ((lead & form.mask) != form.marker) continue;
+        char32_t cp = lead & static_cast<unsigned char>(~form.mask);
+        if (i + form.extra >= text.size()) break;  // cut off inside the character
+        bool valid = true;
+        for (std::size_t k = 1; k <= form.extra && valid; ++k) {
+            const auto c = static_cast<unsigned char>(text[i + k]);
+            valid = (c & 0xC0) == 0x80;
+            cp = (cp << 6) | (c & 0x3Fu);
         }
-        cp = (cp << 6) | (c & 0x3F);
+        if (!valid || cp < form.smallest || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) break;
+        i += form.extra + 1;
+        return cp;
     }
-    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-        ++i;
-        return std::nullopt;
-    }
-    i += static_cast<std::size_t>(extra) + 1;
-    return cp;
+    ++i;
+    return std::nullopt;
 }
 
 }  // namespace

@@ -25,7 +25,9 @@ constexpr int kBufferFrames = 1024;
 // SDL2_mixer has one mixer per process.
 std::atomic<bool> gMixerOpen{false};
 
-bool validChannel(int channel) { return channel >= 0 && channel < SdlAudioDevice::kChannels; }
+bool validChannel(int channel) {
+    return channel >= 0 && channel < SdlAudioDevice::kChannels;
+}
 
 }  // namespace
 
@@ -41,7 +43,9 @@ struct SdlAudioDevice::ChannelSound {
     }
 };
 
-SdlAudioDevice::SdlAudioDevice() { sounds_.resize(kChannels); }
+SdlAudioDevice::SdlAudioDevice() {
+    sounds_.resize(kChannels);
+}
 
 std::unique_ptr<SdlAudioDevice> SdlAudioDevice::open(Log& log) {
     std::unique_ptr<SdlAudioDevice> device(new SdlAudioDevice());
@@ -97,8 +101,9 @@ SdlAudioDevice::~SdlAudioDevice() {
     if (ownsMixer_) gMixerOpen = false;
 }
 
-std::unique_ptr<SdlAudioDevice::ChannelSound> SdlAudioDevice::convert(const std::int16_t* samples, std::size_t count,
-                                                                      int channels, int sampleRate) const {
+std::unique_ptr<SdlAudioDevice::ChannelSound> SdlAudioDevice::convert(const std::int16_t* samples,
+                                                                      std::size_t count, int channels,
+                                                                      int sampleRate) const {
     auto sound = std::make_unique<ChannelSound>();
     if (!convertPcm(samples, count * sizeof(std::int16_t), s16Format(channels, sampleRate),
                     {format_, channels_, rate_}, sound->bytes, nullptr) ||
@@ -116,7 +121,9 @@ void SdlAudioDevice::replace(int channel, std::unique_ptr<ChannelSound> sound, f
     ChannelSound* now = sounds_[static_cast<std::size_t>(channel)].get();
     if (!now) return;
     const float p = std::clamp(pan, -1.0f, 1.0f);
-    const auto side = [](float gain) { return static_cast<Uint8>(std::lround(255.0f * std::min(1.0f, gain))); };
+    const auto side = [](float gain) {
+        return static_cast<Uint8>(std::lround(255.0f * std::min(1.0f, gain)));
+    };
     Mix_SetPanning(channel, side(1.0f - p), side(1.0f + p));
     Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
     Mix_PlayChannel(channel, now->chunk, 0);

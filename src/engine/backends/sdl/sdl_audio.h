@@ -21,11 +21,11 @@ namespace engine {
 class Log;
 
 class SdlAudioDevice final : public AudioDevice, public SpeechOutput {
-public:
+  public:
     // Number of mixer channels: channel 0 for the controller's source, 1 for speech.
     static constexpr int kChannels = 8;
 
-    // Opens the default sound device; never fails (see audible()). At most one
+    // Opens the default sound device; never fails (see mixing()). At most one
     // device may be open at a time: SDL2_mixer is one per process.
     static std::unique_ptr<SdlAudioDevice> open(Log& log);
     ~SdlAudioDevice() override;
@@ -44,12 +44,12 @@ public:
                  float pan) override;
     bool isPlaying(int channel) const override;
 
-private:
+  private:
     struct ChannelSound;  // samples in the device's format and the mixer's chunk over them
 
     SdlAudioDevice();
     void start(Log& log);
-    // Converts 16-bit samples to the device's format; null (and a log-free failure) when that fails.
+    // Converts 16-bit samples to the device's format; null when that fails.
     std::unique_ptr<ChannelSound> convert(const std::int16_t* samples, std::size_t count, int channels,
                                           int sampleRate) const;
     // Cuts off `channel` and plays `sound` there (null: stays quiet).

@@ -1,0 +1,21 @@
+#pragma once
+// The app's settings: the privacy-policy page and the ad identifiers, read from
+// settings.ini in the data folder ("key = value" lines, # comments).
+
+#include <string>
+
+#include "engine/log.h"
+
+namespace app {
+
+struct SceneSettings {
+    std::string privacyPolicyUrl;
+    std::string adGameId;
+    std::string adUnitId;
+    std::string adUnitIdD;
+};
+
+// Reads the file; a missing file or key leaves that setting empty and logs it.
+SceneSettings loadSettings(const std::string& path, engine::Log& log);
+
+}  // namespace app

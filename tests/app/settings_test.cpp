@@ -1,0 +1,27 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/settings.h"
+
+TEST(Settings, ReadsKeyValueLinesAndReportsWhatItCannotUse) {
+    const auto path = std::filesystem::temp_directory_path() / ("globe-settings-" + std::to_string(::getpid()) + ".ini");
+    std::ofstream(path) << "# comment\n\nprivacy_policy_url = https://example.org/p\nad_game_id=42\n"
+                           "colour = blue\nno equals sign\n";
+    engine::Log log;
+    engine::CapturedLog captured;
+    captured.attach(log);
+    const app::SceneSettings s = app::loadSettings(path.string(), log);
+    EXPECT_EQ(s.privacyPolicyUrl, "https://example.org/p");
+    EXPECT_EQ(s.adGameId, "42");
+    EXPECT_EQ(s.adUnitId, "");
+    EXPECT_EQ(captured.count(engine::LogLevel::Error), 2);
+    std::filesystem::remove(path);
+
+    const app::SceneSettings none = app::loadSettings(path.string(), log);
+    EXPECT_EQ(none.privacyPolicyUrl, "");
+    EXPECT_EQ(captured.count(engine::LogLevel::Error), 3);
+}

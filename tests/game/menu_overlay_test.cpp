@@ -1,0 +1,403 @@
+// The controller's menu overlay, driven by mouse clicks and keys through the GUI.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game_world.h"
+
+namespace {
+
+using engine::GuiDrawCommand;
+using engine::GuiRect;
+using engine::SystemLanguage;
+using gametest::GameWorld;
+using gametest::Record;
+using gametest::WorldOptions;
+using Kind = GuiDrawCommand::Kind;
+
+// The overlay's places, as viewport fractions (y from the top).
+struct Fractions {
+    float x0, y0, x1, y1;
+};
+constexpr Fractions kCreditsButton{0, 0.97f, 0.2f, 1};
+constexpr Fractions kLanguageButton{0.8f, 0.97f, 1, 1};
+constexpr Fractions kExitButton{0.9f, 0.95f, 1, 1};
+constexpr Fractions kPrivacyLink{0, 0.96f, 0.3f, 1};
+
+GuiRect pixels(const GameWorld& w, Fractions f) {
+    const float W = w.options.size.x, H = w.options.size.y;
+    return {f.x0 * W, f.y0 * H, (f.x1 - f.x0) * W, (f.y1 - f.y0) * H};
+}
+
+engine::Vec2 centre(const GameWorld& w, Fractions f) {
+    return w.at(f.x0, f.y0, f.x1, f.y1);
+}
+
+void expectRect(const GuiRect& got, const GuiRect& expected, const std::string& what) {
+    EXPECT_NEAR(got.x, expected.x, 0.01) << what;
+    EXPECT_NEAR(got.y, expected.y, 0.01) << what;
+    EXPECT_NEAR(got.width, expected.width, 0.01) << what;
+    EXPECT_NEAR(got.height, expected.height, 0.01) << what;
+}
+
+// The language box entries as drawn and tested: (locale number, column, row).
+struct Entry {
+    int locale, column, row;
+};
+const Entry kGrid[30] = {
+    {0, 0, 1},   {1, 0, 2},   {2, 0, 3},   {6, 1, 1},   {12, 0, 4},  {3, 0, 5},   {4, 0, 6},  {5, 0, 7},
+    {20, 0, 8},  {25, 0, 9},  {26, 0, 10}, {28, 0, 11}, {29, 0, 12}, {19, 0, 13}, {7, 0, 14}, {18, 0, 15},
+    {24, 1, 2},  {14, 1, 3},  {8, 1, 4},   {22, 1, 5},  {9, 1, 6},   {21, 1, 7},  {23, 1, 8}, {13, 1, 9},
+    {17, 1, 10}, {30, 1, 11}, {10, 1, 12}, {11, 1, 13}, {15, 1, 14}, {31, 1, 15},
+};
+const char* const kLanguageText[32] = {
+    "English",   "Deutsch",    "français", "español", "português",  "italiano",  "русский",     "תירבע",
+    "български", "čeština",    "日本人",   "한국의",  "Nederlands", "polski",    "Український", "中國簡體",
+    "हिन्दी",     "tiếng Việt", "ةيبرعلا",  "Türk",    "română",     "slovenský", "Српски",      "Slovenski",
+    "беларускі", "svenska",    "dansk",    "ไทย",     "suomi",      "magyar",    "Indonesia",   "中國傳統"};
+const char* const kPrefix[32] = {"",    "de/", "fr/", "es/", "pt/", "it/", "ru/", "iw/",
+                                 "bg/", "cz/", "ja/", "ko/", "nl/", "pl/", "uk/", "zh-CN/",
+                                 "hi/", "vi/", "ar/", "tr/", "ro/", "sk/", "sr/", "sl/",
+                                 "be/", "sv/", "da/", "tl/", "fi/", "hu/", "in/", "zh-TW/"};
+
+Fractions entryPlace(const Entry& e) {
+    const float x0 = e.column == 0 ? 0.1f : 0.5f;
+    const float y0 = 0.10f + 0.05f * static_cast<float>(e.row);
+    return {x0, y0, x0 + 0.4f, y0 + 0.05f};
+}
+
+WorldOptions sized(engine::Vec2 size, SystemLanguage language = SystemLanguage::English) {
+    WorldOptions o;
+    o.size = size;
+    o.language = language;
+    return o;
+}
+
+// Opens the language box and then the credits box under it (the "Credits" button
+// still takes clicks while the language box is open).
+void openBothBoxes(GameWorld& w) {
+    w.click(centre(w, kLanguageButton));
+    ASSERT_TRUE(w.view().languageBoxAppear);
+    w.click(centre(w, kCreditsButton));
+    ASSERT_TRUE(w.view().creditsBoxAppear);
+    w.frame();
+}
+
+struct SizeClass {
+    engine::Vec2 size;
+    int button, creditsText, creditsOffset, exit, privacy, language, headerOffset;
+};
+
+class OverlaySizes : public ::testing::TestWithParam<SizeClass> {};
+
+TEST_P(OverlaySizes, RectanglesAndFontSizesFollowTheScreenClass) {
+    const SizeClass c = GetParam();
+    SCOPED_TRACE("screen " + std::to_string(static_cast<int>(c.size.x)) + "x" +
+                 std::to_string(static_cast<int>(c.size.y)));
+    GameWorld w(sized(c.size));
+    w.start();
+    const float W = c.size.x, H = c.size.y;
+
+    const GuiDrawCommand* credits = w.drawnText("Credits");
+    const GuiDrawCommand* language = w.drawnText("English");
+    ASSERT_TRUE(credits && language);
+    expectRect(credits->rect, pixels(w, kCreditsButton), "Credits button");
+    expectRect(language->rect, pixels(w, kLanguageButton), "language button");
+    EXPECT_EQ(credits->fontSize, c.button);
+    EXPECT_EQ(language->fontSize, c.button);
+    EXPECT_EQ(credits->anchor, static_cast<int>(engine::TextAnchor::MiddleCenter));
+
+    openBothBoxes(w);
+    const GuiDrawCommand* text = w.drawnText(w.controller().creditsText);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->kind, Kind::Label);
+    expectRect(text->rect, {5, static_cast<float>(c.creditsOffset), W - 10, H - 60}, "credits text");
+    EXPECT_EQ(text->fontSize, c.creditsText);
+    EXPECT_EQ(text->anchor, static_cast<int>(engine::TextAnchor::UpperLeft));
+
+    const GuiDrawCommand* privacy = w.drawnText("Tap to see our Privacy Policy");
+    ASSERT_NE(privacy, nullptr);
+    EXPECT_EQ(privacy->kind, Kind::Label) << "the privacy link is a label, not a button";
+    expectRect(privacy->rect, pixels(w, kPrivacyLink), "privacy link");
+    EXPECT_EQ(privacy->fontSize, c.privacy);
+    EXPECT_EQ(privacy->anchor, static_cast<int>(engine::TextAnchor::MiddleCenter));
+
+    const GuiDrawCommand* header = w.drawnText("Select language");
+    ASSERT_NE(header, nullptr);
+    expectRect(header->rect, {5, static_cast<float>(c.headerOffset), W - 10, H - 60}, "language header");
+    EXPECT_EQ(header->fontSize, c.language);
+    EXPECT_EQ(header->anchor, static_cast<int>(engine::TextAnchor::UpperCenter));
+
+    int exits = 0, boxes = 0, entries = 0;
+    for (const GuiDrawCommand& d : w.drawn()) {
+        if (d.kind == Kind::PictureButton && d.picture == w.content->exitButton) {
+            ++exits;
+            expectRect(d.rect, pixels(w, kExitButton), "exit button");
+            EXPECT_EQ(d.fontSize, c.exit);
+        }
+        if (d.kind == Kind::Box && d.background == w.content->creditsBox) {
+            ++boxes;
+            expectRect(d.rect, {0, 0, W, H}, "box");
+            EXPECT_EQ(d.color, (engine::Color{0, 0, 1, 1}));
+        }
+        if (d.kind == Kind::Button && d.text == "日本人") {
+            ++entries;
+            EXPECT_EQ(d.fontSize, c.language);
+        }
+    }
+    // The "Credits" button lies under the boxes: it is drawn first (the language
+    // button is hidden while the credits box is open).
+    ASSERT_GE(w.drawn().size(), 2u);
+    EXPECT_EQ(w.drawn()[0].text, "Credits");
+    EXPECT_EQ(w.drawn()[1].kind, Kind::Box);
+    EXPECT_EQ(exits, 2);
+    EXPECT_EQ(boxes, 2);
+    EXPECT_EQ(entries, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Classes, OverlaySizes,
+                         ::testing::Values(SizeClass{{1920, 1080}, 26, 32, 116, 19, 26, 39, 110},
+                                           SizeClass{{1000, 1000}, 26, 32, 116, 19, 26, 39, 110},
+                                           SizeClass{{480, 800}, 15, 18, 67, 11, 15, 22, 63},
+                                           SizeClass{{720, 1280}, 20, 25, 90, 15, 20, 30, 85},
+                                           SizeClass{{1080, 1920}, 30, 37, 135, 22, 30, 45, 127},
+                                           SizeClass{{1081, 1920}, 40, 50, 180, 30, 40, 60, 170}));
+
+TEST(CreditsBox, OpensAndClosesAndHidesTheLanguageButtonWhileOpen) {
+    GameWorld w;
+    w.start();
+    EXPECT_FALSE(w.controller().isMenuOpen());
+    ASSERT_NE(w.drawnText("Deutsch"), nullptr);
+
+    w.click(centre(w, kCreditsButton));
+    EXPECT_TRUE(w.view().creditsBoxAppear);
+    EXPECT_TRUE(w.controller().isMenuOpen());
+    EXPECT_FALSE(w.view().languageButtonAppear);
+    EXPECT_EQ(w.drawnText("Deutsch"), nullptr)
+        << "the language button is drawn while the credits box is open";
+    // The hidden button takes no click (this point is left of the exit button).
+    const engine::Vec2 languageOnly{0.85f * 1920, 0.985f * 1080};
+    w.click(languageOnly);
+    EXPECT_FALSE(w.view().languageBoxAppear);
+    EXPECT_TRUE(w.view().creditsBoxAppear);
+
+    w.click(centre(w, kExitButton));
+    EXPECT_FALSE(w.view().creditsBoxAppear);
+    EXPECT_FALSE(w.controller().isMenuOpen());
+    EXPECT_EQ(w.drawnText("Deutsch"), nullptr) << "the pass that first finds the box closed still skips it";
+    w.frame();
+    EXPECT_NE(w.drawnText("Deutsch"), nullptr);
+    EXPECT_TRUE(w.view().languageButtonAppear);
+    EXPECT_TRUE(w.withEv("url").empty()) << "no click here is on the privacy link";
+}
+
+TEST(CreditsBox, ACardHidingTheButtonsHidesTheLanguageButtonOnlyUntilTheNextPass) {
+    GameWorld w;
+    w.start();
+    w.controller().setCreditsButtonVisibility(false);
+    w.frame();
+    EXPECT_EQ(w.drawnText("Credits"), nullptr);
+    EXPECT_TRUE(w.view().languageButtonAppear);
+    w.frame();
+    EXPECT_NE(w.drawnText("Deutsch"), nullptr);
+}
+
+struct Release {
+    const char* what;
+    float x, y;  // as fractions of the privacy link's rectangle: 0 left/top, 1 right/bottom
+    bool opens;
+};
+
+class PrivacyLink : public ::testing::TestWithParam<Release> {};
+
+TEST_P(PrivacyLink, OpensOnAReleaseInsideItsRectangle) {
+    const Release c = GetParam();
+    GameWorld w;
+    w.start();
+    w.click(centre(w, kCreditsButton));
+    ASSERT_TRUE(w.view().creditsBoxAppear);
+    const GuiRect r = pixels(w, kPrivacyLink);
+    // Away from the "Credits" button, which covers the link's left part lower down.
+    const engine::Vec2 p{r.x + c.x * r.width, r.y + c.y * r.height};
+    w.click(p);
+    const auto urls = w.withEv("url");
+    if (c.opens) {
+        ASSERT_EQ(urls.size(), 1u) << c.what;
+        EXPECT_EQ(urls[0].text("url"), "https://animal-globe.example.org/privacy");
+        EXPECT_EQ(urls[0].fields.find("opened")->dump(), "true");
+    } else {
+        EXPECT_TRUE(urls.empty()) << c.what;
+    }
+    EXPECT_TRUE(w.view().creditsBoxAppear) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, PrivacyLink,
+                         ::testing::Values(Release{"inside", 0.8f, 0.5f, true},
+                                           Release{"left edge", 0.0f, 0.1f, true},
+                                           Release{"top edge", 0.8f, 0.0f, true},
+                                           Release{"right edge", 1.0f, 0.5f, false},
+                                           Release{"bottom edge", 0.8f, 1.0f, false}));
+
+TEST(PrivacyLink, NeedsARelease) {
+    GameWorld w;
+    w.start();
+    const engine::Vec2 link{0.25f * 1920, 0.98f * 1080};
+    w.machine.mouseUp(0, link);  // box closed: nothing
+    w.frame();
+    EXPECT_TRUE(w.withEv("url").empty()) << "opened while the credits box is closed";
+
+    w.click(centre(w, kCreditsButton));
+    w.machine.mouseDown(0, link);  // a press alone: nothing
+    w.frames(3);
+    EXPECT_TRUE(w.withEv("url").empty()) << "opened on a press";
+    w.machine.mouseUp(0, link);
+    w.frame();
+    EXPECT_EQ(w.withEv("url").size(), 1u);
+}
+
+TEST(PrivacyLink, ClosingTheBoxWithTheCreditsButtonDoesNotOpenIt) {
+    GameWorld w;
+    w.start();
+    w.click(centre(w, kCreditsButton));
+    w.click(centre(w, kCreditsButton));  // inside the link's rectangle too
+    EXPECT_FALSE(w.view().creditsBoxAppear);
+    EXPECT_TRUE(w.withEv("url").empty());
+}
+
+TEST(LanguageBox, DrawsItsThirtyEntriesInGridOrder) {
+    GameWorld w(sized({1920, 1080}, SystemLanguage::Thai));
+    w.start();
+    ASSERT_NE(w.drawnText("ไทย"), nullptr)
+        << "the language button shows Thai although the box has no entry for it";
+    w.click(centre(w, kLanguageButton));
+    ASSERT_TRUE(w.view().languageBoxAppear);
+    EXPECT_NE(w.drawnText("เลือกภาษา"), nullptr) << "the header is in the current language";
+
+    std::vector<const GuiDrawCommand*> buttons;
+    for (const GuiDrawCommand& d : w.drawn())
+        if (d.kind == Kind::Button && d.rect.y < 0.93f * 1080 && d.rect.y > 0.1f * 1080)
+            buttons.push_back(&d);
+    ASSERT_EQ(buttons.size(), 30u);
+    for (size_t i = 0; i < 30; ++i) {
+        const Entry& e = kGrid[i];
+        EXPECT_EQ(buttons[i]->text, kLanguageText[e.locale]) << "entry " << i;
+        expectRect(buttons[i]->rect, pixels(w, entryPlace(e)), "entry " + std::to_string(i));
+    }
+}
+
+class LanguageChoice : public ::testing::TestWithParam<int> {};
+
+TEST_P(LanguageChoice, StoresTheLocaleClosesTheBoxAndSaysTheNameAgain) {
+    const Entry e = kGrid[GetParam()];
+    GameWorld w;
+    w.start();
+    w.frame();
+    w.controller().playAnimalName(12);  // as an open card does
+    w.click(centre(w, kLanguageButton));
+    ASSERT_TRUE(w.view().languageBoxAppear);
+    w.clearRecords();
+
+    w.click(centre(w, entryPlace(e)));
+    const auto prefs = w.withEv("prefs");
+    ASSERT_EQ(prefs.size(), 2u) << "entry " << kLanguageText[e.locale];
+    EXPECT_EQ(prefs[0].text("op"), "set-int");
+    EXPECT_EQ(prefs[0].text("key"), "localeNumber");
+    EXPECT_EQ(prefs[0].text("value"), std::to_string(e.locale));
+    EXPECT_EQ(prefs[1].text("op"), "set-string");
+    EXPECT_EQ(prefs[1].text("key"), "locale");
+    EXPECT_EQ(prefs[1].text("value"), kPrefix[e.locale]);
+    EXPECT_EQ(w.store->getInt("localeNumber", -1), e.locale);
+    EXPECT_EQ(w.store->getString("locale", "?"), kPrefix[e.locale]);
+    EXPECT_EQ(w.controller().getLocaleNumber(), e.locale);
+    EXPECT_EQ(w.view().locale, kPrefix[e.locale]);
+    EXPECT_FALSE(w.view().languageBoxAppear);
+    EXPECT_EQ(w.view().animalNumber, 12);
+    // The name is asked for again: a recording, the speech service or the call.
+    const auto audio = w.audioOps();
+    const auto speech = w.withEv("speech");
+    EXPECT_TRUE(!audio.empty() || !speech.empty())
+        << "nothing said after choosing " << kLanguageText[e.locale];
+    w.frame();
+    EXPECT_EQ(w.drawnText("Select language"), nullptr) << "the box is gone from the next pass";
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, LanguageChoice, ::testing::Values(0, 3, 14, 26, 29));
+
+TEST(LanguageBox, ChoosingRussianSaysTheOpenCardsNameInRussian) {
+    GameWorld w;
+    w.start();
+    w.controller().playAnimalName(12);
+    w.click(centre(w, kLanguageButton));
+    w.runUntil(w.engine.clock() + 2);  // the German name has ended
+    w.clearRecords();
+    w.click(centre(w, entryPlace(kGrid[3])));
+    EXPECT_EQ(w.audioOps(), std::vector<std::string>{"play name/ru/12"});
+}
+
+TEST(LanguageBox, ChoosingTheCurrentLanguageStillStoresItAndSaysTheName) {
+    GameWorld w;  // German
+    w.start();
+    w.controller().playAnimalName(3);
+    w.click(centre(w, kLanguageButton));
+    w.clearRecords();
+    w.click(centre(w, entryPlace(kGrid[1])));  // Deutsch
+    EXPECT_EQ(w.withEv("prefs").size(), 2u);
+    EXPECT_EQ(w.audioOps(), (std::vector<std::string>{"stop name/de/3", "play name/de/3"}));
+}
+
+TEST(LanguageBox, ChoosingWithNoCardOpenStoresItAndSaysNothing) {
+    GameWorld w;
+    w.start();
+    w.click(centre(w, kLanguageButton));
+    w.clearRecords();
+    w.click(centre(w, entryPlace(kGrid[26])));  // 日本人
+    EXPECT_EQ(w.view().localeNumber, 10);
+    EXPECT_EQ(w.withEv("prefs").size(), 2u);
+    EXPECT_TRUE(w.audioOps().empty());
+    EXPECT_TRUE(w.withEv("speech").empty());
+    EXPECT_EQ(w.view().animalNumber, -1);
+}
+
+TEST(LanguageBox, TheExitButtonAndTheLanguageButtonCloseIt) {
+    GameWorld w;
+    w.start();
+    w.click(centre(w, kLanguageButton));
+    ASSERT_TRUE(w.view().languageBoxAppear);
+    w.click(centre(w, kExitButton));
+    EXPECT_FALSE(w.view().languageBoxAppear);
+    w.click(centre(w, kLanguageButton));
+    ASSERT_TRUE(w.view().languageBoxAppear);
+    w.click({0.85f * 1920, 0.99f * 1080});  // the bottom-right strip, before the exit button
+    EXPECT_FALSE(w.view().languageBoxAppear);
+    EXPECT_TRUE(w.withEv("prefs").empty());
+}
+
+TEST(EscapeKey, ClosesOneBoxPerPressTheLanguageBoxFirst) {
+    GameWorld w;
+    w.start();
+    openBothBoxes(w);
+    w.pressEscape();
+    EXPECT_FALSE(w.view().languageBoxAppear);
+    EXPECT_TRUE(w.view().creditsBoxAppear);
+    w.pressEscape();
+    EXPECT_FALSE(w.view().creditsBoxAppear);
+    w.pressEscape();
+    EXPECT_FALSE(w.view().languageBoxAppear);
+    EXPECT_FALSE(w.view().creditsBoxAppear);
+}
+
+TEST(Overlay, ATouchTapOpensTheCreditsBox) {
+    GameWorld w;
+    w.start();
+    const engine::Vec2 p = centre(w, kCreditsButton);
+    w.machine.touchDown(0, p);
+    w.frame();
+    // As a window system reports it, the lift carries the finger's last place.
+    w.backend.push(engine::InputEvent::touch(engine::InputEvent::Type::TouchUp, 0, p));
+    w.frame();
+    EXPECT_TRUE(w.view().creditsBoxAppear) << "a tap on the Credits button did not open the box";
+}
+
+}  // namespace
