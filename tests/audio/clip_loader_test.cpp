@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "engine/audio/pcm_clip.h"
-#include "temp_dir.h"
+#include "support/temp_dir.h"
 
 extern char** environ;
 

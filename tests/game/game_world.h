@@ -27,28 +27,11 @@
 #include "engine/services/url_opener.h"
 #include "engine/speech/simulated_speech.h"
 #include "game/game_controller.h"
+#include "support/temp_dir.h"
 
 namespace gametest {
 
-// A fresh folder under the system's temporary folder, removed with its contents.
-class TempDir {
-public:
-    TempDir() {
-        std::random_device random;
-        path_ = std::filesystem::temp_directory_path() / ("globe-game-" + std::to_string(random()));
-        std::filesystem::create_directories(path_);
-    }
-    ~TempDir() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
+using TempDir = testutil::TempDir;
 
 // One record the run reported (what a trace line would hold).
 struct Record {

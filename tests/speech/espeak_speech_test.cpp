@@ -13,7 +13,7 @@
 
 #include "engine/backends/sdl/sdl_audio.h"
 #include "engine/speech/speech_languages.h"
-#include "temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace engine {
 namespace {

@@ -8,7 +8,7 @@
 namespace testutil {
 
 class TempDir {
-  public:
+public:
     TempDir() {
         std::random_device random;
         path_ = std::filesystem::temp_directory_path() / ("globe-test-" + std::to_string(random()));
@@ -24,7 +24,7 @@ class TempDir {
     const std::filesystem::path& path() const { return path_; }
     std::string file(const std::string& name) const { return (path_ / name).string(); }
 
-  private:
+private:
     std::filesystem::path path_;
 };
 
