@@ -120,6 +120,8 @@ private:
     // Menu overlay.
     void drawCreditsBox();
     void drawLanguageBox();
+    // The exit button of either box: true when it was clicked.
+    bool boxExitButton();
     engine::GuiRect rectFromViewport(float x0, float y0, float x1, float y1) const;
 
     std::shared_ptr<engine::InterstitialAd> interstitialAd;

@@ -53,6 +53,18 @@ void GameController::onGui() {
     if (languageBoxAppear) drawLanguageBox();                                    // 6
 }
 
+bool GameController::boxExitButton() {
+    engine::Gui& gui = engine().gui();
+    gui.skin().button.fontSize = scaledSize(15, textScale());
+    setupGuiContent.text = "";
+    setupGuiContent.image = exitButtonTexture;
+    gui.setEnabled(true);
+    gui.skin().button.alignment = engine::TextAnchor::MiddleCenter;
+    const bool clicked = gui.button(rectFromViewport(0.9f, 0.95f, 1, 1), setupGuiContent);
+    setupGuiContent.image = nullptr;
+    return clicked;
+}
+
 void GameController::drawCreditsBox() {
     engine::Gui& gui = engine().gui();
     engine::GuiSkin& skin = gui.skin();
@@ -69,13 +81,7 @@ void GameController::drawCreditsBox() {
     const auto offset = static_cast<float>(scaledSize(90, s));
     gui.label({box.x + 5, box.y + offset, box.width - 10, box.height - 60}, setupGuiContent);
 
-    skin.button.fontSize = scaledSize(15, s);                                    // 5.6
-    setupGuiContent.text = "";
-    setupGuiContent.image = exitButtonTexture;
-    gui.setEnabled(true);
-    skin.button.alignment = engine::TextAnchor::MiddleCenter;
-    if (gui.button(rectFromViewport(0.9f, 0.95f, 1, 1), setupGuiContent)) creditsBoxAppear = !creditsBoxAppear;
-    setupGuiContent.image = nullptr;
+    if (boxExitButton()) creditsBoxAppear = !creditsBoxAppear;                   // 5.6
 
     skin.label.alignment = engine::TextAnchor::MiddleCenter;                     // 5.7
     skin.label.fontSize = scaledSize(20, s);
@@ -120,11 +126,5 @@ void GameController::drawLanguageBox() {
         }
     }
 
-    skin.button.fontSize = scaledSize(15, s);                                    // 6.6
-    setupGuiContent.text = "";
-    setupGuiContent.image = exitButtonTexture;
-    gui.setEnabled(true);
-    skin.button.alignment = engine::TextAnchor::MiddleCenter;
-    if (gui.button(rectFromViewport(0.9f, 0.95f, 1, 1), setupGuiContent)) languageBoxAppear = !languageBoxAppear;
-    setupGuiContent.image = nullptr;
+    if (boxExitButton()) languageBoxAppear = !languageBoxAppear;                 // 6.6
 }
