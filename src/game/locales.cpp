@@ -11,15 +11,6 @@ namespace {
 constexpr const char* kLocaleNumberKey = "localeNumber";
 constexpr const char* kLocaleKey = "locale";
 
-// The store answers a read of the other type with the fallback; two different
-// fallbacks tell whether the key really holds a value of the type asked for.
-bool holdsInt(const engine::PreferenceStore& prefs, const char* key) {
-    return prefs.getInt(key, 0) == prefs.getInt(key, 1);
-}
-bool holdsText(const engine::PreferenceStore& prefs, const char* key) {
-    return prefs.getString(key, "0") == prefs.getString(key, "1");
-}
-
 }  // namespace
 
 void GameController::takeSystemLanguage() {
@@ -35,7 +26,7 @@ void GameController::loadLanguage() {
     engine::PreferenceStore* prefs = engine().services().preferences;
     if (!prefs || !prefs->hasKey(kLocaleNumberKey)) return;
     // A damaged value would break every later GUI pass: keep the device's language.
-    if (!holdsInt(*prefs, kLocaleNumberKey)) {
+    if (!prefs->hasInt(kLocaleNumberKey)) {
         engine().log().error("Stored localeNumber \"" + prefs->getString(kLocaleNumberKey) +
                              "\" is not a number; keeping the device language");
         return;
@@ -48,7 +39,7 @@ void GameController::loadLanguage() {
     }
     localeNumber = stored;
     if (!prefs->hasKey(kLocaleKey)) return;
-    if (!holdsText(*prefs, kLocaleKey)) {
+    if (!prefs->hasString(kLocaleKey)) {
         engine().log().error("Stored locale " + std::to_string(prefs->getInt(kLocaleKey)) +
                              " is not a language folder; ignored");
         return;

@@ -63,10 +63,12 @@ TEST_F(PreferencesTest, ValuesRoundTripThroughTheFileIntoASecondStore) {
     const PreferenceStore reread(temp.path() / "prefs", log);
     for (const auto& [key, value] : ints) {
         EXPECT_TRUE(reread.hasKey(key)) << key;
+        EXPECT_TRUE(reread.hasInt(key) && !reread.hasString(key)) << key;
         EXPECT_EQ(reread.getInt(key, -7), value) << key;
     }
     for (const auto& [key, value] : texts) {
         EXPECT_TRUE(reread.hasKey(key)) << key;
+        EXPECT_TRUE(reread.hasString(key) && !reread.hasInt(key)) << key;
         EXPECT_EQ(reread.getString(key, "fallback"), value) << key;
     }
     EXPECT_FALSE(reread.hasKey("absent"));

@@ -83,6 +83,16 @@ bool PreferenceStore::hasKey(std::string_view key) const {
     return values_.find(key) != values_.end();
 }
 
+bool PreferenceStore::hasInt(std::string_view key) const {
+    const auto it = values_.find(key);
+    return it != values_.end() && std::holds_alternative<int>(it->second);
+}
+
+bool PreferenceStore::hasString(std::string_view key) const {
+    const auto it = values_.find(key);
+    return it != values_.end() && std::holds_alternative<std::string>(it->second);
+}
+
 int PreferenceStore::getInt(std::string_view key, int fallback) const {
     const auto it = values_.find(key);
     if (it == values_.end()) return fallback;

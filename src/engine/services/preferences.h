@@ -37,6 +37,9 @@ class PreferenceStore {
     std::filesystem::path filePath() const { return folder_ / kFileName; }
 
     bool hasKey(std::string_view key) const;
+    // The key holds an integer (hasInt) or a text (hasString).
+    bool hasInt(std::string_view key) const;
+    bool hasString(std::string_view key) const;
     // The fallback also answers for a key that holds a text.
     int getInt(std::string_view key, int fallback = 0) const;
     // The fallback also answers for a key that holds an integer.
