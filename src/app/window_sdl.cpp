@@ -1,10 +1,44 @@
+#include <utility>
+
 #include "app/window.h"
+#include "engine/backends/sdl/sdl_backend.h"
 
 namespace app {
 
-std::unique_ptr<Window> openWindow(const WindowOptions&, engine::Log&, std::string* error) {
-    *error = "this build has no window backend yet; run with --headless";
-    return nullptr;
+namespace {
+
+// The app's window is the SDL backend, seen through the app's interface.
+class SdlWindow final : public Window {
+public:
+    explicit SdlWindow(std::unique_ptr<engine::SdlBackend> backend) : backend_(std::move(backend)) {}
+
+    engine::Vec2 screenSize() const override { return backend_->screenSize(); }
+    double beginFrame(std::vector<engine::InputEvent>& events) override {
+        return backend_->beginFrame(events);
+    }
+    void render(const engine::Scene& scene, const engine::GuiDrawList& gui) override {
+        backend_->render(scene, gui);
+    }
+    bool closeRequested() const override { return backend_->closeRequested(); }
+    void keepScreenAwake(bool on) override { backend_->keepScreenAwake(on); }
+    bool screenshot(const std::string& path, std::string* error) override {
+        return backend_->screenshot(path, error);
+    }
+
+private:
+    std::unique_ptr<engine::SdlBackend> backend_;
+};
+
+}  // namespace
+
+std::unique_ptr<Window> openWindow(const WindowOptions& options, engine::Log& log, std::string* error) {
+    engine::SdlWindowSettings settings;
+    settings.size = options.size;
+    settings.fullscreen = options.fullscreen;
+    settings.title = options.title;
+    auto backend = engine::SdlBackend::open(settings, log, error);
+    if (!backend) return nullptr;
+    return std::make_unique<SdlWindow>(std::move(backend));
 }
 
 }  // namespace app

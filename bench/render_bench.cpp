@@ -1,0 +1,236 @@
+// Frames per second of the real renderer on this machine (SDL's offscreen
+// driver unless SDL_VIDEODRIVER names another): the whole app's scene as it
+// idles, with a card open, and with the language box open, next to a bare
+// textured globe drawn the same way, at 1280x800 and 1920x1080.
+//
+// Each frame runs the engine's whole frame and waits for the GPU to finish it.
+// The scene uses the asset pack (GLOBE_PACK_DIR, else the build's pack) or,
+// without one, the generated content with the installed NASA Earth picture.
+// With GLOBE_BENCH_SHOTS=DIR each benchmark first writes the frame it measures
+// to DIR/<name>-<W>x<H>.png, to look at.
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/content.h"
+#include "app/scene_builder.h"
+#include "app/state_record.h"
+#include "engine/audio.h"
+#include "engine/backends/sdl/sdl_backend.h"
+#include "engine/engine.h"
+#include "engine/services/data_folder.h"
+#include "engine/services/preferences.h"
+#include "engine/services/url_fetch.h"
+#include "engine/services/url_opener.h"
+#include "engine/speech/simulated_speech.h"
+
+#include <SDL.h>
+
+namespace {
+
+enum class Scene { Full, FullCardOpen, FullLanguageBox, BareGlobe };
+
+const bool kDriverChosen = [] {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    return true;
+}();
+
+engine::TexturePtr earthPicture() {
+    std::string why;
+    return engine::loadTexture("/usr/share/xplanet/images/earth.jpg", &why);
+}
+
+std::unique_ptr<app::SceneContent> benchContent(engine::Log& log, std::string* source) {
+    const char* packEnv = std::getenv("GLOBE_PACK_DIR");
+    app::ContentOptions options;
+    options.packDir = packEnv ? packEnv : app::defaultPackDir();
+    options.loadSound = false;
+    options.clipSeconds = 1.0;
+    std::string error;
+    if (auto content = app::loadContent(options, log, &error)) {
+        *source = "pack " + options.packDir;
+        return content;
+    }
+    // Without a pack: generated clips and places, plain square pictures of the pack's size.
+    auto content = app::generatedContent(1.0);
+    content->earth = earthPicture();
+    for (int i = 0; i < app::kAnimals; ++i) {
+        auto t = std::make_shared<engine::Texture>();
+        t->name = "card/" + std::to_string(i);
+        t->width = t->height = 320;
+        t->rgba.resize(320u * 320u * 4u);
+        for (std::size_t p = 0; p < t->rgba.size(); p += 4) {
+            t->rgba[p] = static_cast<std::uint8_t>(40 + i * 2);
+            t->rgba[p + 1] = static_cast<std::uint8_t>(200 - i);
+            t->rgba[p + 2] = 180;
+            t->rgba[p + 3] = 255;
+        }
+        content->pictures[static_cast<std::size_t>(i)] = t;
+    }
+    *source = "generated content (no pack: " + error + ")";
+    return content;
+}
+
+// A window, an engine and the chosen scene, with every service the scripts need.
+struct World {
+    engine::Log log;
+    std::unique_ptr<engine::SdlBackend> backend;
+    std::unique_ptr<engine::Engine> engine;
+    std::unique_ptr<engine::PreferenceStore> prefs;
+    std::unique_ptr<engine::SimulatedSpeechService> speech;
+    engine::SilentAudioDevice audio;
+    std::unique_ptr<engine::RecordingUrlOpener> opener;
+    std::unique_ptr<engine::DataFolder> data;
+    std::unique_ptr<engine::UrlFetcher> fetcher;
+    std::unique_ptr<app::SceneContent> content;
+    std::string folder;
+    std::string source;
+
+    World(engine::Vec2 size, Scene scene, std::string* error) {
+        log.setEchoToStderr(false);
+        engine::SdlWindowSettings settings;
+        settings.size = size;
+        settings.vsync = false;
+        backend = engine::SdlBackend::open(settings, log, error);
+        if (!backend) return;
+        backend->setFixedFrameTime(1.0 / 60.0);
+        backend->setPacing(false);
+        engine = std::make_unique<engine::Engine>(*backend);
+        engine->log().setEchoToStderr(false);
+        if (scene == Scene::BareGlobe) {
+            buildBareGlobe();
+            source = "NASA Earth picture";
+            return;
+        }
+        folder = (std::filesystem::temp_directory_path() / "globe-render-bench").string();
+        auto& s = engine->services();
+        prefs = std::make_unique<engine::PreferenceStore>(folder, engine->log());
+        s.preferences = prefs.get();
+        data = std::make_unique<engine::DataFolder>(folder + "/no-data");
+        s.dataFolder = data.get();
+        fetcher = std::make_unique<engine::UrlFetcher>();
+        s.fetcher = fetcher.get();
+        opener = std::make_unique<engine::RecordingUrlOpener>(engine->log());
+        s.urlOpener = opener.get();
+        s.audio = &audio;
+        speech = engine::makeSimulatedSpeech("English", engine->messages(), error);
+        s.speech = speech.get();
+        content = benchContent(engine->log(), &source);
+        app::buildScene(*engine, *content, app::SceneSettings{});
+    }
+
+    ~World() {
+        if (engine) engine->shutdown();
+        engine.reset();
+        if (!folder.empty()) std::filesystem::remove_all(folder);
+    }
+
+    void buildBareGlobe() {
+        engine::Scene& scene = engine->scene();
+        engine::Object& camera = scene.create("Main Camera");
+        camera.setTag("MainCamera");
+        camera.transform().setLocalPosition(app::cameraPosition());
+        camera.transform().setLocalRotation(app::cameraRotation());
+        camera.addCamera().fieldOfView = app::SceneLayout::kStartFieldOfView;
+        engine::Object& earth = scene.create("Earth");
+        earth.visual() = engine::Visual{engine::Visual::Shape::Sphere, earthPicture(), engine::kWhite, true,
+                                        app::SceneLayout::kGlobeRadius};
+    }
+
+    void frame() {
+        engine->runFrame();
+        if (speech) speech->advanceClock(engine->clock());
+        backend->finish();
+    }
+
+    void click(engine::Vec2 p) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEBUTTONDOWN;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = static_cast<Sint32>(p.x);
+        e.button.y = static_cast<Sint32>(p.y);
+        SDL_PushEvent(&e);
+        frame();
+        e.type = SDL_MOUSEBUTTONUP;
+        SDL_PushEvent(&e);
+        frame();
+    }
+
+    // Clicks the visible card nearest the centre and waits until it has flown in.
+    void openCard(engine::Vec2 size) {
+        const engine::Json state = app::stateRecord(*engine);
+        engine::Vec2 best{size.x / 2, size.y / 2};
+        double bestDistance = 1e9;
+        for (const auto& [key, value] : *state.find("visible")->asObject()) {
+            const auto& xy = *value.asArray();
+            const engine::Vec2 p(static_cast<float>(xy[0].asNumber()), static_cast<float>(xy[1].asNumber()));
+            const double d = std::hypot(p.x - size.x / 2, p.y - size.y / 2);
+            if (d < bestDistance) {
+                bestDistance = d;
+                best = p;
+            }
+        }
+        click(best);
+        for (int i = 0; i < 240; ++i) frame();
+    }
+};
+
+void renderFrames(benchmark::State& state, Scene scene, const char* name) {
+    const engine::Vec2 size(static_cast<float>(state.range(0)), static_cast<float>(state.range(1)));
+    std::string error;
+    World world(size, scene, &error);
+    if (!world.backend) {
+        state.SkipWithError(("cannot open the window: " + error).c_str());
+        return;
+    }
+    // Past the intro zoom, with every picture uploaded.
+    for (int i = 0; i < 60; ++i) world.frame();
+    if (scene == Scene::FullCardOpen) world.openCard(size);
+    if (scene == Scene::FullLanguageBox) world.click({size.x * 0.9f, size.y * 0.985f});
+    if (const char* shots = std::getenv("GLOBE_BENCH_SHOTS")) {
+        const std::string path = std::string(shots) + "/" + name + "-" + std::to_string(state.range(0)) +
+                                 "x" + std::to_string(state.range(1)) + ".png";
+        if (!world.backend->screenshot(path, &error)) state.SkipWithError(error.c_str());
+    }
+
+    for (auto _ : state) world.frame();
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.SetLabel(world.backend->description() + "; " + world.source);
+}
+
+void FullScene(benchmark::State& state) {
+    renderFrames(state, Scene::Full, "full");
+}
+void FullSceneCardOpen(benchmark::State& state) {
+    renderFrames(state, Scene::FullCardOpen, "card-open");
+}
+void FullSceneLanguageBox(benchmark::State& state) {
+    renderFrames(state, Scene::FullLanguageBox, "language-box");
+}
+void BareTexturedGlobe(benchmark::State& state) {
+    renderFrames(state, Scene::BareGlobe, "bare-globe");
+}
+
+void sizes(benchmark::internal::Benchmark* b) {
+    b->Args({1280, 800})
+        ->Args({1920, 1080})
+        ->Args({540, 1170})
+        ->UseRealTime()
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(2.0);
+}
+
+BENCHMARK(FullScene)->Apply(sizes);
+BENCHMARK(FullSceneCardOpen)->Apply(sizes);
+BENCHMARK(FullSceneLanguageBox)->Apply(sizes);
+BENCHMARK(BareTexturedGlobe)->Apply(sizes);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,45 @@
+#pragma once
+// The pictures of the cards as layers of one texture array, so that every card
+// resting on the globe is drawn in a single instanced draw. Layer 0 is plain
+// white (a card without a picture).
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/backends/sdl/gl_objects.h"
+#include "engine/texture.h"
+
+namespace engine::gl {
+
+struct Pixels;
+
+class CardLayers {
+public:
+    // Side of a layer in pixels: sharp for a card up to about this size on screen.
+    static constexpr int kLayerSize = 256;
+
+    CardLayers();
+
+    // The layer of a card picture, assigned on first use (uploaded by commit());
+    // -1 when the array cannot take more layers (the card is then drawn alone).
+    int layerOf(const TexturePtr& picture);
+    // Uploads the layers (with their mipmaps) assigned since the last commit.
+    void commit();
+    GLuint texture() const { return array_.id(); }
+    int layerCount() const { return static_cast<int>(pictures_.size()) + 1; }
+
+private:
+    void allocate(int capacity);
+    static std::vector<Pixels> layerLevels(const Texture& picture);
+    void upload(int layer, const std::vector<Pixels>& levels);
+
+    gl::TextureHandle array_;
+    int capacity_ = 0;
+    int maxLayers_ = 256;
+    std::unordered_map<std::uint32_t, int> layers_;  // picture key -> layer
+    std::vector<TexturePtr> pictures_;               // layer i + 1 holds pictures_[i]
+    int uploaded_ = 0;                               // pictures_ already in the array
+};
+
+}  // namespace engine::gl

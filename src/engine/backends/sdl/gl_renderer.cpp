@@ -1,0 +1,46 @@
+#include "engine/backends/sdl/gl_renderer.h"
+
+namespace engine::gl {
+namespace {
+
+// Pictures whose owners let them go are freed this often (frames).
+constexpr long long kSweepInterval = 600;
+
+}  // namespace
+
+Renderer::Renderer(Log& log) : textures_(log) {
+    scene_ = std::make_unique<SceneRenderer>(textures_);
+    gui_ = std::make_unique<GuiRenderer>(textures_, log);
+}
+
+std::unique_ptr<Renderer> Renderer::create(Log& log, std::string* error) {
+    std::unique_ptr<Renderer> renderer(new Renderer(log));
+    if (!renderer->scene_->ok()) {
+        *error = "cannot build the renderer's shaders: " + renderer->scene_->error();
+        return nullptr;
+    }
+    if (!renderer->gui_->ok()) {
+        *error = "cannot build the renderer's shaders: " + renderer->gui_->error();
+        return nullptr;
+    }
+    return renderer;
+}
+
+void Renderer::render(const Scene& scene, const GuiDrawList& gui, Vec2 guiSize, int viewportWidth,
+                      int viewportHeight) {
+    viewportWidth_ = viewportWidth;
+    viewportHeight_ = viewportHeight;
+    scene_->prepare(scene);
+    gui_->prepare(gui, guiSize);
+    if (++frames_ % kSweepInterval == 0) textures_.sweep();
+    redraw();
+}
+
+bool Renderer::redraw() const {
+    if (viewportWidth_ <= 0 || viewportHeight_ <= 0) return false;
+    scene_->draw(viewportWidth_, viewportHeight_);
+    gui_->draw();
+    return true;
+}
+
+}  // namespace engine::gl

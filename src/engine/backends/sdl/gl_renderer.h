@@ -1,0 +1,43 @@
+#pragma once
+// The whole picture of a frame: the scene through its main camera, then the GUI
+// on top. Each frame is prepared once (pictures uploaded, text laid out) and
+// can be drawn again unchanged, which is how a screenshot reads back the last
+// frame after it was shown.
+
+#include <memory>
+#include <string>
+
+#include "engine/backends/sdl/gui_renderer.h"
+#include "engine/backends/sdl/scene_renderer.h"
+#include "engine/backends/sdl/texture_cache.h"
+
+namespace engine {
+class Log;
+class Scene;
+struct GuiDrawList;
+}  // namespace engine
+
+namespace engine::gl {
+
+class Renderer {
+public:
+    // Needs a current ES 3.0 context; null with the shader compiler's words when it cannot start.
+    static std::unique_ptr<Renderer> create(Log& log, std::string* error);
+
+    // Prepares and draws a frame: GUI pixels `guiSize` fill a viewport of `viewport` pixels.
+    void render(const Scene& scene, const GuiDrawList& gui, Vec2 guiSize, int viewportWidth,
+                int viewportHeight);
+    // Draws the last rendered frame again; false before the first frame.
+    bool redraw() const;
+
+private:
+    explicit Renderer(Log& log);
+
+    TextureCache textures_;
+    std::unique_ptr<SceneRenderer> scene_;
+    std::unique_ptr<GuiRenderer> gui_;
+    int viewportWidth_ = 0, viewportHeight_ = 0;
+    long long frames_ = 0;
+};
+
+}  // namespace engine::gl

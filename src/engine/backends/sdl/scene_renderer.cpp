@@ -1,0 +1,410 @@
+#include "engine/backends/sdl/scene_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/backends/sdl/gl_program.h"
+#include "engine/backends/sdl/gl_shaders.h"
+#include "engine/backends/sdl/sphere_mesh.h"
+#include "engine/backends/sdl/texture_cache.h"
+#include "engine/scene.h"
+
+namespace engine::gl {
+namespace {
+
+// Toward the light, in view space: from the upper left, in front of the globe.
+const Vec3 kLightDirection = glm::normalize(Vec3(-0.55f, 0.6f, -0.75f));
+constexpr Color kAtmosphere{0.36f, 0.62f, 1.0f, 0.85f};
+constexpr int kSphereColumns = 96, kSphereRows = 48;
+constexpr int kRingSegments = 96;
+// The glow reaches this far out from the globe's surface, in radii.
+constexpr float kGlowReach = 0.17f;
+// A card drawn larger than this on screen (pixels) uses its full picture.
+constexpr float kDetailPixels = CardLayers::kLayerSize * 1.1f;
+
+Color premultiply(Color c) {
+    return {c.r * c.a, c.g * c.a, c.b * c.a, c.a};
+}
+
+void setMatrix(const Program& p, const char* name, const Mat4& m) {
+    glUniformMatrix4fv(uniform(p, name), 1, GL_FALSE, glm::value_ptr(m));
+}
+
+void setVec3(const Program& p, const char* name, Vec3 v) {
+    glUniform3f(uniform(p, name), v.x, v.y, v.z);
+}
+
+void setColor(const Program& p, const char* name, Color c) {
+    glUniform4f(uniform(p, name), c.r, c.g, c.b, c.a);
+}
+
+// Points attribute `location` at `components` floats of the bound buffer, one step per instance.
+void instanceAttribute(GLuint location, int components, std::size_t stride, std::size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, components, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(stride),
+                          bufferOffset(offset));
+    glVertexAttribDivisor(location, 1);
+}
+
+}  // namespace
+
+SceneRenderer::SceneRenderer(TextureCache& textures) : textures_(textures) {
+    buildPrograms();
+    if (ok()) buildMeshes();
+}
+
+void SceneRenderer::buildPrograms() {
+    struct Source {
+        Program* program;
+        const char* name;
+        const char* vertex;
+        const char* fragment;
+    };
+    const Source sources[] = {
+        {&globe_, "globe", shaders::kGlobeVertex, shaders::kGlobeFragment},
+        {&halo_, "halo", shaders::kHaloVertex, shaders::kHaloFragment},
+        {&backdrop_, "backdrop", shaders::kBackdropVertex, shaders::kBackdropFragment},
+        {&quad_, "quad", shaders::kQuadVertex, shaders::kQuadFragment},
+        {&cards_, "card batch", shaders::kCardBatchVertex, shaders::kCardBatchFragment},
+        {&particles_, "particles", shaders::kParticleVertex, shaders::kParticleFragment},
+    };
+    for (const Source& s : sources) {
+        *s.program = buildProgram(s.name, s.vertex, s.fragment, &error_);
+        if (!*s.program) return;
+    }
+    // Samplers read texture unit 0 throughout.
+    for (const Program* p : {&globe_, &backdrop_, &quad_, &cards_, &particles_}) {
+        glUseProgram(p->id());
+        for (const char* name : {"uTexture", "uPictures", "uSprite"}) glUniform1i(uniform(*p, name), 0);
+    }
+}
+
+void SceneRenderer::buildMeshes() {
+    const SphereMesh mesh = buildSphereMesh(kSphereColumns, kSphereRows);
+    sphereVao_ = makeVertexArray();
+    sphereVertices_ = makeBuffer();
+    sphereIndices_ = makeBuffer();
+    glBindVertexArray(sphereVao_.id());
+    glBindBuffer(GL_ARRAY_BUFFER, sphereVertices_.id());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(SphereVertex)),
+                 mesh.vertices.data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(SphereVertex),
+                          bufferOffset(offsetof(SphereVertex, x)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(SphereVertex),
+                          bufferOffset(offsetof(SphereVertex, u)));
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, sphereIndices_.id());
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint16_t)), mesh.indices.data(),
+                 GL_STATIC_DRAW);
+    sphereIndexCount_ = static_cast<GLsizei>(mesh.indices.size());
+
+    // A unit quad in x-y as a triangle strip; its face looks toward -z.
+    const float corners[] = {-0.5f, -0.5f, 0.5f, -0.5f, -0.5f, 0.5f, 0.5f, 0.5f};
+    quadCorners_ = makeBuffer();
+    glBindBuffer(GL_ARRAY_BUFFER, quadCorners_.id());
+    glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
+    cardInstances_ = makeBuffer();
+    particleInstances_ = makeBuffer();
+
+    // The glow's ring as a strip: a direction in the view plane and which edge.
+    std::vector<float> ring;
+    for (int i = 0; i <= kRingSegments; ++i) {
+        const float a = 2.0f * kPi * static_cast<float>(i) / static_cast<float>(kRingSegments);
+        ring.insert(ring.end(), {std::cos(a), std::sin(a), 0.0f, std::cos(a), std::sin(a), 1.0f});
+    }
+    ringVertexCount_ = static_cast<GLsizei>(ring.size() / 3);
+    ring_ = makeBuffer();
+    ringVao_ = makeVertexArray();
+    glBindVertexArray(ringVao_.id());
+    glBindBuffer(GL_ARRAY_BUFFER, ring_.id());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(ring.size() * sizeof(float)), ring.data(),
+                 GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 3 * sizeof(float), bufferOffset(0));
+
+    for (VertexArray* vao : {&quadVao_, &cardVao_, &particleVao_}) {
+        *vao = makeVertexArray();
+        glBindVertexArray(vao->id());
+        glBindBuffer(GL_ARRAY_BUFFER, quadCorners_.id());
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), bufferOffset(0));
+    }
+    glBindVertexArray(0);
+}
+
+void SceneRenderer::prepare(const Scene& scene) {
+    hasCamera_ = false;
+    backdrops_.clear();
+    spheres_.clear();
+    sorted_.clear();
+    particleData_.clear();
+    particleRuns_.clear();
+    const Camera* camera = scene.mainCamera();
+    if (!ok() || !camera) return;
+    hasCamera_ = true;
+    view_ = camera->viewMatrix();
+    projection_ = camera->projectionMatrix();
+    clear_ = camera->clearColor;
+    const float pixelsPerUnit = projection_[1][1] * camera->screenSize().y * 0.5f;
+
+    for (const Object* object : scene.objects()) {
+        if (object->isDestroyed()) continue;
+        if (const auto& visual = object->visual()) {
+            const Mat4 model = object->transform().localToWorld();
+            const Color tint = premultiply(visual->tint);
+            switch (visual->shape) {
+                case Visual::Shape::Backdrop:
+                    backdrops_.push_back({model, textures_.get(visual->texture), tint, false});
+                    break;
+                case Visual::Shape::Sphere:
+                    spheres_.push_back({glm::scale(model, Vec3(visual->radius)),
+                                        textures_.get(visual->texture), visual->tint, visual->lit});
+                    break;
+                case Visual::Shape::Card: {
+                    SortedCard card{};
+                    card.depth = (view_ * model[3]).z;
+                    std::copy_n(glm::value_ptr(model), 16, card.instance.model);
+                    card.instance.tint[0] = tint.r;
+                    card.instance.tint[1] = tint.g;
+                    card.instance.tint[2] = tint.b;
+                    card.instance.tint[3] = tint.a;
+                    card.instance.lit = visual->lit ? 1.0f : 0.0f;
+                    const int layer = layers_.layerOf(visual->texture);
+                    const float onScreen =
+                        glm::length(Vec3(model[1])) * pixelsPerUnit / std::max(card.depth, 1e-3f);
+                    if (layer < 0 || (layer > 0 && onScreen > kDetailPixels)) {
+                        card.detailTexture = textures_.get(visual->texture);
+                    } else {
+                        card.instance.layer = static_cast<float>(layer);
+                    }
+                    sorted_.push_back(card);
+                    break;
+                }
+            }
+        }
+        if (const auto& effect = object->particles(); effect && !effect->particles.empty()) {
+            const GLuint sprite = effect->settings.sprite ? textures_.get(effect->settings.sprite) : 0;
+            if (particleRuns_.empty() || particleRuns_.back().sprite != sprite)
+                particleRuns_.push_back({sprite, static_cast<int>(particleData_.size()), 0});
+            for (const Particle& p : effect->particles) {
+                const float t = std::clamp(p.age / std::max(p.lifetime, 1e-3f), 0.0f, 1.0f);
+                // A quick fade-in, then a long fade-out; sparks shrink a little as they go.
+                const float fade = std::min(1.0f, t / 0.06f) * (1.0f - t) * (1.0f - t);
+                const float a = p.color.a * fade;
+                particleData_.push_back({p.position.x, p.position.y, p.position.z,
+                                         p.size * (1.0f - 0.35f * t), p.color.r, p.color.g, p.color.b, a});
+                ++particleRuns_.back().count;
+            }
+        }
+    }
+    gatherCards();
+
+    if (!instances_.empty()) layers_.commit();
+    glBindBuffer(GL_ARRAY_BUFFER, cardInstances_.id());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(CardInstance)),
+                 instances_.data(), GL_STREAM_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, particleInstances_.id());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(particleData_.size() * sizeof(ParticleInstance)),
+                 particleData_.data(), GL_STREAM_DRAW);
+}
+
+void SceneRenderer::gatherCards() {
+    instances_.clear();
+    details_.clear();
+    cardRuns_.clear();
+    // Far cards first, so a near card's soft edge blends over what lies behind it.
+    std::sort(sorted_.begin(), sorted_.end(),
+              [](const SortedCard& a, const SortedCard& b) { return a.depth > b.depth; });
+    for (const SortedCard& card : sorted_) {
+        if (card.detailTexture != 0) {
+            QuadDraw d{
+                glm::make_mat4(card.instance.model),
+                card.detailTexture,
+                {card.instance.tint[0], card.instance.tint[1], card.instance.tint[2], card.instance.tint[3]},
+                card.instance.lit > 0.5f};
+            details_.push_back(d);
+            cardRuns_.push_back({0, 0, static_cast<int>(details_.size()) - 1});
+            continue;
+        }
+        if (cardRuns_.empty() || cardRuns_.back().detail >= 0)
+            cardRuns_.push_back({static_cast<int>(instances_.size()), 0, -1});
+        instances_.push_back(card.instance);
+        ++cardRuns_.back().count;
+    }
+}
+
+void SceneRenderer::draw(int viewportWidth, int viewportHeight) const {
+    glViewport(0, 0, viewportWidth, viewportHeight);
+    glClearColor(clear_.r, clear_.g, clear_.b, 1.0f);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (!hasCamera_) return;
+    glActiveTexture(GL_TEXTURE0);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    // Behind opaque globes a backdrop is only shaded where it shows; a
+    // see-through globe needs it drawn first.
+    const bool opaque =
+        std::all_of(spheres_.begin(), spheres_.end(), [](const SphereDraw& s) { return s.tint.a >= 1.0f; });
+    if (!opaque) drawBackdrops(false);
+    drawSpheres();
+    if (opaque) drawBackdrops(true);
+    drawHalos();
+    drawCards();
+    drawParticles();
+    glBindVertexArray(0);
+}
+
+void SceneRenderer::drawBackdrops(bool behindDepth) const {
+    if (backdrops_.empty()) return;
+    if (behindDepth) {
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+    } else {
+        glDisable(GL_DEPTH_TEST);
+    }
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glUseProgram(backdrop_.id());
+    glBindVertexArray(quadVao_.id());
+    for (const QuadDraw& d : backdrops_) {
+        setMatrix(backdrop_, "uModelViewProjection", projection_ * view_ * d.model);
+        setColor(backdrop_, "uTint", d.tint);
+        glBindTexture(GL_TEXTURE_2D, d.texture);
+        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    }
+    glDepthFunc(GL_LESS);
+}
+
+void SceneRenderer::drawHalos() const {
+    // The ring lies in the plane through the globe's centre, so the globe's
+    // depth hides the part of it inside the silhouette.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    bool bound = false;
+    for (const SphereDraw& s : spheres_) {
+        if (!s.lit) continue;
+        const Vec3 center = Vec3(view_ * s.model[3]);
+        const float radius = glm::length(Vec3(s.model[0]));
+        const float distance = glm::length(center);
+        const float reach = radius * (1.0f + kGlowReach);
+        if (center.z <= 0 || distance <= reach * 1.01f) continue;
+        // Where rays passing the centre at `miss` cross that plane.
+        const auto inPlane = [distance](float miss) {
+            return miss * distance / std::sqrt(distance * distance - miss * miss);
+        };
+        if (!bound) {
+            glUseProgram(halo_.id());
+            setMatrix(halo_, "uProjection", projection_);
+            setColor(halo_, "uColor", kAtmosphere);
+            glBindVertexArray(ringVao_.id());
+            bound = true;
+        }
+        setVec3(halo_, "uCenter", center);
+        glUniform1f(uniform(halo_, "uRadius"), radius);
+        glUniform1f(uniform(halo_, "uInner"), inPlane(radius) * 0.95f);
+        glUniform1f(uniform(halo_, "uOuter"), inPlane(reach) * 1.05f);
+        glDrawArrays(GL_TRIANGLE_STRIP, 0, ringVertexCount_);
+    }
+}
+
+void SceneRenderer::drawSpheres() const {
+    if (spheres_.empty()) return;
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CCW);
+    glUseProgram(globe_.id());
+    setMatrix(globe_, "uProjection", projection_);
+    setVec3(globe_, "uLightDir", kLightDirection);
+    glBindVertexArray(sphereVao_.id());
+    for (const SphereDraw& s : spheres_) {
+        setMatrix(globe_, "uModelView", view_ * s.model);
+        setColor(globe_, "uTint", s.tint);
+        glUniform1f(uniform(globe_, "uLit"), s.lit ? 1.0f : 0.0f);
+        glBindTexture(GL_TEXTURE_2D, s.texture);
+        // The map wraps around in longitude, so the seam filters across.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+        if (s.tint.a < 1.0f) {
+            glEnable(GL_BLEND);
+        } else {
+            glDisable(GL_BLEND);
+        }
+        glDrawElements(GL_TRIANGLES, sphereIndexCount_, GL_UNSIGNED_SHORT, bufferOffset(0));
+    }
+    glEnable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+}
+
+void SceneRenderer::drawCards() const {
+    if (cardRuns_.empty()) return;
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_CULL_FACE);
+    glUseProgram(cards_.id());
+    setMatrix(cards_, "uView", view_);
+    setMatrix(cards_, "uProjection", projection_);
+    setVec3(cards_, "uLightDir", kLightDirection);
+    glUseProgram(quad_.id());
+    setMatrix(quad_, "uView", view_);
+    setMatrix(quad_, "uProjection", projection_);
+    setVec3(quad_, "uLightDir", kLightDirection);
+
+    for (const CardRun& run : cardRuns_) {
+        if (run.detail >= 0) {
+            const QuadDraw& d = details_[static_cast<std::size_t>(run.detail)];
+            glUseProgram(quad_.id());
+            setMatrix(quad_, "uModel", d.model);
+            setColor(quad_, "uTint", d.tint);
+            glUniform1f(uniform(quad_, "uLit"), d.lit ? 1.0f : 0.0f);
+            glBindVertexArray(quadVao_.id());
+            glBindTexture(GL_TEXTURE_2D, d.texture);
+            glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+            continue;
+        }
+        glUseProgram(cards_.id());
+        glBindVertexArray(cardVao_.id());
+        glBindBuffer(GL_ARRAY_BUFFER, cardInstances_.id());
+        // ES 3.0 has no base instance: the run's first instance is an attribute offset.
+        const std::size_t base = static_cast<std::size_t>(run.firstInstance) * sizeof(CardInstance);
+        for (GLuint column = 0; column < 4; ++column)
+            instanceAttribute(1 + column, 4, sizeof(CardInstance),
+                              base + offsetof(CardInstance, model) + column * 4 * sizeof(float));
+        instanceAttribute(5, 4, sizeof(CardInstance), base + offsetof(CardInstance, tint));
+        instanceAttribute(6, 2, sizeof(CardInstance), base + offsetof(CardInstance, layer));
+        glBindTexture(GL_TEXTURE_2D_ARRAY, layers_.texture());
+        glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, run.count);
+    }
+}
+
+void SceneRenderer::drawParticles() const {
+    if (particleRuns_.empty()) return;
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glUseProgram(particles_.id());
+    setMatrix(particles_, "uView", view_);
+    setMatrix(particles_, "uProjection", projection_);
+    glBindVertexArray(particleVao_.id());
+    glBindBuffer(GL_ARRAY_BUFFER, particleInstances_.id());
+    for (const ParticleRun& run : particleRuns_) {
+        const std::size_t base = static_cast<std::size_t>(run.first) * sizeof(ParticleInstance);
+        instanceAttribute(1, 4, sizeof(ParticleInstance), base + offsetof(ParticleInstance, x));
+        instanceAttribute(2, 4, sizeof(ParticleInstance), base + offsetof(ParticleInstance, r));
+        glUniform1f(uniform(particles_, "uUseSprite"), run.sprite != 0 ? 1.0f : 0.0f);
+        glBindTexture(GL_TEXTURE_2D, run.sprite != 0 ? run.sprite : textures_.white());
+        glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, run.count);
+    }
+}
+
+}  // namespace engine::gl

@@ -1,0 +1,109 @@
+#pragma once
+// Draws the scene as its main camera sees it: the globes as lit textured
+// spheres, the backdrops behind them (on the far plane, so nothing hidden by a
+// globe is shaded), the glow around each globe, the cards back to front (those
+// resting on the globe in one instanced draw from the card layers; a card large
+// on screen alone from its own picture), then the sparks of particle effects on
+// top without a depth test.
+
+#include <string>
+#include <vector>
+
+#include "engine/backends/sdl/card_layers.h"
+#include "engine/backends/sdl/gl_objects.h"
+#include "engine/math.h"
+#include "engine/texture.h"
+
+namespace engine {
+class Scene;
+}
+
+namespace engine::gl {
+
+class TextureCache;
+
+class SceneRenderer {
+public:
+    explicit SceneRenderer(TextureCache& textures);
+    bool ok() const { return error_.empty(); }
+    const std::string& error() const { return error_; }
+
+    // Gathers what to draw this frame, uploading pictures seen for the first time.
+    void prepare(const Scene& scene);
+    // Clears and draws the prepared frame into the current framebuffer.
+    void draw(int viewportWidth, int viewportHeight) const;
+
+private:
+    struct QuadDraw {
+        Mat4 model;
+        GLuint texture;
+        Color tint;  // premultiplied
+        bool lit;
+    };
+    struct SphereDraw {
+        Mat4 model;  // radius included
+        GLuint texture;
+        Color tint;  // straight alpha
+        bool lit;
+    };
+    // One card as the batch's vertex attributes read it.
+    struct CardInstance {
+        float model[16];
+        float tint[4];
+        float layer, lit;
+    };
+    struct SortedCard {
+        float depth;
+        CardInstance instance;
+        GLuint detailTexture;  // 0: drawn from its layer
+    };
+    // A stretch of the back-to-front order: a batch of layered cards or one detailed card.
+    struct CardRun {
+        int firstInstance;
+        int count;
+        int detail;  // index into details_, or -1
+    };
+    struct ParticleInstance {
+        float x, y, z, size;
+        float r, g, b, a;
+    };
+    struct ParticleRun {
+        GLuint sprite;  // 0: soft dots
+        int first;
+        int count;
+    };
+
+    void buildPrograms();
+    void buildMeshes();
+    void gatherCards();
+    void drawBackdrops(bool behindDepth) const;
+    void drawHalos() const;
+    void drawSpheres() const;
+    void drawCards() const;
+    void drawParticles() const;
+
+    TextureCache& textures_;
+    CardLayers layers_;
+    std::string error_;
+
+    Program globe_, halo_, backdrop_, quad_, cards_, particles_;
+    VertexArray sphereVao_, quadVao_, ringVao_, cardVao_, particleVao_;
+    Buffer sphereVertices_, sphereIndices_, quadCorners_, ring_, cardInstances_, particleInstances_;
+    GLsizei ringVertexCount_ = 0;
+    GLsizei sphereIndexCount_ = 0;
+
+    // The prepared frame.
+    bool hasCamera_ = false;
+    Mat4 view_{1.0f}, projection_{1.0f};
+    Color clear_{0, 0, 0, 1};
+    std::vector<QuadDraw> backdrops_;
+    std::vector<SphereDraw> spheres_;
+    std::vector<SortedCard> sorted_;
+    std::vector<CardInstance> instances_;
+    std::vector<QuadDraw> details_;
+    std::vector<CardRun> cardRuns_;
+    std::vector<ParticleInstance> particleData_;
+    std::vector<ParticleRun> particleRuns_;
+};
+
+}  // namespace engine::gl

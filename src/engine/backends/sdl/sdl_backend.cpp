@@ -1,0 +1,239 @@
+#include "engine/backends/sdl/sdl_backend.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/backends/sdl/frame_capture.h"
+#include "engine/backends/sdl/gl_renderer.h"
+#include "engine/backends/sdl/sdl_input.h"
+#include "engine/log.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kNoDisplay =
+    "no display: set DISPLAY or use SDL_VIDEODRIVER=offscreen, or run with --headless";
+
+bool envSet(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && value[0] != '\0';
+}
+
+// Drivers that draw into memory only: no display, so no vsync either.
+bool invisibleDriver(const char* driver) {
+    return driver != nullptr && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
+}  // namespace
+
+// Everything the backend owns, in one place; members go in reverse order, the
+// renderer (GL objects) before the context, the context before the window.
+struct SdlBackend::State {
+    bool videoStarted = false;
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    std::unique_ptr<gl::Renderer> renderer;
+    SdlInputTranslator input;
+    Vec2 size{0, 0};
+    bool closed = false;
+    bool vsync = false;
+    bool pacing = true;
+    Uint64 start = 0;
+    Uint64 lastFrame = 0;
+    double fixedFrameTime = 0;
+    double fixedClock = 0;
+    long long frames = 0;
+
+    ~State() {
+        renderer.reset();
+        if (context) SDL_GL_DeleteContext(context);
+        if (window) SDL_DestroyWindow(window);
+        if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    double seconds(Uint64 ticks) const {
+        return static_cast<double>(ticks - start) / static_cast<double>(SDL_GetPerformanceFrequency());
+    }
+    void refreshSize() {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window, &w, &h);
+        size = {static_cast<float>(w), static_cast<float>(h)};
+    }
+};
+
+SdlBackend::SdlBackend(std::unique_ptr<State> state) : state_(std::move(state)) {}
+
+SdlBackend::~SdlBackend() = default;
+
+std::unique_ptr<SdlBackend> SdlBackend::open(const SdlWindowSettings& settings, Log& log,
+                                             std::string* error) {
+    const bool driverNamed = envSet("SDL_VIDEODRIVER");
+    if (!driverNamed && !envSet("DISPLAY") && !envSet("WAYLAND_DISPLAY")) {
+        *error = kNoDisplay;
+        return nullptr;
+    }
+    // Only real displays are tried unless a driver is named, so a display that
+    // does not answer is reported instead of falling back to an unseen window.
+    if (!driverNamed) SDL_SetHint(SDL_HINT_VIDEODRIVER, envSet("WAYLAND_DISPLAY") ? "wayland,x11" : "x11");
+    // Touches reach the engine as touches only; it decides what a touch means for the GUI.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+
+    auto state = std::make_unique<State>();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        *error = std::string(kNoDisplay) + " (" + SDL_GetError() + ")";
+        return nullptr;
+    }
+    state->videoStarted = true;
+    const char* driver = SDL_GetCurrentVideoDriver();
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN;
+    if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    const int width = static_cast<int>(settings.size.x), height = static_cast<int>(settings.size.y);
+    state->window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                     width, height, flags);
+    if (!state->window) {
+        *error = std::string("cannot open a window on the ") + (driver ? driver : "?") +
+                 " video driver: " + SDL_GetError();
+        return nullptr;
+    }
+    state->context = SDL_GL_CreateContext(state->window);
+    if (!state->context) {
+        // Some displays offer only 16-bit depth buffers.
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
+        state->context = SDL_GL_CreateContext(state->window);
+    }
+    if (!state->context) {
+        *error = std::string("cannot create an OpenGL ES 3.0 context: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_GL_MakeCurrent(state->window, state->context);
+    if (epoxy_is_desktop_gl() || epoxy_gl_version() < 30) {
+        *error =
+            "the display offers no OpenGL ES 3.0 (got version " + std::to_string(epoxy_gl_version()) + ")";
+        return nullptr;
+    }
+
+    if (settings.vsync) {
+        // Adaptive vsync first, then plain; a driver may accept either without doing it.
+        if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+    } else {
+        SDL_GL_SetSwapInterval(0);
+    }
+    // An offscreen surface accepts an interval but has no display to wait for.
+    state->vsync = settings.vsync && SDL_GL_GetSwapInterval() != 0 && !invisibleDriver(driver);
+
+    state->renderer = gl::Renderer::create(log, error);
+    if (!state->renderer) return nullptr;
+    state->refreshSize();
+    state->start = SDL_GetPerformanceCounter();
+    state->lastFrame = state->start;
+    return std::unique_ptr<SdlBackend>(new SdlBackend(std::move(state)));
+}
+
+Vec2 SdlBackend::screenSize() const {
+    return state_->size;
+}
+
+double SdlBackend::beginFrame(std::vector<InputEvent>& events) {
+    State& s = *state_;
+    if (!s.vsync && s.pacing && s.fixedFrameTime <= 0 && s.frames > 0) {
+        const double due = s.seconds(s.lastFrame) + 1.0 / kPacedFps;
+        const double now = s.seconds(SDL_GetPerformanceCounter());
+        if (due > now) SDL_Delay(static_cast<Uint32>((due - now) * 1000.0));
+    }
+    s.lastFrame = SDL_GetPerformanceCounter();
+
+    SDL_Event e;
+    while (SDL_PollEvent(&e) != 0) {
+        if (e.type == SDL_QUIT) s.closed = true;
+        if (e.type == SDL_WINDOWEVENT) {
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE) s.closed = true;
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) s.refreshSize();
+        }
+        s.input.translate(e, s.size, events);
+    }
+
+    double clock = 0;
+    if (s.fixedFrameTime > 0) {
+        if (s.frames > 0) s.fixedClock += s.fixedFrameTime;
+        clock = s.fixedClock;
+    } else {
+        clock = s.seconds(s.lastFrame);
+    }
+    ++s.frames;
+    return clock;
+}
+
+void SdlBackend::render(const Scene& scene, const GuiDrawList& gui) {
+    State& s = *state_;
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(s.window, &w, &h);
+    s.renderer->render(scene, gui, s.size, w, h);
+    SDL_GL_SwapWindow(s.window);
+}
+
+bool SdlBackend::closeRequested() const {
+    return state_->closed;
+}
+
+void SdlBackend::keepScreenAwake(bool on) {
+    if (on) {
+        SDL_DisableScreenSaver();
+    } else {
+        SDL_EnableScreenSaver();
+    }
+}
+
+std::vector<std::uint8_t> SdlBackend::readLastFrame(int* width, int* height) {
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(state_->window, &w, &h);
+    *width = w;
+    *height = h;
+    // The frame shown is gone from the back buffer after the swap; draw it again there.
+    if (!state_->renderer->redraw()) return {};
+    return gl::readFrame(w, h);
+}
+
+bool SdlBackend::screenshot(const std::string& path, std::string* error) {
+    int w = 0, h = 0;
+    const std::vector<std::uint8_t> pixels = readLastFrame(&w, &h);
+    if (pixels.empty()) {
+        *error = "no frame has been drawn yet; nothing to write to " + path;
+        return false;
+    }
+    return gl::writePng(path, pixels, w, h, error);
+}
+
+void SdlBackend::setFixedFrameTime(double seconds) {
+    state_->fixedFrameTime = seconds;
+}
+
+void SdlBackend::setPacing(bool on) {
+    state_->pacing = on;
+}
+
+void SdlBackend::finish() {
+    glFinish();
+}
+
+std::string SdlBackend::description() const {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return std::string(driver ? driver : "?") + ", " + (renderer ? renderer : "?");
+}
+
+}  // namespace engine

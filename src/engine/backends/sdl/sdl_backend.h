@@ -1,0 +1,64 @@
+#pragma once
+// The real machine: an SDL2 window with an OpenGL ES 3.0 context (through
+// libepoxy), SDL's mouse, keyboard and touch events, and the renderer. Works
+// on a desktop, under a virtual X server and on SDL's offscreen video driver
+// (SDL_VIDEODRIVER=offscreen), which needs no display at all.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/backend.h"
+
+namespace engine {
+
+class Log;
+
+struct SdlWindowSettings {
+    Vec2 size{1280, 800};     // window pixels
+    bool fullscreen = false;  // the whole desktop; the size then follows the screen
+    std::string title = "Animal Globe";
+    bool vsync = true;  // wait for the display when it can; otherwise frames are paced at kPacedFps
+};
+
+class SdlBackend final : public Backend {
+public:
+    // Without vsync, frames are spaced to this rate so an idle app does not spin.
+    static constexpr double kPacedFps = 60.0;
+
+    // Opens the window; null with a message that says what is missing (no display,
+    // no ES 3.0 context, shaders that do not build).
+    static std::unique_ptr<SdlBackend> open(const SdlWindowSettings& settings, Log& log, std::string* error);
+    ~SdlBackend() override;
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    Vec2 screenSize() const override;
+    double beginFrame(std::vector<InputEvent>& events) override;
+    void render(const Scene& scene, const GuiDrawList& gui) override;
+    bool closeRequested() const override;
+    void keepScreenAwake(bool on) override;
+
+    // Writes the last frame as a PNG; false with a message when it cannot.
+    bool screenshot(const std::string& path, std::string* error);
+
+    // For tests and benchmarks ------------------------------------------------------
+    // Each frame's clock then moves by exactly `seconds` (0: the wall clock again).
+    void setFixedFrameTime(double seconds);
+    // Turns frame pacing off (or on again) when there is no vsync.
+    void setPacing(bool on);
+    // Waits until the GPU has drawn everything asked of it.
+    void finish();
+    // The video driver and the GL renderer, e.g. "offscreen, llvmpipe (LLVM 15.0.6, 256 bits)".
+    std::string description() const;
+    // The last frame's pixels (RGBA, top row first), drawn again from what it prepared.
+    std::vector<std::uint8_t> readLastFrame(int* width, int* height);
+
+private:
+    struct State;
+    explicit SdlBackend(std::unique_ptr<State> state);
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace engine
