@@ -156,6 +156,9 @@ double SdlBackend::beginFrame(std::vector<InputEvent>& events) {
         if (due > now) SDL_Delay(static_cast<Uint32>((due - now) * 1000.0));
     }
     s.lastFrame = SDL_GetPerformanceCounter();
+    // The clock starts with the first frame, so loading the scene's content
+    // after the window opened does not eat into the first timed waits.
+    if (s.frames == 0) s.start = s.lastFrame;
 
     SDL_Event e;
     while (SDL_PollEvent(&e) != 0) {
