@@ -125,13 +125,20 @@ Image makeBackground() {
     return sky;
 }
 
+// The picture buttons are drawn light with dark symbols: the app tints them with
+// its content colour (blue over the open card and the boxes), which multiplies,
+// so a light face becomes a clean blue disc and the symbol stays dark.
+const Colour kFaceTop = hex("#FFFFFF");
+const Colour kFaceBottom = hex("#B4B8CC");
+const Colour kSymbol = hex("#14193A");
+
 Image makeNameButton(const std::filesystem::path& letterFont) {
-    Image image = roundButton(hex("#5ED17A"), hex("#1E9E58"));
-    // A white speech bubble with a tail at its lower left.
+    Image image = roundButton(kFaceTop, kFaceBottom);
+    // A dark speech bubble with a tail at its lower left, and light letters in it.
     const Sdf bubble = unite(roundedRect(58, 62, 198, 162, 34), polygon({{86, 150}, {120, 150}, {72, 196}}));
-    fill(image, grown(bubble, 3), solid(Colour{0.05f, 0.35f, 0.2f, 0.25f}));
-    fill(image, bubble, solid(kWhite));
-    const Colour ink = hex("#1E5FBF");
+    fill(image, grown(bubble, 3), solid(Colour{0.05f, 0.08f, 0.2f, 0.25f}));
+    fill(image, bubble, solid(kSymbol));
+    const Colour ink = kWhite;
     if (!drawText(image, letterFont, "Aa", 128, 111, 74, ink)) {
         for (int i = 0; i < 3; ++i)
             fill(image, circle(92 + 36.0f * static_cast<float>(i), 112, 11), solid(ink));
@@ -140,12 +147,12 @@ Image makeNameButton(const std::filesystem::path& letterFont) {
 }
 
 Image makeVoiceButton() {
-    Image image = roundButton(hex("#FFB74D"), hex("#F57C00"));
+    Image image = roundButton(kFaceTop, kFaceBottom);
     // Loudspeaker: a box and a cone, then three sound waves.
     const Sdf speaker =
         unite(roundedRect(54, 98, 92, 150, 6), polygon({{86, 100}, {128, 66}, {128, 182}, {86, 148}}));
-    fill(image, grown(speaker, 3), solid(Colour{0.5f, 0.25f, 0, 0.25f}));
-    fill(image, speaker, solid(kWhite));
+    fill(image, grown(speaker, 3), solid(Colour{0.05f, 0.08f, 0.2f, 0.25f}));
+    fill(image, speaker, solid(kSymbol));
     for (int i = 0; i < 3; ++i) {
         const float r = 26.0f + 24.0f * static_cast<float>(i);
         // The right-hand part of a ring, with rounded ends.
@@ -155,16 +162,16 @@ Image makeVoiceButton() {
         const float a = 0.895f;  // the wedge's half angle, about 51 degrees
         const float ex = 128 + r * std::cos(a), ey = r * std::sin(a);
         const Sdf wave = unite(arc, unite(circle(ex, 124 - ey, 6), circle(ex, 124 + ey, 6)));
-        fill(image, wave, solid(kWhite));
+        fill(image, wave, solid(kSymbol));
     }
     return image;
 }
 
 Image makeExitButton() {
-    Image image = roundButton(hex("#FF6F61"), hex("#D32F2F"));
+    Image image = roundButton(kFaceTop, kFaceBottom);
     const Sdf cross = unite(capsule(88, 84, 168, 164, 14), capsule(168, 84, 88, 164, 14));
-    fill(image, grown(cross, 3), solid(Colour{0.4f, 0.05f, 0.05f, 0.25f}));
-    fill(image, cross, solid(kWhite));
+    fill(image, grown(cross, 3), solid(Colour{0.05f, 0.08f, 0.2f, 0.25f}));
+    fill(image, cross, solid(kSymbol));
     return image;
 }
 

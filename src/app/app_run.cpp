@@ -137,7 +137,7 @@ int runApp(const std::vector<std::string>& args) {
         machine = headless.get();
     } else {
         std::string error;
-        window = openWindow({o.size, o.fullscreen, "Animal Globe"}, bootLog, &error);
+        window = openWindow({o.size, o.fullscreen, "Animal Globe", o.fpsGiven ? 1.0 / o.fps : 0.0}, bootLog, &error);
         if (!window) return fail(1, error);
         machine = window.get();
     }

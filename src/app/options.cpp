@@ -79,6 +79,7 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
         } else if (a == "--fps") {
             if (!value(&v) || !parseNumber(v, &o.fps) || o.fps < 1 || o.fps > 1000)
                 return fail("--fps wants a whole number from 1 to 1000");
+            o.fpsGiven = true;
         } else if (a == "--frames") {
             long long n = 0;
             if (!value(&v) || !parseNumber(v, &n) || n < 0) return fail("--frames wants a whole number >= 0");

@@ -22,6 +22,7 @@ struct Options {
     engine::Vec2 size{1280, 800};
     bool fullscreen = false;
     int fps = 60;
+    bool fpsGiven = false;  // --fps on the window fixes its frame time too
     std::optional<long long> frames;
     std::optional<double> seconds;
     std::string inputFile;   // "" none, "-" standard input

@@ -13,6 +13,9 @@ struct WindowOptions {
     engine::Vec2 size{1280, 800};
     bool fullscreen = false;
     std::string title = "Animal Globe";
+    // When above 0, every frame advances the clock by exactly this much (a
+    // scripted run replays the same way on the window as on the headless machine).
+    double fixedFrameTime = 0;
 };
 
 class Window : public engine::Backend {

@@ -38,6 +38,7 @@ std::unique_ptr<Window> openWindow(const WindowOptions& options, engine::Log& lo
     settings.title = options.title;
     auto backend = engine::SdlBackend::open(settings, log, error);
     if (!backend) return nullptr;
+    if (options.fixedFrameTime > 0) backend->setFixedFrameTime(options.fixedFrameTime);
     return std::make_unique<SdlWindow>(std::move(backend));
 }
 
