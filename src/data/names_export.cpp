@@ -31,8 +31,11 @@ std::string namesDocument(const LocaleInfo& info, const std::vector<std::string>
     doc.append_child(pugi::node_comment).set_value(heading.c_str());
     pugi::xml_node root = doc.append_child("animals");
     for (int animal = 0; animal < kAnimalCount; ++animal) {
-        const std::string key =
-            " " + std::to_string(animal) + " " + std::string(readingOrderName(0, animal)) + " ";
+        std::string key = " ";
+        key += std::to_string(animal);
+        key += ' ';
+        key += readingOrderName(0, animal);
+        key += ' ';
         root.append_child(pugi::node_comment).set_value(key.c_str());
         const std::string& name = stored[static_cast<std::size_t>(info.number * kAnimalCount + animal)];
         root.append_child("item").text().set(name.c_str());
