@@ -176,11 +176,13 @@ Image makeExitButton() {
 }
 
 Image makeCreditsBox() {
+    // The boxes stretch this picture over the whole screen and put their text
+    // 5 px from its left edge, so the face reaches the picture's edges and the
+    // border stays thin; small corners keep their roundness when stretched.
     Image image(512, 512);
-    const Sdf box = roundedRect(10, 10, 502, 502, 48);
-    dropShadow(image, box, Colour{0.05f, 0.08f, 0.2f, 0.35f}, 8, 0, 4);
-    fill(image, box, linearGradient(0, 10, hex("#FFFDF6"), 0, 502, hex("#EEF5FF")));
-    fill(image, outline(grown(box, -5), 4), solid(hex("#A9CBF2")));
+    const Sdf box = roundedRect(0, 0, 512, 512, 14);
+    fill(image, box, linearGradient(0, 0, hex("#FFFDF6"), 0, 512, hex("#EEF5FF")));
+    fill(image, outline(grown(box, -2), 2), solid(hex("#A9CBF2")));
     return image;
 }
 
