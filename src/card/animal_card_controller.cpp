@@ -52,23 +52,23 @@ engine::Transform& AnimalCardController::cardTransform() const { return object()
 void AnimalCardController::start() {
     engine::Scene& scene = engine().scene();
 
-    engine::Object* controllerObject = scene.findWithTag("GameController");            // 1
+    engine::Object* controllerObject = scene.findWithTag("GameController");
     if (!controllerObject) throw std::runtime_error("no object tagged GameController");
     gameControllerObject = controllerObject->handle();
     gameController = controllerObject->getScript<GameController>();
     if (!gameController) throw std::runtime_error("the GameController object has no GameController script");
 
-    animalNameBoxTexture = gameController->getAnimalNameBoxTexture();                  // 2
+    animalNameBoxTexture = gameController->getAnimalNameBoxTexture();
     buttonAnimalNameTexture = gameController->getAnimalNameTexture();
     buttonAnimalVoiceTexture = gameController->getAnimalVoiceTexture();
 
-    engine::Object* earth = scene.findWithTag("Earth");                                // 3
+    engine::Object* earth = scene.findWithTag("Earth");
     if (!earth) throw std::runtime_error("no object tagged Earth");
     earthObject = earth->handle();
     earthController = earth->getScript<EarthController>();
     if (!earthController) throw std::runtime_error("the Earth object has no EarthController script");
 
-    pointMax = viewportCorner(engine());                                               // 4
+    pointMax = viewportCorner(engine());
     screenWidth = pointMax.x;
     screenHeight = pointMax.y;
 }
@@ -92,16 +92,16 @@ void AnimalCardController::fixedUpdate() {
 }
 
 void AnimalCardController::onClick() {
-    if (zoomed) {                                                                      // 1
+    if (zoomed) {
         startRoutine(cameraZoomOut(), "cameraZoomOut");
         zoomed = false;
         return;
     }
     // A tap while the language box or the credits box is open only belongs to
     // the menu: the card stays where it is and nothing else happens.
-    if (controller().isMenuOpen()) return;                                            // 2
-    if (globe().isAnimalCardOpen()) return;                                            // 3
-    pos_xyz_back = cardTransform().position();                                         // 4
+    if (controller().isMenuOpen()) return;
+    if (globe().isAnimalCardOpen()) return;
+    pos_xyz_back = cardTransform().position();
     rot_xyz_back = cardTransform().rotation();
     startRoutine(cameraZoomIn(), "cameraZoomIn");
     zoomed = true;
@@ -136,18 +136,18 @@ float mainCameraFieldOfView(const engine::Engine& e) {
 }  // namespace
 
 engine::Routine AnimalCardController::cameraZoomIn() {
-    setAspectCorrection();                                                             // 1.1
-    controller().playAnimalName(AnimalNumber);                                         // 1.2
-    globe().doStopTheEarth(true);                                                      // 1.3
-    const bool lowO = mainCameraFieldOfView(engine()) <= lowOrbit;                     // 1.4
+    setAspectCorrection();
+    controller().playAnimalName(AnimalNumber);
+    globe().doStopTheEarth(true);
+    const bool lowO = mainCameraFieldOfView(engine()) <= lowOrbit;
     const engine::Vec3 target = frontTarget(lowO);
-    const float frames = 10;                                                           // 1.5
+    const float frames = 10;
     const float dp_x = (target.x - pos_xyz_back.x) / frames;
     const float dp_y = (target.y - pos_xyz_back.y) / frames;
     const float dp_z = (target.z - pos_xyz_back.z) / frames;
     int i = 0;
 
-    while (static_cast<float>(i) < frames) {                                           // 2
+    while (static_cast<float>(i) < frames) {
         engine::Transform& t = cardTransform();
         t.setPosition(t.position() + engine::Vec3(dp_x, dp_y, dp_z));
         t.setLocalScale(kFlightScale);
@@ -155,30 +155,30 @@ engine::Routine AnimalCardController::cameraZoomIn() {
         ++i;
     }
 
-    cardTransform().setPosition(frontTarget(lowO));                                    // 3.1
-    cardTransform().setRotation(rot_xyz_front);                                        // 3.2
-    controller().playAnimalVoice(AnimalNumber);                                        // 3.3
-    showAnimalName = true;                                                             // 3.4
+    cardTransform().setPosition(frontTarget(lowO));
+    cardTransform().setRotation(rot_xyz_front);
+    controller().playAnimalVoice(AnimalNumber);
+    showAnimalName = true;
     creditsButtonAppear = true;
-    controller().setCreditsButtonVisibility(false);                                    // 3.5
-    globe().doAnimalCardOpen(true);                                                    // 3.6
-    co_await engine::waitSeconds(0.1);                                                 // 3.7
+    controller().setCreditsButtonVisibility(false);
+    globe().doAnimalCardOpen(true);
+    co_await engine::waitSeconds(0.1);
 }
 
 engine::Routine AnimalCardController::cameraZoomOut() {
-    controller().playAnimalName(-1);                                                   // 1.1
-    showAnimalName = false;                                                            // 1.2
+    controller().playAnimalName(-1);
+    showAnimalName = false;
     creditsButtonAppear = false;
-    controller().setCreditsButtonVisibility(true);                                     // 1.3
+    controller().setCreditsButtonVisibility(true);
     // The field of view is read anew; correctionRatio stays as the fly-in left it.
-    const engine::Vec3 target = frontTarget(mainCameraFieldOfView(engine()) <= lowOrbit);  // 1.4
-    const float frames = 10;                                                           // 1.5
+    const engine::Vec3 target = frontTarget(mainCameraFieldOfView(engine()) <= lowOrbit);
+    const float frames = 10;
     const float dp_x = (target.x - pos_xyz_back.x) / frames;
     const float dp_y = (target.y - pos_xyz_back.y) / frames;
     const float dp_z = (target.z - pos_xyz_back.z) / frames;
     int i = 0;
 
-    while (static_cast<float>(i) < frames) {                                           // 2
+    while (static_cast<float>(i) < frames) {
         engine::Transform& t = cardTransform();
         t.setPosition(t.position() - engine::Vec3(dp_x, dp_y, dp_z));
         t.setLocalScale(kFlightScale);
@@ -186,13 +186,13 @@ engine::Routine AnimalCardController::cameraZoomOut() {
         ++i;
     }
 
-    cardTransform().setPosition(pos_xyz_back);                                         // 3.1
+    cardTransform().setPosition(pos_xyz_back);
     cardTransform().setRotation(rot_xyz_back);
-    globe().doStopTheEarth(false);                                                     // 3.2
+    globe().doStopTheEarth(false);
     globe().doAnimalCardOpen(false);
-    controller().setCreditsButtonVisibility(true);                                     // 3.3
-    co_await engine::waitSeconds(0.01);                                                // 3.4
+    controller().setCreditsButtonVisibility(true);
+    co_await engine::waitSeconds(0.01);
 
-    showAnimalName = false;                                                            // 4
+    showAnimalName = false;
     creditsButtonAppear = false;
 }

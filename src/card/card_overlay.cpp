@@ -27,16 +27,16 @@ void AnimalCardController::onGui() {
     const float s = textScale();
     const bool wide = W > H;
 
-    skin.button.alignment = engine::TextAnchor::MiddleCenter;                         // 1
+    skin.button.alignment = engine::TextAnchor::MiddleCenter;
     skin.button.fontSize = scaledSize(kCreditsFontBase, s);
-    setupGuiContent.text = "Credits";                                                 // 2
-    gui.setEnabled(true);                                                             // 3
+    setupGuiContent.text = "Credits";
+    gui.setEnabled(true);
 
-    if (creditsButtonAppear && gui.button(guiRectFromViewport(e, 0, 0.97f, 0.2f, 1), setupGuiContent))  // 4
+    if (creditsButtonAppear && gui.button(guiRectFromViewport(e, 0, 0.97f, 0.2f, 1), setupGuiContent))
         e.openUrl(creditURL.at(static_cast<size_t>(AnimalNumber)));
-    if (!showAnimalName) return;                                                      // 5
+    if (!showAnimalName) return;
 
-    const engine::GuiRect area = wide ? guiRectFromViewport(e, 0.3f, 0, 0.7f, 0.32f)  // 6
+    const engine::GuiRect area = wide ? guiRectFromViewport(e, 0.3f, 0, 0.7f, 0.32f)
                                       : guiRectFromViewport(e, 0, 0, 1, 0.32f);
     const float X = area.x;
     const float Y = area.y;
@@ -44,26 +44,26 @@ void AnimalCardController::onGui() {
     const float h = area.height - 20;
     const float d = kLiftBase * s;
 
-    skin.font = myFont_Iw;                                                            // 7
+    skin.font = myFont_Iw;
     skin.label.alignment = engine::TextAnchor::LowerCenter;
-    animalNameGuiContent.text = controller().getAnimalName(AnimalNumber);             // 8
+    animalNameGuiContent.text = controller().getAnimalName(AnimalNumber);
 
-    gui.setContentColor(kWhite);                                                      // 9
+    gui.setContentColor(kWhite);
     skin.label.fontSize = scaledSize(kOutlineFontBase, s);
-    gui.label({X + 8, Y + 3 - d, w, h}, animalNameGuiContent);                        // 10
+    gui.label({X + 8, Y + 3 - d, w, h}, animalNameGuiContent);
     gui.label({X + 8, Y + 7 - d, w, h}, animalNameGuiContent);
     gui.label({X + 12, Y + 3 - d, w, h}, animalNameGuiContent);
     gui.label({X + 12, Y + 7 - d, w, h}, animalNameGuiContent);
 
-    gui.setContentColor(kRed);                                                        // 11
+    gui.setContentColor(kRed);
     skin.label.fontSize = scaledSize(kCentreFontBase, s);
-    gui.label({X + 10, Y + 5 - d, w, h}, animalNameGuiContent);                       // 12
+    gui.label({X + 10, Y + 5 - d, w, h}, animalNameGuiContent);
 
-    gui.setContentColor(kBlue);                                                       // 13
-    const engine::GuiRect nameButton = wide ? guiRectFromViewport(e, 0.3f, 0.1f, 0.45f, 0.2f)  // 14
+    gui.setContentColor(kBlue);
+    const engine::GuiRect nameButton = wide ? guiRectFromViewport(e, 0.3f, 0.1f, 0.45f, 0.2f)
                                             : guiRectFromViewport(e, 0, 0.1f, 0.15f, 0.2f);
     if (gui.button(nameButton, buttonAnimalNameTexture)) controller().playAnimalName(AnimalNumber);
-    const engine::GuiRect voiceButton = wide ? guiRectFromViewport(e, 0.55f, 0.1f, 0.7f, 0.2f)  // 15
+    const engine::GuiRect voiceButton = wide ? guiRectFromViewport(e, 0.55f, 0.1f, 0.7f, 0.2f)
                                              : guiRectFromViewport(e, 0.85f, 0.1f, 1, 0.2f);
     if (gui.button(voiceButton, buttonAnimalVoiceTexture)) controller().playAnimalVoice(AnimalNumber);
 }

@@ -263,13 +263,13 @@ void Engine::runFrame() {
 
     deliverMessages();
     startNewScripts();
-    input_.beginFrame(events, clock_);                                                // 1
-    runFixedSteps();                                                                  // 2
-    castClickRay();                                                                   // 3
-    forEachScript([&](Script& s) { guarded(s, "frame", [&] { s.update(); }); });      // 4
-    routines_.resumeDue();                                                            // 5
-    runGuiPasses(events);                                                             // 6
-    stepParticleEffects(frame_ == 0 ? 0.0f : static_cast<float>(clock_ - lastClock_));  // 7
+    input_.beginFrame(events, clock_);
+    runFixedSteps();
+    castClickRay();
+    forEachScript([&](Script& s) { guarded(s, "frame", [&] { s.update(); }); });
+    routines_.resumeDue();
+    runGuiPasses(events);
+    stepParticleEffects(frame_ == 0 ? 0.0f : static_cast<float>(clock_ - lastClock_));
     backend_.render(scene_, gui_.drawList());
     scene_.sweepDestroyed();
 }

@@ -33,21 +33,21 @@ void GameController::start() {
     registerMessage("OnInitializationFailed", [](const std::string&) {});
 
     Engine& e = engine();
-    e.setScreenSleepTimeout(-1);                                                               // 1
-    if (auto* speech = e.services().speech) speech->initialize(object().name(), "OnTTSInit");  // 2
-    animalNumber = -1;                                                                         // 3
-    pointMax = viewportCorner(e);                                                              // 4
+    e.setScreenSleepTimeout(-1);
+    if (auto* speech = e.services().speech) speech->initialize(object().name(), "OnTTSInit");
+    animalNumber = -1;
+    pointMax = viewportCorner(e);
     screenWidth = pointMax.x;
     screenHeight = pointMax.y;
-    if (screenWidth > screenHeight) {  // 5
+    if (screenWidth > screenHeight) {
         engine::Object* background = e.scene().findWithTag("Background");
         if (!background) throw std::runtime_error("no object tagged Background");
         background->transform().setLocalScale({270, 270, 1});
     }
-    takeSystemLanguage();                                  // 6
-    loadLanguage();                                        // 7
-    startRoutine(elementalEffect(), "elementalEffect");    // 8
-    startRoutine(showInterstitial(), "showInterstitial");  // 9
+    takeSystemLanguage();
+    loadLanguage();
+    startRoutine(elementalEffect(), "elementalEffect");
+    startRoutine(showInterstitial(), "showInterstitial");
 }
 
 void GameController::onDestroy() {

@@ -36,19 +36,19 @@ private:
 void GameController::readXml() {
     engine::DataFolder* folder = engine().services().dataFolder;
     if (!folder) throw std::runtime_error("no data folder");
-    const std::string path = engine::DataFolder::join(folder->path(), locale + "animals_list.xml");  // 1
-    if (path.find("://") != std::string::npos) {                                                     // 2
+    const std::string path = engine::DataFolder::join(folder->path(), locale + "animals_list.xml");
+    if (path.find("://") != std::string::npos) {
         startRoutine(extractText(path), "extractText");
         return;
     }
-    if (folder->fileExists(path)) {  // 3
+    if (folder->fileExists(path)) {
         const engine::XmlDocument document = engine::XmlDocument::loadFile(path);
         const auto items = document.elementsByName("item");
         for (size_t i = 0; i < items.size(); ++i)
             storeName(localeNumber, i, formatNoArguments(items[i].innerText()));
         return;
     }
-    engine().log().debug("File: " + path + " does not exists");  // 4
+    engine().log().debug("File: " + path + " does not exists");
 }
 
 engine::Routine GameController::extractText(std::string filepath) {

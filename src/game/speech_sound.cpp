@@ -10,11 +10,11 @@
 
 void GameController::playAnimalName(int ind) {
     engine::AudioSource& source = audio();
-    if (source.isPlaying()) source.stop();  // 1
-    animalNumber = ind;                     // 2
-    if (ind == -1) return;                  // 3
+    if (source.isPlaying()) source.stop();
+    animalNumber = ind;
+    if (ind == -1) return;
 
-    const ClipList* recorded = nullptr;     // 4
+    const ClipList* recorded = nullptr;
     switch (localeNumber) {
         case 0: recorded = &animalNameEn; break;
         case 1: recorded = &animalNameDe; break;
@@ -28,7 +28,7 @@ void GameController::playAnimalName(int ind) {
         return;
     }
 
-    engine::SpeechService* speech = engine().services().speech;  // 5
+    engine::SpeechService* speech = engine().services().speech;
     if (speech && speech->isInitialized()) {
         if (_localeStrings.empty()) return;
         _selectedLocale = selectLocale();
@@ -50,7 +50,7 @@ void GameController::playAnimalName(int ind) {
             return;
         }
     }
-    startRoutine(playAudio(animalVoice.at(static_cast<size_t>(ind))), "playAudio");  // 6
+    startRoutine(playAudio(animalVoice.at(static_cast<size_t>(ind))), "playAudio");
 }
 
 void GameController::playAnimalVoice(int ind) {

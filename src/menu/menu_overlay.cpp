@@ -29,28 +29,28 @@ void GameController::onGui() {
     engine::GuiSkin& skin = gui.skin();
     const float s = textScale();
 
-    skin.font = myFont_Iw;                                                       // 1
-    skin.button.alignment = engine::TextAnchor::MiddleCenter;                    // 2
+    skin.font = myFont_Iw;
+    skin.button.alignment = engine::TextAnchor::MiddleCenter;
     skin.button.fontSize = scaledSize(20, s);
-    setupGuiContent.text = "Credits";                                            // 3
+    setupGuiContent.text = "Credits";
     gui.setEnabled(true);
     if (creditsButtonAppear && gui.button(rectFromViewport(0, 0.97f, 0.2f, 1), setupGuiContent))
         creditsBoxAppear = !creditsBoxAppear;
 
-    skin.button.alignment = engine::TextAnchor::MiddleCenter;                    // 4
+    skin.button.alignment = engine::TextAnchor::MiddleCenter;
     skin.button.fontSize = scaledSize(20, s);
     setupGuiContent.text = languageText.at(static_cast<size_t>(localeNumber));
     gui.setEnabled(true);
     if (languageButtonAppear && gui.button(rectFromViewport(0.8f, 0.97f, 1, 1), setupGuiContent))
         languageBoxAppear = !languageBoxAppear;
 
-    if (creditsBoxAppear) {                                                      // 5
+    if (creditsBoxAppear) {
         languageButtonAppear = false;
         drawCreditsBox();
     } else {
         languageButtonAppear = true;
     }
-    if (languageBoxAppear) drawLanguageBox();                                    // 6
+    if (languageBoxAppear) drawLanguageBox();
 }
 
 bool GameController::boxExitButton() {
@@ -70,27 +70,27 @@ void GameController::drawCreditsBox() {
     engine::GuiSkin& skin = gui.skin();
     const float s = textScale();
 
-    setupGuiContent.text = "";                                                   // 5.2
+    setupGuiContent.text = "";
     style.normal.background = creditsBoxTexture;
     gui.setContentColor(kBlue);
-    skin.label.fontSize = scaledSize(25, s);                                     // 5.3
+    skin.label.fontSize = scaledSize(25, s);
     skin.label.alignment = engine::TextAnchor::UpperLeft;
-    const engine::GuiRect box = rectFromViewport(0, 0, 1, 1);                    // 5.4
+    const engine::GuiRect box = rectFromViewport(0, 0, 1, 1);
     gui.box(box, setupGuiContent, style);
-    setupGuiContent.text = creditsText;                                          // 5.5
+    setupGuiContent.text = creditsText;
     const auto offset = static_cast<float>(scaledSize(90, s));
     gui.label({box.x + 5, box.y + offset, box.width - 10, box.height - 60}, setupGuiContent);
 
-    if (boxExitButton()) creditsBoxAppear = !creditsBoxAppear;                   // 5.6
+    if (boxExitButton()) creditsBoxAppear = !creditsBoxAppear;
 
-    skin.label.alignment = engine::TextAnchor::MiddleCenter;                     // 5.7
+    skin.label.alignment = engine::TextAnchor::MiddleCenter;
     skin.label.fontSize = scaledSize(20, s);
     setupGuiContent.text = "Tap to see our Privacy Policy";
-    const engine::GuiRect privacy = rectFromViewport(0, 0.96f, 0.3f, 1);         // 5.8
+    const engine::GuiRect privacy = rectFromViewport(0, 0.96f, 0.3f, 1);
     const engine::GuiEvent& event = gui.currentEvent();
     if (event.type == engine::GuiEventType::MouseUp && privacy.contains(event.mousePosition))
         engine().openUrl(privacyPolicyUrl);
-    gui.setEnabled(true);                                                        // 5.9
+    gui.setEnabled(true);
     gui.label(privacy, setupGuiContent);
 }
 
@@ -99,20 +99,20 @@ void GameController::drawLanguageBox() {
     engine::GuiSkin& skin = gui.skin();
     const float s = textScale();
 
-    gui.setDepth(0);                                                             // 6.1
-    setupGuiContent.text = "";                                                   // 6.2
+    gui.setDepth(0);
+    setupGuiContent.text = "";
     style.normal.background = creditsBoxTexture;
     gui.setContentColor(kBlue);
-    skin.label.fontSize = scaledSize(30, s);                                     // 6.3
+    skin.label.fontSize = scaledSize(30, s);
     skin.label.alignment = engine::TextAnchor::UpperLeft;
     const engine::GuiRect box = rectFromViewport(0, 0, 1, 1);
     gui.box(box, setupGuiContent, style);
-    skin.label.alignment = engine::TextAnchor::UpperCenter;                      // 6.4
+    skin.label.alignment = engine::TextAnchor::UpperCenter;
     setupGuiContent.text = languageSelectText.at(static_cast<size_t>(localeNumber));
     const auto offset = static_cast<float>(scaledSize(85, s));
     gui.label({box.x + 5, box.y + offset, box.width - 10, box.height - 60}, setupGuiContent);
 
-    skin.button.fontSize = scaledSize(30, s);                                    // 6.5
+    skin.button.fontSize = scaledSize(30, s);
     for (const data::LanguageBoxEntry& entry : data::languageBoxEntries()) {
         const float x0 = entry.column == 0 ? 0.1f : 0.5f;
         const float y0 = 0.10f + 0.05f * static_cast<float>(entry.row);
@@ -126,5 +126,5 @@ void GameController::drawLanguageBox() {
         }
     }
 
-    if (boxExitButton()) languageBoxAppear = !languageBoxAppear;                 // 6.6
+    if (boxExitButton()) languageBoxAppear = !languageBoxAppear;
 }
