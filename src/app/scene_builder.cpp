@@ -109,13 +109,13 @@ void buildScene(engine::Engine& engine, const SceneContent& c, const SceneSettin
     // Effect templates: taps get a bright, short burst; the timed one is a gentle
     // shower beside the globe. The last template of each list is never drawn.
     std::vector<Object*> tapEffects = {
-        &effectTemplate(scene, "TapSparkles", burst({1, 0.85f, 0.2f, 1}, {1, 0.4f, 0.1f, 1}, 36, 9, 0.9f, 0.7f, 6), {0, 0, 0}),
-        &effectTemplate(scene, "TapRainbow", burst({0.3f, 0.6f, 1, 1}, {1, 0.3f, 0.8f, 1}, 40, 8, 1.0f, 0.8f, 5), {0, 0, 0}),
-        &effectTemplate(scene, "TapStars", burst({1, 1, 1, 1}, {0.6f, 1, 0.6f, 1}, 30, 10, 0.8f, 0.7f, 4), {0, 0, 0}),
+        &effectTemplate(scene, "TapSparkles", burst({1, 0.85f, 0.2f, 1}, {1, 0.4f, 0.1f, 1}, 40, 24, 3.2f, 0.8f, 16), {0, 0, 0}),
+        &effectTemplate(scene, "TapRainbow", burst({0.3f, 0.6f, 1, 1}, {1, 0.3f, 0.8f, 1}, 44, 22, 3.4f, 0.9f, 14), {0, 0, 0}),
+        &effectTemplate(scene, "TapStars", burst({1, 1, 1, 1}, {0.6f, 1, 0.6f, 1}, 34, 26, 3.0f, 0.8f, 12), {0, 0, 0}),
     };
     const Vec3 side = cameraPosition() + cameraRotation() * Vec3(-22, 10, 40);
     auto gentle = [](Color a, Color b) {
-        ParticleSettings s = burst(a, b, 24, 3, 1.2f, 3.5f, 0.6f);
+        ParticleSettings s = burst(a, b, 24, 7, 2.6f, 3.5f, 1.5f);
         s.bursts = 4;
         s.burstInterval = 0.8f;
         return s;
