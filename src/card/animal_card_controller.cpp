@@ -135,21 +135,25 @@ float mainCameraFieldOfView(const engine::Engine& e) {
 
 }  // namespace
 
+engine::Vec3 AnimalCardController::flightStep(engine::Vec3 target) const {
+    // Per component, in single precision, as both flights step along one line.
+    return {(target.x - pos_xyz_back.x) / kFlightFrames, (target.y - pos_xyz_back.y) / kFlightFrames,
+            (target.z - pos_xyz_back.z) / kFlightFrames};
+}
+
 engine::Routine AnimalCardController::cameraZoomIn() {
     setAspectCorrection();
     controller().playAnimalName(AnimalNumber);
     globe().doStopTheEarth(true);
     const bool lowO = mainCameraFieldOfView(engine()) <= lowOrbit;
     const engine::Vec3 target = frontTarget(lowO);
-    const float frames = 10;
-    const float dp_x = (target.x - pos_xyz_back.x) / frames;
-    const float dp_y = (target.y - pos_xyz_back.y) / frames;
-    const float dp_z = (target.z - pos_xyz_back.z) / frames;
+    const float frames = kFlightFrames;
+    const engine::Vec3 dp = flightStep(target);
     int i = 0;
 
     while (static_cast<float>(i) < frames) {
         engine::Transform& t = cardTransform();
-        t.setPosition(t.position() + engine::Vec3(dp_x, dp_y, dp_z));
+        t.setPosition(t.position() + dp);
         t.setLocalScale(kFlightScale);
         co_await engine::waitSeconds(0.01);
         ++i;
@@ -172,15 +176,13 @@ engine::Routine AnimalCardController::cameraZoomOut() {
     controller().setCreditsButtonVisibility(true);
     // The field of view is read anew; correctionRatio stays as the fly-in left it.
     const engine::Vec3 target = frontTarget(mainCameraFieldOfView(engine()) <= lowOrbit);
-    const float frames = 10;
-    const float dp_x = (target.x - pos_xyz_back.x) / frames;
-    const float dp_y = (target.y - pos_xyz_back.y) / frames;
-    const float dp_z = (target.z - pos_xyz_back.z) / frames;
+    const float frames = kFlightFrames;
+    const engine::Vec3 dp = flightStep(target);
     int i = 0;
 
     while (static_cast<float>(i) < frames) {
         engine::Transform& t = cardTransform();
-        t.setPosition(t.position() - engine::Vec3(dp_x, dp_y, dp_z));
+        t.setPosition(t.position() - dp);
         t.setLocalScale(kFlightScale);
         co_await engine::waitSeconds(0.1);
         ++i;

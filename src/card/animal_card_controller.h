@@ -58,6 +58,9 @@ private:
     void setAspectCorrection();
     // The open card's world position for the orbit, scaled by correctionRatio.
     engine::Vec3 frontTarget(bool lowO) const;
+    // One of the ten moves between the saved back position and `target`.
+    static constexpr float kFlightFrames = 10;
+    engine::Vec3 flightStep(engine::Vec3 target) const;
     // The partners found at scene start; throw when they are missing or gone.
     GameController& controller() const;
     EarthController& globe() const;

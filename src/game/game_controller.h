@@ -120,6 +120,11 @@ private:
     // Menu overlay.
     void drawCreditsBox();
     void drawLanguageBox();
+    // Either box's background over the whole screen, with the label font and
+    // blue content colour it sets; returns the box's rectangle.
+    engine::GuiRect drawBoxBackground(int labelFontBase);
+    // The rectangle of a box's text: inset 5 px, `offsetBase` (scaled) from the top.
+    engine::GuiRect boxTextRect(const engine::GuiRect& box, int offsetBase) const;
     // The exit button of either box: true when it was clicked.
     bool boxExitButton();
     engine::GuiRect rectFromViewport(float x0, float y0, float x1, float y1) const;

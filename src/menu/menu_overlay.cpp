@@ -53,6 +53,24 @@ void GameController::onGui() {
     if (languageBoxAppear) drawLanguageBox();
 }
 
+engine::GuiRect GameController::drawBoxBackground(int labelFontBase) {
+    engine::Gui& gui = engine().gui();
+    setupGuiContent.text = "";
+    style.normal.background = creditsBoxTexture;
+    gui.setContentColor(kBlue);
+    gui.skin().label.fontSize = scaledSize(labelFontBase, textScale());
+    gui.skin().label.alignment = engine::TextAnchor::UpperLeft;
+    const engine::GuiRect box = rectFromViewport(0, 0, 1, 1);
+    gui.box(box, setupGuiContent, style);
+    return box;
+}
+
+engine::GuiRect GameController::boxTextRect(const engine::GuiRect& box, int offsetBase) const {
+    // The height shrinks by 60 px whatever the offset, so the label reaches below the box.
+    const auto offset = static_cast<float>(scaledSize(offsetBase, textScale()));
+    return {box.x + 5, box.y + offset, box.width - 10, box.height - 60};
+}
+
 bool GameController::boxExitButton() {
     engine::Gui& gui = engine().gui();
     gui.skin().button.fontSize = scaledSize(15, textScale());
@@ -70,16 +88,9 @@ void GameController::drawCreditsBox() {
     engine::GuiSkin& skin = gui.skin();
     const float s = textScale();
 
-    setupGuiContent.text = "";
-    style.normal.background = creditsBoxTexture;
-    gui.setContentColor(kBlue);
-    skin.label.fontSize = scaledSize(25, s);
-    skin.label.alignment = engine::TextAnchor::UpperLeft;
-    const engine::GuiRect box = rectFromViewport(0, 0, 1, 1);
-    gui.box(box, setupGuiContent, style);
+    const engine::GuiRect box = drawBoxBackground(25);
     setupGuiContent.text = creditsText;
-    const auto offset = static_cast<float>(scaledSize(90, s));
-    gui.label({box.x + 5, box.y + offset, box.width - 10, box.height - 60}, setupGuiContent);
+    gui.label(boxTextRect(box, 90), setupGuiContent);
 
     if (boxExitButton()) creditsBoxAppear = !creditsBoxAppear;
 
@@ -100,17 +111,10 @@ void GameController::drawLanguageBox() {
     const float s = textScale();
 
     gui.setDepth(0);
-    setupGuiContent.text = "";
-    style.normal.background = creditsBoxTexture;
-    gui.setContentColor(kBlue);
-    skin.label.fontSize = scaledSize(30, s);
-    skin.label.alignment = engine::TextAnchor::UpperLeft;
-    const engine::GuiRect box = rectFromViewport(0, 0, 1, 1);
-    gui.box(box, setupGuiContent, style);
+    const engine::GuiRect box = drawBoxBackground(30);
     skin.label.alignment = engine::TextAnchor::UpperCenter;
     setupGuiContent.text = languageSelectText.at(static_cast<size_t>(localeNumber));
-    const auto offset = static_cast<float>(scaledSize(85, s));
-    gui.label({box.x + 5, box.y + offset, box.width - 10, box.height - 60}, setupGuiContent);
+    gui.label(boxTextRect(box, 85), setupGuiContent);
 
     skin.button.fontSize = scaledSize(30, s);
     for (const data::LanguageBoxEntry& entry : data::languageBoxEntries()) {
