@@ -39,19 +39,19 @@ void GameController::loadLanguage() {
     }
     localeNumber = stored;
     if (!prefs->hasKey(kLocaleKey)) return;
-    if (!prefs->hasString(kLocaleKey)) {
-        engine().log().error("Stored locale " + std::to_string(prefs->getInt(kLocaleKey)) +
-                             " is not a language folder; ignored");
+    // Both keys are saved together, so a prefix that is not the number's is a
+    // damaged store: the number wins and brings its own prefix.
+    const std::string numbersPrefix(data::localeTable()[static_cast<size_t>(stored)].folderPrefix);
+    if (prefs->hasString(kLocaleKey) && prefs->getString(kLocaleKey) == numbersPrefix) {
+        locale = numbersPrefix;
         return;
     }
-    const std::string storedLocale = prefs->getString(kLocaleKey);
-    // The prefix becomes part of a file path: only the table's own prefixes are taken.
-    if (!data::isFolderPrefix(storedLocale)) {
-        engine().log().error("Stored locale \"" + storedLocale +
-                             "\" is not a known language folder; ignored");
-        return;
-    }
-    locale = storedLocale;
+    const std::string storedLocale = prefs->hasString(kLocaleKey)
+                                         ? "\"" + prefs->getString(kLocaleKey) + "\""
+                                         : std::to_string(prefs->getInt(kLocaleKey)) + " (a number)";
+    engine().log().error("Stored locale " + storedLocale + " does not belong to the stored localeNumber " +
+                         std::to_string(stored) + "; taking \"" + numbersPrefix + "\" with the number");
+    locale = numbersPrefix;
 }
 
 void GameController::saveLanguage() {
@@ -60,8 +60,8 @@ void GameController::saveLanguage() {
         engine().log().error("No preference store: the language choice is not kept");
         return;
     }
-    prefs->setInt(kLocaleNumberKey, localeNumber);
-    prefs->setString(kLocaleKey, locale);
+    // One commit: a crash leaves the old pair or the new one, never half of each.
+    prefs->setValues({{kLocaleNumberKey, localeNumber}, {kLocaleKey, locale}});
 }
 
 std::int32_t GameController::selectLocale() const {

@@ -102,8 +102,11 @@ INSTANTIATE_TEST_SUITE_P(
                       StoredCase{"localeNumber 32", number(32), text("it/"), 1, "de/", 1},
                       StoredCase{"localeNumber -1 with a locale", number(-1), text("it/"), 1, "de/", 1},
                       StoredCase{"localeNumber stored as text", text("abc"), text("it/"), 1, "de/", 1},
-                      StoredCase{"locale outside the table", number(5), text("../x/"), 5, "de/", 1},
-                      StoredCase{"locale without its slash", number(5), text("it"), 5, "de/", 1},
-                      StoredCase{"locale stored as a number", number(5), number(3), 5, "de/", 1}));
+                      // A prefix that is not the number's: the number wins with its own prefix.
+                      StoredCase{"a torn pair", number(9), text("it/"), 9, "cz/", 1},
+                      StoredCase{"English with another prefix", number(0), text("de/"), 0, "", 1},
+                      StoredCase{"locale outside the table", number(5), text("../x/"), 5, "it/", 1},
+                      StoredCase{"locale without its slash", number(5), text("it"), 5, "it/", 1},
+                      StoredCase{"locale stored as a number", number(5), number(3), 5, "it/", 1}));
 
 }  // namespace

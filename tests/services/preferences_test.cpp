@@ -109,30 +109,71 @@ TEST_F(PreferencesTest, ObserverSeesEveryWriteWithItsValueAsText) {
                                               "set-string locale="}));
 }
 
-TEST_F(PreferencesTest, AWriterKilledBetweenWritingAndRenamingLeavesTheOldValues) {
+TEST_F(PreferencesTest, SeveralKeysReachTheFileInOneReplacement) {
+    PreferenceStore store(temp.path(), log);
+    int renames = 0;
+    store.setBeforeRenameHook([&] { ++renames; });
+    std::vector<std::string> seen;
+    store.setWriteObserver([&](std::string_view op, std::string_view key, const std::string& value) {
+        seen.push_back(std::string(op) + " " + std::string(key) + "=" + value);
+    });
+    store.setValues({{"localeNumber", 9}, {"locale", std::string("cz/")}});
+    EXPECT_EQ(renames, 1);
+    EXPECT_EQ(seen, (std::vector<std::string>{"set-int localeNumber=9", "set-string locale=cz/"}));
+    const PreferenceStore reread(temp.path(), log);
+    EXPECT_EQ(reread.getInt("localeNumber"), 9);
+    EXPECT_EQ(reread.getString("locale"), "cz/");
+}
+
+TEST_F(PreferencesTest, AWriterKilledBeforeItsRenameLeavesTheOldPairAndTheNextOpenRemovesItsFile) {
     {
         PreferenceStore store(temp.path(), log);
-        store.setInt("localeNumber", 5);
-        store.setString("locale", "it/");
+        store.setValues({{"localeNumber", 5}, {"locale", std::string("it/")}});
     }
     EXPECT_EXIT(
         {
             PreferenceStore store(temp.path(), log);
             store.setBeforeRenameHook([] { ::raise(SIGKILL); });
-            store.setInt("localeNumber", 9);
-            store.setString("locale", "ja/");
+            store.setValues({{"localeNumber", 9}, {"locale", std::string("cz/")}});
         },
         ::testing::KilledBySignal(SIGKILL), "");
 
     // The dead writer got as far as a complete new file that never replaced the old one.
     EXPECT_EQ(strayNewFiles(temp.path()).size(), 1u);
+    writeFile(temp.path() / "preferences.new-keep", "not one of ours: the name is too short");
     PreferenceStore reread(temp.path(), log);
     EXPECT_EQ(reread.getInt("localeNumber"), 5);
     EXPECT_EQ(reread.getString("locale"), "it/");
+    EXPECT_EQ(strayNewFiles(temp.path()),
+              std::vector<std::filesystem::path>{temp.path() / "preferences.new-keep"});
     EXPECT_EQ(captured.lines.size(), 0u) << allLines(captured);
 
     reread.setInt("localeNumber", 10);
     EXPECT_EQ(PreferenceStore(temp.path(), log).getInt("localeNumber"), 10);
+}
+
+TEST_F(PreferencesTest, AFileLargerThanTheLimitIsDamagedAndASaveThatWouldPassItIsRefused) {
+    const auto file = temp.path() / "preferences";
+    std::string big =
+        "animal-globe-preferences 1\ns\tfiller\t" + std::string(PreferenceStore::kMaxFileBytes, 'x') + "\n";
+    writeFile(file, big);
+    {
+        PreferenceStore store(temp.path(), log);
+        EXPECT_FALSE(store.hasKey("filler"));
+        ASSERT_EQ(captured.lines.size(), 1u) << allLines(captured);
+        EXPECT_NE(captured.lines[0].text.find("is damaged (larger than 16 KiB)"), std::string::npos)
+            << captured.lines[0].text;
+        captured.lines.clear();
+
+        store.setInt("localeNumber", 3);
+        store.setString("filler", std::string(PreferenceStore::kMaxFileBytes, 'y'));
+        ASSERT_EQ(captured.lines.size(), 1u) << allLines(captured);
+        EXPECT_NE(captured.lines[0].text.find("size limit"), std::string::npos) << captured.lines[0].text;
+    }
+    // The file holds the last save that fitted.
+    const PreferenceStore reread(temp.path(), log);
+    EXPECT_EQ(reread.getInt("localeNumber"), 3);
+    EXPECT_FALSE(reread.hasKey("filler"));
 }
 
 TEST_F(PreferencesTest, ADamagedFileReadsAsEmptyWithOneErrorLineAndIsKeptAsACopy) {

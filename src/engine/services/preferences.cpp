@@ -29,40 +29,48 @@ bool writeAll(int fd, std::string_view data) {
     return true;
 }
 
-// Makes a finished rename durable; file systems that cannot sync a folder are
-// left alone, the rename itself is already atomic.
-void syncFolder(const std::filesystem::path& folder) {
+// Makes a finished rename durable. Returns 0, or the errno of the failure;
+// file systems that cannot sync a folder at all are not a failure, the rename
+// itself is already atomic.
+int syncFolder(const std::filesystem::path& folder) {
     const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
+    if (fd < 0) return errno;
+    int error = ::fsync(fd) == 0 ? 0 : errno;
     ::close(fd);
+    if (error == EINVAL || error == ENOTSUP) error = 0;
+    return error;
 }
 
-// False with errno set when the file cannot be opened or read.
-bool readWholeFile(const std::filesystem::path& path, std::string& content) {
+// Reads the whole file if it holds at most `limit` bytes. Returns 0, EFBIG for
+// a larger file, or the errno of the failure.
+int readFileUpTo(const std::filesystem::path& path, std::size_t limit, std::string& content) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
+    if (fd < 0) return errno;
     char buffer[4096];
+    int error = 0;
     while (true) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n == 0) break;
         if (n < 0) {
             if (errno == EINTR) continue;
-            const int error = errno;
-            ::close(fd);
-            errno = error;
-            return false;
+            error = errno;
+            break;
         }
         content.append(buffer, static_cast<std::size_t>(n));
+        if (content.size() > limit) {
+            error = EFBIG;
+            break;
+        }
     }
     ::close(fd);
-    return true;
+    return error;
 }
 
 }  // namespace
 
 PreferenceStore::PreferenceStore(std::filesystem::path folder, Log& log)
     : folder_(std::move(folder)), log_(log) {
+    removeStaleNewFiles();
     load();
 }
 
@@ -108,47 +116,79 @@ std::string PreferenceStore::getString(std::string_view key, std::string fallbac
 }
 
 void PreferenceStore::setInt(std::string_view key, int value) {
-    set("set-int", key, value, std::to_string(value));
+    setValues({{std::string(key), value}});
 }
 
 void PreferenceStore::setString(std::string_view key, std::string_view value) {
-    std::string text(value);
-    set("set-string", key, text, text);
+    setValues({{std::string(key), std::string(value)}});
 }
 
-void PreferenceStore::set(std::string_view op, std::string_view key, PreferenceValue value,
-                          const std::string& valueText) {
+void PreferenceStore::setValues(const std::vector<std::pair<std::string, PreferenceValue>>& values) {
+    for (const auto& [key, value] : values) {
+        replace(key, value);
+        if (!observer_) continue;
+        if (const int* number = std::get_if<int>(&value)) {
+            observer_("set-int", key, std::to_string(*number));
+        } else {
+            observer_("set-string", key, std::get<std::string>(value));
+        }
+    }
+    save();
+}
+
+void PreferenceStore::replace(std::string_view key, PreferenceValue value) {
     const auto it = values_.find(key);
     if (it != values_.end()) {
         it->second = std::move(value);
     } else {
         values_.emplace(std::string(key), std::move(value));
     }
-    if (observer_) observer_(op, key, valueText);
-    save();
+}
+
+// A writer that died between creating its new file and renaming it left the
+// file behind; nothing else ever reads it.
+void PreferenceStore::removeStaleNewFiles() {
+    std::error_code ec;
+    std::filesystem::directory_iterator it(folder_.empty() ? std::filesystem::path(".") : folder_, ec);
+    if (ec) return;  // no folder yet: nothing to clean
+    for (const auto end = std::filesystem::directory_iterator(); it != end; it.increment(ec)) {
+        if (ec) return;
+        const std::string name = it->path().filename().string();
+        if (!name.starts_with(kNewFilePrefix) || name.size() != kNewFilePrefix.size() + 6) continue;
+        std::error_code removeError;
+        if (!std::filesystem::remove(it->path(), removeError) && removeError) {
+            log_.error("Could not remove the unfinished save " + it->path().string() + ": " +
+                       removeError.message());
+        }
+    }
 }
 
 void PreferenceStore::load() {
     const std::filesystem::path path = filePath();
     std::string content;
-    if (!readWholeFile(path, content)) {
-        const int error = errno;
-        if (error != ENOENT) {
-            log_.error("Could not read the preference store " + path.string() + ": " + errnoText(error) +
-                       "; starting with an empty store");
-        }
+    const int readError = readFileUpTo(path, kMaxFileBytes, content);
+    if (readError == ENOENT) return;
+    if (readError != 0 && readError != EFBIG) {
+        log_.error("Could not read the preference store " + path.string() + ": " + errnoText(readError) +
+                   "; starting with an empty store");
         return;
     }
 
-    PreferenceParseResult parsed = parsePreferenceFile(content);
-    if (parsed.ok) {
-        values_ = std::move(parsed.values);
-        return;
+    std::string problem;
+    if (readError == EFBIG) {
+        problem = "larger than " + std::to_string(kMaxFileBytes / 1024) + " KiB";
+    } else {
+        PreferenceParseResult parsed = parsePreferenceFile(content);
+        if (parsed.ok) {
+            values_ = std::move(parsed.values);
+            return;
+        }
+        problem = std::move(parsed.problem);
     }
     const std::filesystem::path copy = folder_ / kDamagedFileName;
     std::error_code ec;
     std::filesystem::copy_file(path, copy, std::filesystem::copy_options::overwrite_existing, ec);
-    std::string line = "The preference store " + path.string() + " is damaged (" + parsed.problem +
+    std::string line = "The preference store " + path.string() + " is damaged (" + problem +
                        "); it is read as an empty store";
     line += ec ? "; keeping a copy at " + copy.string() + " failed: " + ec.message()
                : "; a copy is kept at " + copy.string();
@@ -169,13 +209,15 @@ bool PreferenceStore::save() {
         if (ec) return fail("creating the folder", ec.value());
     }
 
-    std::string pattern = (folder_ / (std::string(kFileName) + ".new-XXXXXX")).string();
+    const std::string content = formatPreferenceFile(values_);
+    if (content.size() > kMaxFileBytes) return fail("the store would pass its size limit", EFBIG);
+
+    std::string pattern = (folder_ / (std::string(kNewFilePrefix) + "XXXXXX")).string();
     std::vector<char> tempName(pattern.begin(), pattern.end());
     tempName.push_back('\0');
     const int fd = ::mkostemp(tempName.data(), O_CLOEXEC);
     if (fd < 0) return fail("creating a new file", errno);
 
-    const std::string content = formatPreferenceFile(values_);
     const char* step = nullptr;
     if (!writeAll(fd, content)) {
         step = "writing the new file";
@@ -198,7 +240,10 @@ bool PreferenceStore::save() {
         ::unlink(tempName.data());
         return fail(step, error);
     }
-    syncFolder(folder_);
+    if (const int syncError = syncFolder(folder_); syncError != 0) {
+        log_.error("The preference store " + path.string() + " is saved, but syncing its folder failed: " +
+                   errnoText(syncError) + "; a power cut now could lose the change");
+    }
     return true;
 }
 

@@ -1,13 +1,16 @@
 #pragma once
 // The preference store: integer and text keys kept across runs in one small
 // file. Every set saves at once by writing a new file and renaming it over the
-// old one, so a crash or a full disk never leaves a half-written store.
-// Main thread only.
+// old one, so a crash or a full disk never leaves a half-written store; keys
+// that belong together are set in one commit so that they reach the file
+// together. Main thread only.
 
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/log.h"
 #include "engine/services/preference_file.h"
@@ -24,9 +27,15 @@ class PreferenceStore {
     static constexpr std::string_view kFileName = "preferences";
     // Where a damaged store is copied before it is read as empty.
     static constexpr std::string_view kDamagedFileName = "preferences.damaged";
+    // The prefix of the new file that a save writes before renaming it.
+    static constexpr std::string_view kNewFilePrefix = "preferences.new-";
+    // A store of this app holds a few hundred bytes; a larger file is damaged,
+    // and a save that would write one is refused.
+    static constexpr std::size_t kMaxFileBytes = 16 * 1024;
 
     // Loads folder/preferences; a missing file is an empty store, a damaged one
-    // is read as empty and reported with one error line.
+    // is read as empty and reported with one error line. New files left behind
+    // by a writer that died before its rename are removed.
     explicit PreferenceStore(std::filesystem::path folder, Log& log);
 
     // $XDG_CONFIG_HOME/animal-globe, else ~/.config/animal-globe.
@@ -49,6 +58,10 @@ class PreferenceStore {
     // logged and the value is kept in memory.
     void setInt(std::string_view key, int value);
     void setString(std::string_view key, std::string_view value);
+    // Replaces every key of the list and saves them in one file replacement:
+    // after a crash the file holds all of the new values or none of them.
+    // The observer sees one write per key, in the list's order.
+    void setValues(const std::vector<std::pair<std::string, PreferenceValue>>& values);
 
     void setWriteObserver(WriteObserver observer) { observer_ = std::move(observer); }
 
@@ -58,7 +71,8 @@ class PreferenceStore {
 
   private:
     void load();
-    void set(std::string_view op, std::string_view key, PreferenceValue value, const std::string& valueText);
+    void removeStaleNewFiles();
+    void replace(std::string_view key, PreferenceValue value);
     bool save();
 
     std::filesystem::path folder_;
