@@ -1,6 +1,7 @@
 #include "app/input_script.h"
 
 #include <charconv>
+#include <cmath>
 #include <sstream>
 
 namespace app {
@@ -10,9 +11,14 @@ namespace {
 using engine::InputEvent;
 using Type = engine::InputEvent::Type;
 
+// Window positions beyond this are refused: no screen is that large, and the
+// difference of two such positions still fits a float.
+constexpr double kMaxPosition = 1e6;
+
+// Only finite numbers: "nan" and "inf" would poison every value computed from them.
 bool number(const std::string& word, double* out) {
     auto [p, ec] = std::from_chars(word.data(), word.data() + word.size(), *out);
-    return ec == std::errc() && p == word.data() + word.size() && !word.empty();
+    return ec == std::errc() && p == word.data() + word.size() && !word.empty() && std::isfinite(*out);
 }
 
 bool integer(const std::string& word, int* out) {
@@ -27,6 +33,8 @@ bool button(const std::string& word, int* out) {
     return true;
 }
 
+constexpr const char* kBadPosition = "bad position (positions are pixels within ±1000000)";
+
 // Parses the words after "at T"; returns an error text or "".
 std::string parseEvent(const std::vector<std::string>& w, ScriptedEvent* e) {
     const std::string& verb = w[2];
@@ -37,6 +45,7 @@ std::string parseEvent(const std::vector<std::string>& w, ScriptedEvent* e) {
     auto xy = [&](size_t at, engine::Vec2* p) {
         double x = 0, y = 0;
         if (!number(w[at], &x) || !number(w[at + 1], &y)) return false;
+        if (std::fabs(x) > kMaxPosition || std::fabs(y) > kMaxPosition) return false;
         *p = {static_cast<float>(x), static_cast<float>(y)};
         return true;
     };
@@ -45,7 +54,8 @@ std::string parseEvent(const std::vector<std::string>& w, ScriptedEvent* e) {
     engine::Key key;
     if (verb == "touch-down" || verb == "touch-move") {
         if (auto m = want(3, (verb + " ID X Y").c_str()); !m.empty()) return m;
-        if (!integer(w[3], &id) || !xy(4, &p)) return "bad finger id or position";
+        if (!integer(w[3], &id) || !xy(4, &p))
+            return "bad finger id or position (positions are pixels within ±1000000)";
         e->input = InputEvent::touch(verb == "touch-down" ? Type::TouchDown : Type::TouchMove, id, p);
     } else if (verb == "touch-up") {
         if (auto m = want(1, "touch-up ID"); !m.empty()) return m;
@@ -53,22 +63,22 @@ std::string parseEvent(const std::vector<std::string>& w, ScriptedEvent* e) {
         e->input = InputEvent::touch(Type::TouchUp, id, {0, 0});
     } else if (verb == "tap") {
         if (auto m = want(2, "tap X Y"); !m.empty()) return m;
-        if (!xy(3, &p)) return "bad position";
+        if (!xy(3, &p)) return kBadPosition;
         e->input = InputEvent::touch(Type::TouchDown, 0, p);
         e->hasFollowUp = true;
         e->followUp = InputEvent::touch(Type::TouchUp, 0, p);
     } else if (verb == "mouse-down" || verb == "mouse-up") {
         if (auto m = want(3, (verb + " BUTTON X Y").c_str()); !m.empty()) return m;
         if (!button(w[3], &b)) return "the button is left or right";
-        if (!xy(4, &p)) return "bad position";
+        if (!xy(4, &p)) return kBadPosition;
         e->input = InputEvent::mouse(verb == "mouse-down" ? Type::MouseDown : Type::MouseUp, b, p);
     } else if (verb == "mouse-move") {
         if (auto m = want(2, "mouse-move X Y"); !m.empty()) return m;
-        if (!xy(3, &p)) return "bad position";
+        if (!xy(3, &p)) return kBadPosition;
         e->input = InputEvent::mouse(Type::MouseMove, 0, p);
     } else if (verb == "click") {
         if (auto m = want(2, "click X Y"); !m.empty()) return m;
-        if (!xy(3, &p)) return "bad position";
+        if (!xy(3, &p)) return kBadPosition;
         e->input = InputEvent::mouse(Type::MouseDown, 0, p);
         e->hasFollowUp = true;
         e->followUp = InputEvent::mouse(Type::MouseUp, 0, p);
@@ -113,7 +123,7 @@ bool parseInputScript(std::istream& in, InputScript* script, std::string* error)
         ScriptedEvent e;
         e.line = lineNo;
         if (w.size() < 3 || w[0] != "at") return bad("a line is \"at SECONDS EVENT ...\"");
-        if (!number(w[1], &e.at) || e.at < 0) return bad("the time is a number of seconds >= 0");
+        if (!number(w[1], &e.at) || e.at < 0) return bad("the time is a finite number of seconds >= 0");
         if (e.at < last) return bad("times must not go down");
         last = e.at;
         if (auto why = parseEvent(w, &e); !why.empty()) return bad(why);

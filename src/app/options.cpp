@@ -1,6 +1,7 @@
 #include "app/options.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace app {
 
@@ -12,6 +13,11 @@ bool parseNumber(const std::string& text, T* out) {
     const char* e = b + text.size();
     auto [ptr, ec] = std::from_chars(b, e, *out);
     return ec == std::errc() && ptr == e && !text.empty();
+}
+
+// Seconds: finite and not negative ("nan" would never end a run, "inf" never a clip).
+bool parseSeconds(const std::string& text, double* out) {
+    return parseNumber(text, out) && std::isfinite(*out) && *out >= 0;
 }
 
 bool parseSize(const std::string& text, engine::Vec2* out) {
@@ -86,7 +92,7 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             o.frames = n;
         } else if (a == "--seconds") {
             double s = 0;
-            if (!value(&v) || !parseNumber(v, &s) || s < 0) return fail("--seconds wants a number >= 0");
+            if (!value(&v) || !parseSeconds(v, &s)) return fail("--seconds wants a finite number >= 0");
             o.seconds = s;
         } else if (a == "--input") {
             if (!value(&o.inputFile)) return fail("--input wants a file name or -");
@@ -116,7 +122,7 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             if (!value(&o.adsMode) || (o.adsMode != "test" && o.adsMode != "off")) return fail("--ads wants test or off");
         } else if (a == "--clip-seconds") {
             double s = 0;
-            if (!value(&v) || !parseNumber(v, &s) || s < 0) return fail("--clip-seconds wants a number >= 0");
+            if (!value(&v) || !parseSeconds(v, &s)) return fail("--clip-seconds wants a finite number >= 0");
             o.clipSeconds = s;
         } else if (a == "--set-pref") {
             PresetPreference p;

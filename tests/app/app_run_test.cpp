@@ -91,6 +91,12 @@ TEST_F(AppRun, ABadCommandLineExitsWithStatusTwo) {
     EXPECT_EQ(run({"--fps", "zero"}).status, 2);
     EXPECT_EQ(run({"--frames", "3", "--seconds", "1"}).status, 2);
     EXPECT_EQ(run({"--system-language", "Klingon"}).status, 2);
+    const RunResult endless = run({"--seconds", "nan"});
+    EXPECT_EQ(endless.status, 2);
+    EXPECT_NE(endless.err.find("--seconds"), std::string::npos) << endless.err;
+    const RunResult poisoned = run({"--frames", "3"}, "at 0 tap 5 5\nat 0.1 touch-down 1 nan 4\n");
+    EXPECT_EQ(poisoned.status, 2);
+    EXPECT_NE(poisoned.err.find("line 2"), std::string::npos) << poisoned.err;
 }
 
 struct LanguageCase {

@@ -19,11 +19,22 @@ TEST(Options, ParsesTheScriptedRunOptions) {
 }
 
 TEST(Options, RefusesMalformedValuesWithAMessage) {
-    const std::vector<std::vector<std::string>> bad = {
-        {"--size", "1280"}, {"--size", "0x0"}, {"--fps"}, {"--ads", "maybe"}, {"--set-pref", "key=float:1"},
-        {"--set-pref", "=int:1"}, {"--bogus"}, {"--clip-seconds", "-1"}};
+    const std::vector<std::vector<std::string>> bad = {{"--size", "1280"},
+                                                       {"--size", "0x0"},
+                                                       {"--fps"},
+                                                       {"--ads", "maybe"},
+                                                       {"--set-pref", "key=float:1"},
+                                                       {"--set-pref", "=int:1"},
+                                                       {"--bogus"},
+                                                       {"--clip-seconds", "-1"},
+                                                       {"--seconds", "nan"},
+                                                       {"--seconds", "inf"},
+                                                       {"--seconds", "-inf"},
+                                                       {"--seconds", "1e999"},
+                                                       {"--clip-seconds", "nan"},
+                                                       {"--clip-seconds", "infinity"}};
     for (const auto& args : bad) {
         const auto r = app::parseOptions(args);
-        EXPECT_FALSE(r.error.empty()) << args[0];
+        EXPECT_NE(r.error.find(args[0]), std::string::npos) << args[0] << ": " << r.error;
     }
 }
