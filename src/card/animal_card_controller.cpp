@@ -91,16 +91,32 @@ void AnimalCardController::fixedUpdate() {
     }
 }
 
+bool AnimalCardController::holdsTheGlobe() const {
+    return zoomed || engine().routines().hasRoutinesOf(static_cast<const engine::Script*>(this));
+}
+
+bool AnimalCardController::anotherCardHoldsTheGlobe() const {
+    for (const engine::Object* o : engine().scene().objects()) {
+        const auto* card = o->getScript<AnimalCardController>();
+        if (card && card != this && !o->isDestroyed() && card->holdsTheGlobe()) return true;
+    }
+    return false;
+}
+
 void AnimalCardController::onClick() {
+    // While the language box or the credits box is open a press belongs to the
+    // menu alone, also over the open card: an entry of the language box may lie
+    // over it, and that press must choose the language, not close the card.
+    if (controller().isMenuOpen()) return;
     if (zoomed) {
         startRoutine(cameraZoomOut(), "cameraZoomOut");
         zoomed = false;
         return;
     }
-    // A tap while the language box or the credits box is open only belongs to
-    // the menu: the card stays where it is and nothing else happens.
-    if (controller().isMenuOpen()) return;
-    if (globe().isAnimalCardOpen()) return;
+    // One card at a time: while any card is open or still flying (this one on its
+    // way back included), a tap opens nothing. The globe's open-card flag is set
+    // only when a fly-in ends, so it alone does not cover a card on its way.
+    if (globe().isAnimalCardOpen() || holdsTheGlobe() || anotherCardHoldsTheGlobe()) return;
     pos_xyz_back = cardTransform().position();
     rot_xyz_back = cardTransform().rotation();
     startRoutine(cameraZoomIn(), "cameraZoomIn");
@@ -190,9 +206,14 @@ engine::Routine AnimalCardController::cameraZoomOut() {
 
     cardTransform().setPosition(pos_xyz_back);
     cardTransform().setRotation(rot_xyz_back);
-    globe().doStopTheEarth(false);
-    globe().doAnimalCardOpen(false);
-    controller().setCreditsButtonVisibility(true);
+    // The globe's flags and the menu's buttons are shared by every card: release
+    // them only when no other card is open or flying, or that card would turn
+    // with the globe while its name still shows.
+    if (!anotherCardHoldsTheGlobe()) {
+        globe().doStopTheEarth(false);
+        globe().doAnimalCardOpen(false);
+        controller().setCreditsButtonVisibility(true);
+    }
     co_await engine::waitSeconds(0.01);
 
     showAnimalName = false;

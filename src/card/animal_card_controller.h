@@ -61,6 +61,9 @@ private:
     // One of the ten moves between the saved back position and `target`.
     static constexpr float kFlightFrames = 10;
     engine::Vec3 flightStep(engine::Vec3 target) const;
+    // Open or flying: this card holds the globe's flags and the menu's buttons.
+    bool holdsTheGlobe() const;
+    bool anotherCardHoldsTheGlobe() const;
     // The partners found at scene start; throw when they are missing or gone.
     GameController& controller() const;
     EarthController& globe() const;

@@ -1,9 +1,13 @@
 // The card's selection and flights, driven by taps and keys on the whole scene.
 
+#include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "card_scene.h"
+#include "data/languages.h"
 
 namespace {
 
@@ -221,18 +225,23 @@ INSTANTIATE_TEST_SUITE_P(Triggers, CardFlyBack,
                                            FlyBackCase{"SecondTapAfterOrbitChangeToHigh", false, 45, 70}),
                          [](const ::testing::TestParamInfo<FlyBackCase>& test) { return std::string(test.param.name); });
 
+// A visible card other than `first` whose pixel does not lie on it.
+std::optional<std::pair<int, Vec2>> anotherVisibleCard(CardScene& scene, int first) {
+    std::optional<std::pair<int, Vec2>> other;
+    for (const auto& c : scene.visibleCards())
+        if (c.first != first && !scene.rayHitsCard(first, c.second) && scene.rayHitsCard(c.first, c.second))
+            other = c;
+    return other;
+}
+
 TEST(CardSelection, TapOnASecondCardWhileOneIsOpenDoesNothing) {
     CardScene scene({1080, 2340});
     const int first = scene.openCentralCard();
     const Vec3 firstOpen = scene.cardTransform(first).position();
 
-    // A visible card whose pixel does not lie on the open card.
-    std::optional<std::pair<int, Vec2>> other;
-    for (const auto& c : scene.visibleCards())
-        if (c.first != first && !scene.rayHitsCard(first, c.second)) other = c;
+    const auto other = anotherVisibleCard(scene, first);
     ASSERT_TRUE(other.has_value());
     const auto [second, pixel] = *other;
-    ASSERT_TRUE(scene.rayHitsCard(second, pixel));
     const Vec3 secondRest = scene.cardTransform(second).position();
     const long long tapFrame = scene.engine.frame() + 1;
 
@@ -244,6 +253,86 @@ TEST(CardSelection, TapOnASecondCardWhileOneIsOpenDoesNothing) {
     EXPECT_TRUE(scene.recordsOf("audio", tapFrame).empty()) << "nothing is played or stopped";
     EXPECT_TRUE(scene.card(first).view().showAnimalName);
     EXPECT_TRUE(near(firstOpen, scene.cardTransform(first).position()));
+    EXPECT_TRUE(scene.globe().view().animalCardOpen);
+}
+
+TEST(CardSelection, DuringAFlyInTapsOnOtherCardsAndOnTheCardFlyingBackOpenNothing) {
+    CardScene scene({1080, 2340});
+    const auto [first, firstPixel] = scene.centralCard();
+    const auto other = anotherVisibleCard(scene, first);
+    ASSERT_TRUE(other.has_value());
+    const auto [second, secondPixel] = *other;
+    const Vec3 firstRest = scene.cardTransform(first).position();
+    const Vec3 secondRest = scene.cardTransform(second).position();
+
+    scene.tap(firstPixel);  // the fly-in has made its first two moves
+    ASSERT_TRUE(scene.card(first).view().zoomed);
+    ASSERT_FALSE(scene.globe().view().animalCardOpen) << "the fly-in is still on its way";
+    scene.tap(secondPixel);
+    scene.machine.steps(12);
+    EXPECT_FALSE(scene.card(second).view().zoomed);
+    EXPECT_TRUE(near(secondRest, scene.cardTransform(second).position()));
+    EXPECT_TRUE(scene.playFrames(cardtest::nameClip(second)).empty()) << "only the first name is said";
+    ASSERT_TRUE(scene.card(first).view().showAnimalName);
+
+    // Sent back, the first card holds the globe until it has landed: neither
+    // another card nor itself opens meanwhile.
+    scene.pressEscape();
+    const Vec2 flyingPixel = scene.windowPixel(scene.cardTransform(first).position());
+    scene.tap(secondPixel);
+    scene.tap(flyingPixel);
+    scene.machine.runUntil(scene.engine.clock() + 1.5);
+    EXPECT_FALSE(scene.card(first).view().zoomed);
+    EXPECT_FALSE(scene.card(second).view().zoomed);
+    EXPECT_TRUE(near(firstRest, scene.cardTransform(first).position())) << "the saved pose is kept";
+    EXPECT_TRUE(near(secondRest, scene.cardTransform(second).position()));
+    EXPECT_FALSE(scene.globe().view().stopTheEarth);
+    EXPECT_FALSE(scene.globe().view().animalCardOpen);
+    EXPECT_TRUE(scene.controller().view().creditsButtonAppear);
+
+    // Both rest, so the second card opens now, and one Escape only sends it back.
+    scene.tap(secondPixel);
+    scene.machine.steps(12);
+    EXPECT_TRUE(scene.card(second).view().showAnimalName);
+    scene.pressEscape();
+    EXPECT_FALSE(scene.engine.quitRequested());
+}
+
+TEST(CardSelection, ALanguageEntryOverTheOpenCardChoosesTheLanguageAndKeepsTheCardOpen) {
+    CardScene scene({1080, 2340});
+    const int n = scene.openCentralCard();
+    const Vec3 open = scene.cardTransform(n).position();
+    // The language button along the bottom-right edge.
+    scene.tap({0.9f * scene.width(), 0.985f * scene.height()});
+    ASSERT_TRUE(scene.controller().view().languageBoxAppear);
+
+    // The first entry whose middle lies over the card.
+    std::optional<std::pair<Vec2, int>> entry;
+    for (const auto& c : scene.backend.lastDrawList().commands) {
+        const Vec2 middle{c.rect.x + c.rect.width / 2, c.rect.y + c.rect.height / 2};
+        if (entry || c.kind != engine::GuiDrawCommand::Kind::Button || !scene.rayHitsCard(n, middle))
+            continue;
+        for (const data::LocaleInfo& info : data::localeTable())
+            if (info.number != 0 && c.text == info.languageText) entry = {middle, info.number};
+    }
+    ASSERT_TRUE(entry.has_value()) << "no language entry lies over the open card";
+    const long long chosenFrame = scene.engine.frame() + 1;
+
+    scene.tap(entry->first);
+    scene.machine.steps(5);
+    const auto v = scene.card(n).view();
+    EXPECT_TRUE(v.zoomed && v.showAnimalName) << "the card stays open";
+    EXPECT_TRUE(near(open, scene.cardTransform(n).position()));
+    const auto menu = scene.controller().view();
+    EXPECT_FALSE(menu.languageBoxAppear);
+    EXPECT_EQ(menu.localeNumber, entry->second);
+    EXPECT_EQ(menu.animalNumber, n);
+    // Said in the new language: its recorded name, or the call where it has no voice.
+    std::vector<std::string> played;
+    for (const auto& r : scene.recordsOf("audio", chosenFrame))
+        if (r.field("op") == "play") played.push_back(r.field("clip"));
+    ASSERT_EQ(played.size(), 1u);
+    EXPECT_TRUE(played[0].ends_with("/" + std::to_string(n))) << played[0];
     EXPECT_TRUE(scene.globe().view().animalCardOpen);
 }
 
