@@ -11,6 +11,7 @@ namespace {
 // How a package is named for people, with its maker.
 std::string friendlyName(const std::string& package) {
     static const std::map<std::string, std::string> kNames = {
+        {"@iconify-json/fluent-emoji-flat", "Fluent Emoji (Microsoft)"},
         {"fonts-noto-color-emoji", "Noto Color Emoji (Google)"},
         {"tuxpaint-stamps-default", "Tux Paint stamps (New Breed Software and contributors)"},
         {"openclipart-png", "Open Clip Art Library"},

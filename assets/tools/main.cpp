@@ -1,6 +1,7 @@
 // asset_pack_tool: builds the asset pack from the manifests.
 //   asset_pack_tool --animals FILE --sources FILE --out DIR [--recordings DIR]
-//                   [--emoji-font FILE] [--jobs N]
+//                   [--emoji-font FILE] [--icon-sets DIR] [--art DIR]
+//                   [--contact-sheet FILE] [--jobs N]
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -11,8 +12,7 @@ int main(int argc, char** argv) {
     pack::BuildOptions options;
     const std::string usage =
         "usage: asset_pack_tool --animals FILE --sources FILE --out DIR [--recordings DIR] [--emoji-font "
-        "FILE] "
-        "[--jobs N]\n";
+        "FILE] [--icon-sets DIR] [--art DIR] [--contact-sheet FILE] [--jobs N]\n";
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (i + 1 >= argc) {
@@ -30,6 +30,12 @@ int main(int argc, char** argv) {
             if (!value.empty()) options.recordings = value;
         } else if (arg == "--emoji-font") {
             options.emojiFont = value;
+        } else if (arg == "--icon-sets") {
+            options.iconSets = value;
+        } else if (arg == "--art") {
+            options.artDir = value;
+        } else if (arg == "--contact-sheet") {
+            options.contactSheet = value;
         } else if (arg == "--jobs") {
             options.jobs = std::atoi(value.c_str());
         } else {

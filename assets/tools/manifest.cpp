@@ -7,7 +7,9 @@
 #include <sstream>
 
 #include "emoji.h"
+#include "icon_sets.h"
 #include "image.h"
+#include "picture_source.h"
 
 namespace pack {
 
@@ -180,8 +182,14 @@ std::vector<AnimalRow> parseAnimals(const std::string& text, const std::string& 
         r.picture = c[3];
         if (r.picture.rfind("emoji:", 0) == 0) {
             if (!parseCodePoints(r.picture.substr(6))) fault("bad emoji code points '" + r.picture + "'");
+        } else if (r.picture.rfind("iconify:", 0) == 0) {
+            if (!parseIconName(r.picture)) fault("bad icon name '" + r.picture + "' (iconify:<set>/<name>)");
+        } else if (r.picture.rfind("art:", 0) == 0) {
+            if (artFileName(r.picture).empty())
+                fault("bad drawing name '" + r.picture + "' (art:<file name>.svg)");
         } else if (r.picture.empty() || r.picture[0] != '/' || !hasExtension(r.picture, {".png"})) {
-            fault("picture '" + r.picture + "' is neither emoji:<code points> nor an absolute .png path");
+            fault("picture '" + r.picture +
+                  "' is none of emoji:<code points>, iconify:<set>/<name>, art:<file>.svg or an absolute .png path");
         }
         std::string touchError;
         const auto touch = parseTouch(c[4], &touchError);

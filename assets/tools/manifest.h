@@ -31,7 +31,8 @@ struct AnimalRow {
     int index = 0;
     std::string key;
     Habitat habitat = Habitat::Farm;
-    std::string picture;  // "emoji:<code points>" or an absolute path of a PNG
+    // "emoji:<code points>", "iconify:<set>/<name>", "art:<file>.svg" or an absolute path of a PNG
+    std::string picture;
     Touch touch;
     std::string picturePackage, pictureLicence;
     std::string call;  // an absolute path of an .ogg or .wav, or "made:<kind>"

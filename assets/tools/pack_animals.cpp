@@ -1,7 +1,7 @@
 #include <cstdio>
+#include <utility>
 
 #include "card.h"
-#include "emoji.h"
 #include "pack_steps.h"
 #include "synth.h"
 
@@ -22,22 +22,19 @@ std::string threeDigits(int index) {
     return text;
 }
 
-bool makeAnimalPicture(const AnimalRow& animal, const EmojiFont& emoji, const std::filesystem::path& dir,
-                       std::string* error) {
+bool makeAnimalPicture(const AnimalRow& animal, const PictureSources& pictures, const std::filesystem::path& dir,
+                       Image* card, std::string* error) {
     std::string why;
-    Image source;
-    if (animal.picture.rfind("emoji:", 0) == 0) {
-        source = emoji.draw(*parseCodePoints(animal.picture.substr(6)), &why);
-    } else {
-        source = loadImage(animal.picture, &why);
-    }
+    const Image source = loadPicture(animal.picture, pictures, &why);
     if (source.empty()) {
         *error = "animal " + std::to_string(animal.index) + " (" + animal.key + "): " + why;
         return false;
     }
     const Image touched = applyTouch(source, animal.touch, static_cast<uint64_t>(animal.index) + 1);
-    const Image card = makeCard(touched, animal.habitat);
-    return savePng(card, dir / "pictures" / (threeDigits(animal.index) + ".png"), error);
+    Image made = makeCard(touched, animal.habitat);
+    if (!savePng(made, dir / "pictures" / (threeDigits(animal.index) + ".png"), error)) return false;
+    if (card != nullptr) *card = std::move(made);
+    return true;
 }
 
 Sound finishCall(const Sound& source) {

@@ -8,8 +8,10 @@
 #include <system_error>
 #include <thread>
 
+#include "contact_sheet.h"
 #include "credits.h"
 #include "emoji.h"
+#include "icon_sets.h"
 #include "pack_steps.h"
 
 namespace pack {
@@ -18,23 +20,36 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Pictures and calls of every animal, shared out over `jobs` threads.
-bool makeAnimals(const std::vector<AnimalRow>& animals, const fs::path& emojiFont, const fs::path& dir,
-                 int jobs, std::ostream& log) {
+// The icon sets that the manifest's pictures name, each read once.
+std::vector<std::string> iconSetsUsed(const std::vector<AnimalRow>& animals) {
+    std::vector<std::string> sets;
+    for (const AnimalRow& a : animals) {
+        const auto icon = parseIconName(a.picture);
+        if (icon && std::find(sets.begin(), sets.end(), icon->set) == sets.end()) sets.push_back(icon->set);
+    }
+    return sets;
+}
+
+// Pictures and calls of every animal, shared out over `jobs` threads; each
+// animal's card is kept in `cards`.
+bool makeAnimals(const std::vector<AnimalRow>& animals, const BuildOptions& options, const IconSets& icons,
+                 const fs::path& dir, int jobs, std::vector<Image>& cards, std::ostream& log) {
     std::atomic<size_t> next{0};
     std::atomic<bool> failed{false};
     std::mutex logLock;
+    cards.assign(animals.size(), Image{});
     auto worker = [&] {
-        const EmojiFont emoji(emojiFont);  // FreeType faces are not shared between threads
+        const EmojiFont emoji(options.emojiFont);  // FreeType faces are not shared between threads
         if (!emoji.ok()) {
             const std::lock_guard lock(logLock);
             log << "error: " << emoji.error() << "\n";
             failed = true;
             return;
         }
+        const PictureSources pictures{emoji, icons, options.artDir};
         for (size_t i = next++; i < animals.size() && !failed; i = next++) {
             std::string error, warning;
-            const bool ok = makeAnimalPicture(animals[i], emoji, dir, &error) &&
+            const bool ok = makeAnimalPicture(animals[i], pictures, dir, &cards[i], &error) &&
                             makeAnimalCall(animals[i], dir, &warning, &error);
             const std::lock_guard lock(logLock);
             if (!warning.empty()) log << "warning: " << warning << "\n";
@@ -48,6 +63,24 @@ bool makeAnimals(const std::vector<AnimalRow>& animals, const fs::path& emojiFon
     for (int t = 0; t < jobs; ++t) threads.emplace_back(worker);
     for (std::thread& t : threads) t.join();
     return !failed;
+}
+
+// The contact sheet goes beside the pack, written only when it is asked for.
+bool writeContactSheet(const BuildOptions& options, const std::vector<AnimalRow>& animals,
+                       const std::vector<SourceRow>& sources, const std::vector<Image>& cards,
+                       std::ostream& log) {
+    if (options.contactSheet.empty()) return true;
+    fs::path font;
+    for (const SourceRow& s : sources) {
+        if (font.empty() && (s.use == "font:bold" || s.use == "font:both")) font = s.source;
+    }
+    std::string error;
+    if (!savePng(makeContactSheet(animals, cards, font), options.contactSheet, &error)) {
+        log << "error: " << error << "\n";
+        return false;
+    }
+    log << "contact sheet written to " << options.contactSheet.string() << "\n";
+    return true;
 }
 
 bool copyManifest(const fs::path& from, const fs::path& to, std::ostream& log) {
@@ -84,7 +117,9 @@ bool buildPack(const BuildOptions& options, std::ostream& log) {
     std::ostringstream namesLog;
     bool namesOk = false;
     std::thread names([&] { namesOk = makeNames(sources, options.recordings, scratch, namesLog); });
-    bool ok = makeAnimals(animals, options.emojiFont, scratch, std::max(1, jobs - 1), log) &&
+    const IconSets icons(options.iconSets, iconSetsUsed(animals));
+    std::vector<Image> cards;
+    bool ok = makeAnimals(animals, options, icons, scratch, std::max(1, jobs - 1), cards, log) &&
               makeSourceFiles(sources, scratch, log) &&
               copyManifest(options.animals, scratch / "animals.tsv", log) &&
               copyManifest(options.sources, scratch / "sources.tsv", log);
@@ -108,7 +143,7 @@ bool buildPack(const BuildOptions& options, std::ostream& log) {
         return false;
     }
     log << "asset pack written to " << options.out.string() << "\n";
-    return true;
+    return writeContactSheet(options, animals, sources, cards, log);
 }
 
 }  // namespace pack

@@ -14,6 +14,10 @@ struct BuildOptions {
     std::filesystem::path sources;  // assets/sources.tsv
     std::filesystem::path out;      // the pack folder
     std::filesystem::path emojiFont = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
+    std::filesystem::path iconSets;  // the npm icon sets: <dir>/<set>/icons.json
+    std::filesystem::path artDir;    // the project's own drawings (assets/art)
+    // Where the contact sheet of every card goes (outside the pack); none when empty.
+    std::filesystem::path contactSheet;
     // Real recordings: <dir>/<lang>/NNN.wav, copied instead of synthesised where present.
     std::optional<std::filesystem::path> recordings;
     int jobs = 0;  // worker threads for pictures and calls; 0: one per core

@@ -8,15 +8,17 @@
 #include <string>
 #include <vector>
 
-#include "emoji.h"
+#include "image.h"
 #include "manifest.h"
+#include "picture_source.h"
 #include "sound.h"
 
 namespace pack {
 
-// The picture of one animal as its card, written to pictures/NNN.png.
-bool makeAnimalPicture(const AnimalRow& animal, const EmojiFont& emoji, const std::filesystem::path& dir,
-                       std::string* error);
+// The picture of one animal as its card, written to pictures/NNN.png and
+// kept in *card (for the contact sheet) when card is not null.
+bool makeAnimalPicture(const AnimalRow& animal, const PictureSources& pictures, const std::filesystem::path& dir,
+                       Image* card, std::string* error);
 // The call of one animal, cleaned up and evened out, written to calls/NNN.wav.
 // A source that cannot be read or is silent is replaced by a made sound (logged).
 bool makeAnimalCall(const AnimalRow& animal, const std::filesystem::path& dir, std::string* warning,

@@ -34,7 +34,8 @@ Image roundButton(Colour top, Colour bottom) {
     return image;
 }
 
-// Draws `text` with FreeType, its ink centred on (cx, cy), `pixels` high, in `colour`.
+}  // namespace
+
 bool drawText(Image& image, const std::filesystem::path& fontFile, const std::string& text, float cx,
               float cy, int pixels, Colour colour) {
     FT_Library library = nullptr;
@@ -76,8 +77,6 @@ bool drawText(Image& image, const std::filesystem::path& fontFile, const std::st
     FT_Done_FreeType(library);
     return ok;
 }
-
-}  // namespace
 
 Image makeBackground() {
     constexpr int kW = 2048, kH = 1024;

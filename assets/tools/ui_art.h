@@ -23,6 +23,11 @@ Image makeCreditsBox();
 // A rounded box, 512 x 160.
 Image makeNameBox();
 
+// Draws one line of Latin `text` with FreeType, its ink centred on (cx, cy),
+// `pixels` high, in `colour`; false when the font cannot be read or nothing shows.
+bool drawText(Image& image, const std::filesystem::path& fontFile, const std::string& text, float cx,
+              float cy, int pixels, Colour colour);
+
 // The picture that the sources manifest names with made:<kind>; empty for an unknown kind.
 Image makeUiPicture(const std::string& kind, const std::filesystem::path& letterFont);
 
