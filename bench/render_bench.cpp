@@ -17,19 +17,16 @@
 #include <memory>
 #include <string>
 
+#include <SDL.h>
+#include <unistd.h>
+
+#include "app/app_services.h"
 #include "app/content.h"
 #include "app/scene_builder.h"
+#include "app/scene_loading.h"
 #include "app/state_record.h"
-#include "engine/audio.h"
 #include "engine/backends/sdl/sdl_backend.h"
 #include "engine/engine.h"
-#include "engine/services/data_folder.h"
-#include "engine/services/preferences.h"
-#include "engine/services/url_fetch.h"
-#include "engine/services/url_opener.h"
-#include "engine/speech/simulated_speech.h"
-
-#include <SDL.h>
 
 namespace {
 
@@ -45,19 +42,21 @@ engine::TexturePtr earthPicture() {
     return engine::loadTexture("/usr/share/xplanet/images/earth.jpg", &why);
 }
 
-std::unique_ptr<app::SceneContent> benchContent(engine::Log& log, std::string* source) {
+app::LoadedScene benchScene(engine::Log& log, std::string* source) {
     const char* packEnv = std::getenv("GLOBE_PACK_DIR");
     app::ContentOptions options;
     options.packDir = packEnv ? packEnv : app::defaultPackDir();
     options.loadSound = false;
     options.clipSeconds = 1.0;
     std::string error;
-    if (auto content = app::loadContent(options, log, &error)) {
+    if (auto scene = app::loadScene(options, false, log, &error)) {
         *source = "pack " + options.packDir;
-        return content;
+        return std::move(*scene);
     }
     // Without a pack: generated clips and places, plain square pictures of the pack's size.
-    auto content = app::generatedContent(1.0);
+    app::LoadedScene scene;
+    scene.content = app::generatedContent(1.0);
+    auto& content = scene.content;
     content->earth = earthPicture();
     for (int i = 0; i < app::kAnimals; ++i) {
         auto t = std::make_shared<engine::Texture>();
@@ -73,7 +72,7 @@ std::unique_ptr<app::SceneContent> benchContent(engine::Log& log, std::string* s
         content->pictures[static_cast<std::size_t>(i)] = t;
     }
     *source = "generated content (no pack: " + error + ")";
-    return content;
+    return scene;
 }
 
 // A window, an engine and the chosen scene, with every service the scripts need.
@@ -81,14 +80,9 @@ struct World {
     engine::Log log;
     std::unique_ptr<engine::SdlBackend> backend;
     std::unique_ptr<engine::Engine> engine;
-    std::unique_ptr<engine::PreferenceStore> prefs;
-    std::unique_ptr<engine::SimulatedSpeechService> speech;
-    engine::SilentAudioDevice audio;
-    std::unique_ptr<engine::RecordingUrlOpener> opener;
-    std::unique_ptr<engine::DataFolder> data;
-    std::unique_ptr<engine::UrlFetcher> fetcher;
-    std::unique_ptr<app::SceneContent> content;
-    std::string folder;
+    std::unique_ptr<app::AppServices> services;
+    app::LoadedScene loaded;
+    std::filesystem::path folder;
     std::string source;
 
     World(engine::Vec2 size, Scene scene, std::string* error) {
@@ -107,25 +101,23 @@ struct World {
             source = "NASA Earth picture";
             return;
         }
-        folder = (std::filesystem::temp_directory_path() / "globe-render-bench").string();
-        auto& s = engine->services();
-        prefs = std::make_unique<engine::PreferenceStore>(folder, engine->log());
-        s.preferences = prefs.get();
-        data = std::make_unique<engine::DataFolder>(folder + "/no-data");
-        s.dataFolder = data.get();
-        fetcher = std::make_unique<engine::UrlFetcher>();
-        s.fetcher = fetcher.get();
-        opener = std::make_unique<engine::RecordingUrlOpener>(engine->log());
-        s.urlOpener = opener.get();
-        s.audio = &audio;
-        speech = engine::makeSimulatedSpeech("English", engine->messages(), error);
-        s.speech = speech.get();
-        content = benchContent(engine->log(), &source);
-        app::buildScene(*engine, *content, app::SceneSettings{});
+        // The app's wiring with a silent device, recorded pages, simulated English and no ads.
+        folder =
+            std::filesystem::temp_directory_path() / ("globe-render-bench-" + std::to_string(::getpid()));
+        app::ServiceOptions options;
+        options.prefsFolder = folder;
+        options.dataPath = (folder / "no-data").string();
+        options.speechMode = "English";
+        options.testAds = false;
+        services = app::AppServices::create(*engine, options, error);
+        if (!services) return;
+        loaded = benchScene(engine->log(), &source);
+        loaded.settings = {};  // no ad SDKs here, so no ad identifiers either
+        app::buildLoadedScene(*engine, loaded);
     }
 
     ~World() {
-        if (engine) engine->shutdown();
+        services.reset();
         engine.reset();
         if (!folder.empty()) std::filesystem::remove_all(folder);
     }
@@ -143,8 +135,11 @@ struct World {
     }
 
     void frame() {
-        engine->runFrame();
-        if (speech) speech->advanceClock(engine->clock());
+        if (services) {
+            services->runFrame();
+        } else {
+            engine->runFrame();
+        }
         backend->finish();
     }
 

@@ -1,31 +1,21 @@
 #include "app/app_run.h"
 
-#include <cstdio>
-#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <memory>
+#include <optional>
 
-#include "app/content.h"
+#include "app/app_services.h"
 #include "app/input_script.h"
 #include "app/options.h"
-#include "app/scene_builder.h"
+#include "app/scene_loading.h"
 #include "app/state_record.h"
 #include "app/trace.h"
-#include "app/tracing_speech.h"
 #include "app/window.h"
 #include "data/languages.h"
-#include "engine/ads/test_ads.h"
 #include "engine/backends/headless/headless_backend.h"
 #include "engine/engine.h"
-#include "engine/services/data_folder.h"
-#include "engine/services/device.h"
-#include "engine/services/preferences.h"
-#include "engine/services/url_fetch.h"
-#include "engine/services/url_opener.h"
-#include "engine/speech/simulated_speech.h"
-#include "engine/speech/espeak_speech.h"
-#include "engine/backends/sdl/sdl_audio.h"
 
 namespace app {
 
@@ -85,6 +75,67 @@ int fail(int status, const std::string& message) {
     return status;
 }
 
+// Reads the input script whole before anything starts, so that a bad line stops
+// the run at once. Null without an error when the run has no script.
+bool readInputScript(const std::string& inputFile, std::unique_ptr<InputScriptPlayer>* player,
+                     std::string* error) {
+    if (inputFile.empty()) return true;
+    InputScript script;
+    std::ifstream file;
+    std::istream* in = &std::cin;
+    if (inputFile != "-") {
+        file.open(inputFile);
+        if (!file) {
+            *error = "cannot read the input script " + inputFile;
+            return false;
+        }
+        in = &file;
+    }
+    if (!parseInputScript(*in, &script, error)) return false;
+    *player = std::make_unique<InputScriptPlayer>(std::move(script));
+    return true;
+}
+
+// The machine a run draws on: the headless one, or the window.
+struct Machine {
+    std::unique_ptr<engine::HeadlessBackend> headless;
+    std::unique_ptr<Window> window;
+    engine::Backend* backend = nullptr;
+};
+
+bool openMachine(const Options& o, engine::Log& log, Machine* machine, std::string* error) {
+    if (o.headless) {
+        machine->headless = std::make_unique<engine::HeadlessBackend>(o.size, 1.0 / o.fps);
+        machine->backend = machine->headless.get();
+        return true;
+    }
+    machine->window =
+        openWindow({o.size, o.fullscreen, "Animal Globe", o.fpsGiven ? 1.0 / o.fps : 0.0}, log, error);
+    machine->backend = machine->window.get();
+    return machine->window != nullptr;
+}
+
+// Runs frames until a limit, the script's end, a quit or the window's closing;
+// returns why the run ended.
+std::string runLoop(const Options& o, engine::Engine& e, AppServices& services, ScriptedBackend& backend,
+                    const InputScriptPlayer* player,
+                    const std::function<void(std::string_view, const Json&)>& record, bool tracing) {
+    long long framesRun = 0;
+    for (;;) {
+        if (o.frames && framesRun >= *o.frames) return "frames";
+        if (o.seconds && e.frame() >= 0 && e.clock() + 1e-9 >= *o.seconds) return "seconds";
+        services.runFrame();
+        ++framesRun;
+        if (o.traceGui && tracing && !e.gui().drawList().empty())
+            record("gui", guiRecord(e.gui().drawList()));
+        if (backend.snapshotDue()) record("state", stateRecord(e));
+        if (e.quitRequested()) return e.quitReason();
+        if (backend.closeRequested()) return "closed";
+        if (!o.frames && !o.seconds && o.headless && player && player->finished()) return "script";
+        // a headless run without limits or script runs until quit
+    }
+}
+
 }  // namespace
 
 int runApp(const std::vector<std::string>& args) {
@@ -104,21 +155,8 @@ int runApp(const std::vector<std::string>& args) {
         return 0;
     }
 
-    // The input script is read whole before anything starts, so a bad line stops the run at once.
     std::unique_ptr<InputScriptPlayer> player;
-    if (!o.inputFile.empty()) {
-        InputScript script;
-        std::string error;
-        std::ifstream file;
-        std::istream* in = &std::cin;
-        if (o.inputFile != "-") {
-            file.open(o.inputFile);
-            if (!file) return fail(2, "cannot read the input script " + o.inputFile);
-            in = &file;
-        }
-        if (!parseInputScript(*in, &script, &error)) return fail(2, error);
-        player = std::make_unique<InputScriptPlayer>(std::move(script));
-    }
+    if (std::string error; !readInputScript(o.inputFile, &player, &error)) return fail(2, error);
 
     TraceWriter trace;
     if (!o.traceFile.empty()) {
@@ -127,25 +165,10 @@ int runApp(const std::vector<std::string>& args) {
     }
 
     engine::Log bootLog;
-
-    // The backend.
-    std::unique_ptr<engine::HeadlessBackend> headless;
-    std::unique_ptr<Window> window;
-    engine::Backend* machine = nullptr;
-    if (o.headless) {
-        headless = std::make_unique<engine::HeadlessBackend>(o.size, 1.0 / o.fps);
-        machine = headless.get();
-    } else {
-        std::string error;
-        window = openWindow({o.size, o.fullscreen, "Animal Globe", o.fpsGiven ? 1.0 / o.fps : 0.0}, bootLog, &error);
-        if (!window) return fail(1, error);
-        machine = window.get();
-    }
-    ScriptedBackend backend(*machine, player.get());
-
-    // The engine, then the services that report through its log and message queue.
+    Machine machine;
+    if (std::string error; !openMachine(o, bootLog, &machine, &error)) return fail(1, error);
+    ScriptedBackend backend(*machine.backend, player.get());
     engine::Engine e(backend);
-    engine::Services& services = e.services();
 
     // The trace sees everything from the start record on.
     auto record = [&](std::string_view ev, const Json& fields) {
@@ -159,135 +182,22 @@ int runApp(const std::vector<std::string>& args) {
     }
     record("start", Json::object({{"width", o.size.x}, {"height", o.size.y}, {"headless", o.headless}}));
 
-    services.systemLanguage = o.systemLanguage ? *o.systemLanguage : engine::systemLanguageFromEnvironment();
-    services.operatingSystem = o.osDescription ? *o.osDescription : engine::operatingSystemDescription();
+    std::string error;
+    std::unique_ptr<AppServices> services = AppServices::create(e, serviceOptions(o), &error);
+    if (!services) return fail(2, error);
+    if (trace.isOpen()) services->reportPreferenceWrites();
 
-    const std::filesystem::path prefsFolder =
-        o.prefsDir.empty() ? engine::PreferenceStore::defaultFolder() : std::filesystem::path(o.prefsDir);
-    auto prefs = std::make_unique<engine::PreferenceStore>(prefsFolder, e.log());
-    for (const auto& p : o.presetPreferences) {
-        if (p.isInt) {
-            prefs->setInt(p.key, p.intValue);
-        } else {
-            prefs->setString(p.key, p.textValue);
-        }
-    }
-    if (trace.isOpen()) {
-        prefs->setWriteObserver([&e](std::string_view op, std::string_view key, const std::string& value) {
-            e.emit("prefs", Json::object({{"op", op}, {"key", key}, {"value", value}}));
-        });
-    }
-    services.preferences = prefs.get();
+    ContentOptions content;
+    content.packDir = dataPathOf(o);
+    content.loadPictures = !o.headless;
+    content.clipSeconds = o.clipSeconds;
+    const std::optional<LoadedScene> scene = loadScene(content, o.headless, e.log(), &error);
+    if (!scene) return fail(1, error);
+    buildLoadedScene(e, *scene);
 
-    const std::string packDir = o.dataPath.empty() ? defaultPackDir() : o.dataPath;
-    engine::DataFolder dataFolder(packDir);
-    services.dataFolder = &dataFolder;
-    engine::UrlFetcher fetcher;
-    services.fetcher = &fetcher;
-
-    std::unique_ptr<engine::UrlOpener> opener;
-    if (o.headless) {
-        opener = std::make_unique<engine::RecordingUrlOpener>(e.log());
-    } else {
-        opener = std::make_unique<engine::UrlOpener>(e.log());
-    }
-    services.urlOpener = opener.get();
-
-    std::unique_ptr<engine::SdlAudioDevice> sdlAudio;
-    engine::SilentAudioDevice silent;
-    if (o.headless) {
-        services.audio = &silent;
-    } else {
-        sdlAudio = engine::SdlAudioDevice::open(e.log());
-        services.audio = sdlAudio.get();
-    }
-
-    std::unique_ptr<engine::SimulatedSpeechService> simulatedSpeech;
-    std::unique_ptr<engine::EspeakSpeechService> espeak;
-    engine::SpeechService* speech = nullptr;
-    const std::string speechMode =
-        !o.speechMode.empty() ? o.speechMode
-                              : (o.headless ? "Chinese,English,French,German,Italian,Japanese,Korean" : "real");
-    if (speechMode == "real") {
-        espeak = std::make_unique<engine::EspeakSpeechService>(e.messages(), e.log(), sdlAudio.get());
-        speech = espeak.get();
-    } else {
-        std::string error;
-        simulatedSpeech = engine::makeSimulatedSpeech(speechMode, e.messages(), &error);
-        if (!simulatedSpeech) return fail(2, "--speech: " + error);
-        speech = simulatedSpeech.get();
-    }
-    TracingSpeechService tracedSpeech(*speech, e);
-    e.services().speech = &tracedSpeech;
-
-    auto adObserver = [&e](std::string_view sdk, const Json& call) {
-        Json fields = Json::object({{"sdk", sdk}});
-        if (const auto* obj = call.asObject())
-            for (const auto& [k, v] : *obj) fields.set(k, v);
-        e.emit("ad", std::move(fields));
-    };
-    std::unique_ptr<engine::TestAdNetworkSdk> adNetwork;
-    std::unique_ptr<engine::TestPlacementAdSdk> adPlacement;
-    if (o.adsMode == "test") {
-        adNetwork = std::make_unique<engine::TestAdNetworkSdk>(adObserver);
-        adPlacement = std::make_unique<engine::TestPlacementAdSdk>(e.messages(), adObserver);
-        e.services().adNetwork = adNetwork.get();
-        e.services().adPlacement = adPlacement.get();
-    }
-    if (o.seed) e.seedRandom(*o.seed);
-
-    // The scene.
-    std::unique_ptr<SceneContent> content;
-    {
-        ContentOptions co;
-        co.packDir = packDir;
-        co.loadPictures = !o.headless;
-        co.clipSeconds = o.clipSeconds;
-        std::string error;
-        content = loadContent(co, e.log(), &error);
-        if (!content) {
-            if (!o.headless) return fail(1, error);
-            e.log().debug("No asset pack (" + error + "); using generated clips");
-            content = generatedContent(o.clipSeconds.value_or(1.0));
-        }
-    }
-    SceneSettings settings;
-    if (!content->generated) settings = loadSettings(engine::DataFolder::join(packDir, "settings.ini"), e.log());
-    buildScene(e, *content, settings);
-
-    // The loop.
-    long long framesRun = 0;
-    std::string endReason = "frames";
-    for (;;) {
-        if (o.frames && framesRun >= *o.frames) break;
-        if (o.seconds && e.frame() >= 0 && e.clock() + 1e-9 >= *o.seconds) {
-            endReason = "seconds";
-            break;
-        }
-        e.runFrame();
-        ++framesRun;
-        if (simulatedSpeech) simulatedSpeech->advanceClock(e.clock());
-        if (adNetwork) adNetwork->deliver();
-        if (o.traceGui && trace.isOpen() && !e.gui().drawList().empty())
-            record("gui", guiRecord(e.gui().drawList()));
-        if (backend.snapshotDue()) record("state", stateRecord(e));
-        if (e.quitRequested()) {
-            endReason = e.quitReason();
-            break;
-        }
-        if (backend.closeRequested()) {
-            endReason = "closed";
-            break;
-        }
-        if (!o.frames && !o.seconds && o.headless && (!player || player->finished())) {
-            endReason = player ? "script" : "frames";
-            if (!player) continue;  // a headless run without limits runs until quit
-            break;
-        }
-    }
-    if (window && !o.screenshotFile.empty()) {
-        std::string error;
-        if (!window->screenshot(o.screenshotFile, &error)) e.log().error(error);
+    const std::string endReason = runLoop(o, e, *services, backend, player.get(), record, trace.isOpen());
+    if (machine.window && !o.screenshotFile.empty()) {
+        if (!machine.window->screenshot(o.screenshotFile, &error)) e.log().error(error);
     }
     record("state", stateRecord(e));
     e.shutdown();  // the controller shuts the speech service down

@@ -83,10 +83,9 @@ Quat cardLocalRotation(const AnimalPlace& place) {
     return lookRotation(-out, Vec3(0, 1, 0));
 }
 
-void buildScene(engine::Engine& engine, const SceneContent& c, const SceneSettings& settings) {
-    engine::Scene& scene = engine.scene();
+namespace {
 
-    // The camera.
+void addCamera(engine::Scene& scene) {
     Object& cameraObject = scene.create("Main Camera");
     cameraObject.setTag("MainCamera");
     cameraObject.transform().setLocalPosition(cameraPosition());
@@ -95,23 +94,35 @@ void buildScene(engine::Engine& engine, const SceneContent& c, const SceneSettin
     camera.fieldOfView = SceneLayout::kStartFieldOfView;
     camera.nearClip = 0.5f;
     camera.farClip = 400.0f;
+}
 
-    // The background, a large picture behind the globe facing the camera.
+// A large picture behind the globe facing the camera.
+void addBackground(engine::Scene& scene, const SceneContent& c) {
     Object& background = scene.create("Background");
     background.setTag("Background");
     background.transform().setLocalPosition(cameraPosition() +
                                             cameraRotation() * Vec3(0, 0, SceneLayout::kBackgroundDistance));
     background.transform().setLocalRotation(cameraRotation());
-    background.transform().setLocalScale(
-        {SceneLayout::kBackgroundScale, SceneLayout::kBackgroundScale, 1});
+    background.transform().setLocalScale({SceneLayout::kBackgroundScale, SceneLayout::kBackgroundScale, 1});
     background.visual() = engine::Visual{engine::Visual::Shape::Backdrop, c.background, engine::kWhite, false, 1};
+}
 
-    // Effect templates: taps get a bright, short burst; the timed one is a gentle
-    // shower beside the globe. The last template of each list is never drawn.
-    std::vector<Object*> tapEffects = {
-        &effectTemplate(scene, "TapSparkles", burst({1, 0.85f, 0.2f, 1}, {1, 0.4f, 0.1f, 1}, 40, 24, 3.2f, 0.8f, 16), {0, 0, 0}),
-        &effectTemplate(scene, "TapRainbow", burst({0.3f, 0.6f, 1, 1}, {1, 0.3f, 0.8f, 1}, 44, 22, 3.4f, 0.9f, 14), {0, 0, 0}),
-        &effectTemplate(scene, "TapStars", burst({1, 1, 1, 1}, {0.6f, 1, 0.6f, 1}, 34, 26, 3.0f, 0.8f, 12), {0, 0, 0}),
+struct EffectTemplates {
+    std::vector<Object*> tap;
+    std::vector<Object*> timed;
+};
+
+// Taps get a bright, short burst; the timed one is a gentle shower beside the
+// globe. The last template of each list is never drawn.
+EffectTemplates addEffectTemplates(engine::Scene& scene) {
+    EffectTemplates t;
+    t.tap = {
+        &effectTemplate(scene, "TapSparkles",
+                        burst({1, 0.85f, 0.2f, 1}, {1, 0.4f, 0.1f, 1}, 40, 24, 3.2f, 0.8f, 16), {0, 0, 0}),
+        &effectTemplate(scene, "TapRainbow",
+                        burst({0.3f, 0.6f, 1, 1}, {1, 0.3f, 0.8f, 1}, 44, 22, 3.4f, 0.9f, 14), {0, 0, 0}),
+        &effectTemplate(scene, "TapStars", burst({1, 1, 1, 1}, {0.6f, 1, 0.6f, 1}, 34, 26, 3.0f, 0.8f, 12),
+                        {0, 0, 0}),
     };
     const Vec3 side = cameraPosition() + cameraRotation() * Vec3(-22, 10, 40);
     auto gentle = [](Color a, Color b) {
@@ -120,13 +131,16 @@ void buildScene(engine::Engine& engine, const SceneContent& c, const SceneSettin
         s.burstInterval = 0.8f;
         return s;
     };
-    std::vector<Object*> timedEffects = {
+    t.timed = {
         &effectTemplate(scene, "TimedConfetti", gentle({1, 0.5f, 0.6f, 1}, {1, 0.9f, 0.3f, 1}), side),
         &effectTemplate(scene, "TimedBubbles", gentle({0.5f, 0.8f, 1, 0.9f}, {0.8f, 1, 1, 0.9f}), side),
         &effectTemplate(scene, "TimedLeaves", gentle({0.4f, 0.9f, 0.3f, 1}, {1, 0.8f, 0.2f, 1}), side),
     };
+    return t;
+}
 
-    // The controller.
+void addController(engine::Scene& scene, const SceneContent& c, const SceneSettings& settings,
+                   const std::vector<Object*>& timedEffects) {
     Object& controllerObject = scene.create("GameController");
     controllerObject.setTag("GameController");
     controllerObject.addAudioSource(0);
@@ -153,8 +167,9 @@ void buildScene(engine::Engine& engine, const SceneContent& c, const SceneSettin
     gc.buttonAnimalVoiceTexture = c.buttonVoice;
     gc.creditsText = c.creditsText;
     gc.elemental_effect = timedEffects;
+}
 
-    // The globe and its figures.
+void addGlobe(engine::Scene& scene, const SceneContent& c, const std::vector<Object*>& tapEffects) {
     Object& earth = scene.create("Earth");
     earth.setTag("Earth");
     earth.visual() = engine::Visual{engine::Visual::Shape::Sphere, c.earth, engine::kWhite, true,
@@ -177,6 +192,17 @@ void buildScene(engine::Engine& engine, const SceneContent& c, const SceneSettin
         script.AnimalNumber = i;
         script.myFont_Iw = c.font;
     }
+}
+
+}  // namespace
+
+void buildScene(engine::Engine& engine, const SceneContent& c, const SceneSettings& settings) {
+    engine::Scene& scene = engine.scene();
+    addCamera(scene);
+    addBackground(scene, c);
+    const EffectTemplates effects = addEffectTemplates(scene);
+    addController(scene, c, settings, effects.timed);
+    addGlobe(scene, c, effects.tap);
 }
 
 }  // namespace app

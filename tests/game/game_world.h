@@ -1,7 +1,8 @@
 #pragma once
-// A whole headless scene for the controller's tests: the app's own scene with
-// generated clips, simulated speech, test-mode ads, a preference store in a
-// fresh folder, a recording URL opener, and every record the run reports.
+// A whole headless scene for the controller's tests: the app's own scene and
+// service wiring (app::AppServices) with generated clips, simulated speech,
+// test-mode ads, a preference store in a fresh folder, a recording URL opener,
+// and every record the run reports.
 
 #include <gtest/gtest.h>
 
@@ -14,17 +15,14 @@
 #include <utility>
 #include <vector>
 
+#include "app/app_services.h"
 #include "app/content.h"
 #include "app/scene_builder.h"
-#include "app/tracing_speech.h"
-#include "engine/ads/test_ads.h"
+#include "engine/ads/ad_sdks.h"
 #include "engine/audio_source.h"
 #include "engine/backends/headless/headless_backend.h"
 #include "engine/engine.h"
-#include "engine/services/data_folder.h"
 #include "engine/services/preferences.h"
-#include "engine/services/url_fetch.h"
-#include "engine/services/url_opener.h"
 #include "engine/speech/simulated_speech.h"
 #include "game/game_controller.h"
 #include "support/temp_dir.h"
@@ -80,30 +78,20 @@ public:
         engine.setEventSink([this](std::string_view ev, const engine::Json& fields) {
             records.push_back({std::string(ev), fields, engine.clock(), engine.frame()});
         });
-        engine::Services& s = engine.services();
+        app::ServiceOptions s;
+        s.prefsFolder = dir.path() / "prefs";
+        s.dataPath = (dir.path() / "data").string();
+        s.speechMode = o.speech;
         s.systemLanguage = o.language;
-        store = std::make_unique<engine::PreferenceStore>(dir.path() / "prefs", engine.log());
-        s.preferences = store.get();
+        s.operatingSystem = "";
         std::string error;
-        simulated = engine::makeSimulatedSpeech(o.speech, engine.messages(), &error);
-        EXPECT_TRUE(simulated) << error;
-        if (simulated) {
-            traced = std::make_unique<app::TracingSpeechService>(*simulated, engine);
-            s.speech = traced.get();
+        services = app::AppServices::create(engine, s, &error);
+        EXPECT_TRUE(services) << error;
+        if (services) {
+            services->setAdNetwork(network);
+            store = &services->preferences();
+            simulated = services->simulatedSpeech();
         }
-        auto observer = [this](std::string_view sdk, const engine::Json& call) {
-            engine::Json fields = engine::Json::object({{"sdk", sdk}});
-            if (const auto* obj = call.asObject())
-                for (const auto& [k, v] : *obj) fields.set(k, v);
-            engine.emit("ad", std::move(fields));
-        };
-        placement = std::make_unique<engine::TestPlacementAdSdk>(engine.messages(), observer);
-        s.adPlacement = placement.get();
-        s.adNetwork = &network;
-        opener = std::make_unique<engine::RecordingUrlOpener>(engine.log());
-        s.urlOpener = opener.get();
-        setDataFolder((dir.path() / "data").string());
-        s.fetcher = &fetcher;
         content = app::generatedContent(o.clipSeconds);
         // Generated content has no pictures; named stand-ins let a test tell them apart.
         for (auto [picture, name] : {std::pair{&content->creditsBox, "credits-box"},
@@ -119,16 +107,11 @@ public:
     GameWorld(const GameWorld&) = delete;
     GameWorld& operator=(const GameWorld&) = delete;
 
-    void setDataFolder(std::string pathOrUrl) {
-        dataFolder = std::make_unique<engine::DataFolder>(std::move(pathOrUrl));
-        engine.services().dataFolder = dataFolder.get();
-    }
+    void setDataFolder(std::string pathOrUrl) { services->setDataFolder(std::move(pathOrUrl)); }
 
     // Builds the scene and runs its first frame (the scene-start hooks).
     GameWorld& start() {
-        store->setWriteObserver([this](std::string_view op, std::string_view key, const std::string& value) {
-            engine.emit("prefs", engine::Json::object({{"op", op}, {"key", key}, {"value", value}}));
-        });
+        services->reportPreferenceWrites();
         app::SceneSettings settings;
         settings.privacyPolicyUrl = "https://animal-globe.example.org/privacy";
         settings.adGameId = "1234567";
@@ -140,10 +123,10 @@ public:
         return *this;
     }
 
-    // One frame, then the simulated speech's clock, as the app's loop does.
+    // One frame, then what the services do between frames, as the app's loop does.
     void frame() {
         machine.step();
-        if (simulated) simulated->advanceClock(engine.clock());
+        if (services) services->afterFrame();
     }
     void frames(int n) {
         for (int i = 0; i < n; ++i) frame();
@@ -217,14 +200,10 @@ public:
     engine::HeadlessMachine machine;
     engine::CapturedLog log;
     std::vector<Record> records;
-    std::unique_ptr<engine::PreferenceStore> store;
-    std::unique_ptr<engine::SimulatedSpeechService> simulated;
-    std::unique_ptr<app::TracingSpeechService> traced;
-    std::unique_ptr<engine::TestPlacementAdSdk> placement;
     HandAdNetwork network;
-    std::unique_ptr<engine::RecordingUrlOpener> opener;
-    std::unique_ptr<engine::DataFolder> dataFolder;
-    engine::UrlFetcher fetcher;
+    std::unique_ptr<app::AppServices> services;
+    engine::PreferenceStore* store = nullptr;
+    engine::SimulatedSpeechService* simulated = nullptr;
     std::unique_ptr<app::SceneContent> content;
     // Runs after the scene is built and before its first frame (scene fields).
     std::function<void(GameController&)> beforeStart;

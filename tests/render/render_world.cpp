@@ -1,19 +1,13 @@
 #include "render_world.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/app_services.h"
 #include "app/scene_builder.h"
-#include "engine/audio.h"
-#include "engine/services/data_folder.h"
-#include "engine/services/preferences.h"
-#include "engine/services/url_fetch.h"
-#include "engine/services/url_opener.h"
-#include "engine/speech/simulated_speech.h"
 
 namespace render_test {
 
@@ -150,43 +144,31 @@ AppWorld::AppWorld(engine::Vec2 size) {
     if (!backend_) return;
     engine_ = std::make_unique<engine::Engine>(*backend_);
     engine_->log().setEchoToStderr(false);
-    engine::Services& services = engine_->services();
 
-    folder_ =
-        (std::filesystem::temp_directory_path() / ("globe-render-" + std::to_string(::getpid()))).string();
-    std::filesystem::remove_all(folder_);
-    prefs_ = std::make_unique<engine::PreferenceStore>(folder_ + "/prefs", engine_->log());
-    services.preferences = prefs_.get();
-    data_ = std::make_unique<engine::DataFolder>(folder_ + "/no-pack");
-    services.dataFolder = data_.get();
-    fetcher_ = std::make_unique<engine::UrlFetcher>();
-    services.fetcher = fetcher_.get();
-    opener_ = std::make_unique<engine::RecordingUrlOpener>(engine_->log());
-    services.urlOpener = opener_.get();
-    audio_ = std::make_unique<engine::SilentAudioDevice>();
-    services.audio = audio_.get();
+    // The app's wiring with a silent device, recorded pages, simulated English and no ads.
+    app::ServiceOptions options;
+    options.prefsFolder = folder_.path() / "prefs";
+    options.dataPath = folder_.file("no-pack");
+    options.speechMode = "English";
+    options.testAds = false;
+    options.systemLanguage = engine::SystemLanguage::English;
+    options.operatingSystem = "Linux";
+    options.seed = 5;
     std::string error;
-    speech_ = engine::makeSimulatedSpeech("English", engine_->messages(), &error);
-    services.speech = speech_.get();
-    services.systemLanguage = engine::SystemLanguage::English;
-    services.operatingSystem = "Linux";
-    engine_->seedRandom(5);
+    services_ = app::AppServices::create(*engine_, options, &error);
+    EXPECT_TRUE(services_) << error;
 
     content_ = paintedContent();
     app::buildScene(*engine_, *content_, app::SceneSettings{});
 }
 
 AppWorld::~AppWorld() {
-    if (engine_) engine_->shutdown();
+    services_.reset();
     engine_.reset();
-    std::filesystem::remove_all(folder_);
 }
 
 void AppWorld::step(int frames) {
-    for (int i = 0; i < frames; ++i) {
-        engine_->runFrame();
-        speech_->advanceClock(engine_->clock());
-    }
+    for (int i = 0; i < frames; ++i) services_->runFrame();
 }
 
 }  // namespace render_test

@@ -11,15 +11,11 @@
 #include "app/content.h"
 #include "engine/backends/sdl/sdl_backend.h"
 #include "engine/engine.h"
+#include "support/temp_dir.h"
 
-namespace engine {
-class PreferenceStore;
-class SimulatedSpeechService;
-class SilentAudioDevice;
-class RecordingUrlOpener;
-class DataFolder;
-class UrlFetcher;
-}  // namespace engine
+namespace app {
+class AppServices;
+}
 
 namespace render_test {
 
@@ -43,7 +39,8 @@ Picture lastFrame(engine::SdlBackend& backend);
 // (or a painted one), a starry backdrop and a numbered, coloured picture per animal.
 std::unique_ptr<app::SceneContent> paintedContent();
 
-// The app's scene on the real backend, with simulated speech and a silent audio device.
+// The app's scene and service wiring on the real backend, with simulated speech
+// and a silent audio device.
 class AppWorld {
 public:
     explicit AppWorld(engine::Vec2 size);
@@ -57,15 +54,10 @@ public:
 
 private:
     engine::Log bootLog_;
-    std::string folder_;
+    testutil::TempDir folder_;
     std::unique_ptr<engine::SdlBackend> backend_;
     std::unique_ptr<engine::Engine> engine_;
-    std::unique_ptr<engine::PreferenceStore> prefs_;
-    std::unique_ptr<engine::SimulatedSpeechService> speech_;
-    std::unique_ptr<engine::SilentAudioDevice> audio_;
-    std::unique_ptr<engine::RecordingUrlOpener> opener_;
-    std::unique_ptr<engine::DataFolder> data_;
-    std::unique_ptr<engine::UrlFetcher> fetcher_;
+    std::unique_ptr<app::AppServices> services_;
     std::unique_ptr<app::SceneContent> content_;
 };
 

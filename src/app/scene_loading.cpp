@@ -1,0 +1,30 @@
+#include "app/scene_loading.h"
+
+#include "app/scene_builder.h"
+#include "engine/services/data_folder.h"
+
+namespace app {
+
+std::optional<LoadedScene> loadScene(const ContentOptions& options, bool generatedWithoutPack,
+                                     engine::Log& log, std::string* error) {
+    LoadedScene scene;
+    std::string why;
+    scene.content = loadContent(options, log, &why);
+    if (!scene.content) {
+        if (!generatedWithoutPack) {
+            if (error) *error = why;
+            return std::nullopt;
+        }
+        log.debug("No asset pack (" + why + "); using generated clips");
+        scene.content = generatedContent(options.clipSeconds.value_or(1.0));
+        return scene;
+    }
+    scene.settings = loadSettings(engine::DataFolder::join(options.packDir, "settings.ini"), log);
+    return scene;
+}
+
+void buildLoadedScene(engine::Engine& engine, const LoadedScene& scene) {
+    buildScene(engine, *scene.content, scene.settings);
+}
+
+}  // namespace app
