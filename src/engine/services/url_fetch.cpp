@@ -7,22 +7,6 @@
 
 namespace engine {
 
-void FetchRequest::finish(bool ok, std::string text, std::string error, long status) {
-    assert(!done());
-    ok_ = ok;
-    text_ = std::move(text);
-    error_ = std::move(error);
-    status_ = status;
-    done_.store(true, std::memory_order_release);
-}
-
-std::shared_ptr<FetchRequest> FetchRequest::finished(std::string url, bool ok, std::string text,
-                                                     std::string error, long status) {
-    auto request = std::make_shared<FetchRequest>(std::move(url));
-    request->finish(ok, std::move(text), std::move(error), status);
-    return request;
-}
-
 // One transfer in progress on the worker thread.
 struct FetchTransfer {
     explicit FetchTransfer(std::shared_ptr<FetchRequest> r) : request(std::move(r)), easy(curl_easy_init()) {}
