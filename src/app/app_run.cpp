@@ -17,6 +17,10 @@
 #include "engine/backends/headless/headless_backend.h"
 #include "engine/engine.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace app {
 
 namespace {
@@ -115,95 +119,170 @@ bool openMachine(const Options& o, engine::Log& log, Machine* machine, std::stri
     return machine->window != nullptr;
 }
 
-// Runs frames until a limit, the script's end, a quit or the window's closing;
-// returns why the run ended.
-std::string runLoop(const Options& o, engine::Engine& e, AppServices& services, ScriptedBackend& backend,
-                    const InputScriptPlayer* player,
-                    const std::function<void(std::string_view, const Json&)>& record, bool tracing) {
+// Everything one run holds while its frames run. It lives on the heap: on the
+// web the browser calls each frame long after runApp has returned.
+struct Run {
+    Options options;
+    std::unique_ptr<InputScriptPlayer> player;
+    TraceWriter trace;
+    engine::Log bootLog;
+    Machine machine;
+    std::unique_ptr<ScriptedBackend> backend;
+    std::unique_ptr<engine::Engine> engine;
+    std::unique_ptr<AppServices> services;
+    std::optional<LoadedScene> scene;  // the loaded pictures and sounds that the scene uses
     long long framesRun = 0;
-    for (;;) {
+
+    void record(std::string_view ev, const Json& fields) {
+        const engine::Engine& e = *engine;
+        trace.write(e.clock() < 0 ? 0 : e.clock(), e.frame() < 0 ? 0 : e.frame(), ev, fields);
+    }
+
+    // Runs one frame; returns why the run ends once a limit, the script's end, a
+    // quit or the window's closing says so.
+    std::optional<std::string> step() {
+        const Options& o = options;
+        engine::Engine& e = *engine;
         if (o.frames && framesRun >= *o.frames) return "frames";
         if (o.seconds && e.frame() >= 0 && e.clock() + 1e-9 >= *o.seconds) return "seconds";
-        services.runFrame();
+        services->runFrame();
         ++framesRun;
-        if (o.traceGui && tracing && !e.gui().drawList().empty())
+        if (o.traceGui && trace.isOpen() && !e.gui().drawList().empty())
             record("gui", guiRecord(e.gui().drawList()));
-        if (backend.snapshotDue()) record("state", stateRecord(e));
+        if (backend->snapshotDue()) record("state", stateRecord(e));
         if (e.quitRequested()) return e.quitReason();
-        if (backend.closeRequested()) return "closed";
-        if (!o.frames && !o.seconds && o.headless && player && player->finished()) return "script";
+        if (backend->closeRequested()) return "closed";
         // a headless run without limits or script runs until quit
+        if (!o.frames && !o.seconds && o.headless && player && player->finished()) return "script";
+        return std::nullopt;
     }
-}
 
-}  // namespace
+    // Ends the run: the last screenshot, state and quit records; the exit status.
+    int finish(const std::string& endReason) {
+        engine::Engine& e = *engine;
+        if (machine.window && !options.screenshotFile.empty()) {
+            if (std::string error; !machine.window->screenshot(options.screenshotFile, &error)) e.log().error(error);
+        }
+        record("state", stateRecord(e));
+        e.shutdown();  // the controller shuts the speech service down
+        record("quit", Json::object({{"reason", endReason}}));
+        trace.flush();
+        return 0;
+    }
+};
 
-int runApp(const std::vector<std::string>& args) {
+// Reads the command line and starts a run: services, machine, scene. Returns
+// the run, or null with the exit status when the app ends before any frame.
+std::unique_ptr<Run> startRun(const std::vector<std::string>& args, int* status) {
+    *status = 0;
     const ParseResult parsed = parseOptions(args);
-    if (!parsed.error.empty()) return fail(2, parsed.error + "\n" + usageText());
-    const Options& o = parsed.options;
+    if (!parsed.error.empty()) {
+        *status = fail(2, parsed.error + "\n" + usageText());
+        return nullptr;
+    }
+    auto run = std::make_unique<Run>();
+    run->options = parsed.options;
+    const Options& o = run->options;
     if (o.showHelp) {
         std::cout << usageText();
-        return 0;
+        return nullptr;
     }
 
     if (!o.exportNamesDir.empty()) {
         std::string error;
         int written = 0;
-        if (!data::writeNamesFiles(o.exportNamesDir, &error, &written)) return fail(1, error);
-        std::cerr << "animal-globe: wrote " << written << " names files to " << o.exportNamesDir << "\n";
-        return 0;
+        if (!data::writeNamesFiles(o.exportNamesDir, &error, &written)) {
+            *status = fail(1, error);
+        } else {
+            std::cerr << "animal-globe: wrote " << written << " names files to " << o.exportNamesDir << "\n";
+        }
+        return nullptr;
     }
 
-    std::unique_ptr<InputScriptPlayer> player;
-    if (std::string error; !readInputScript(o.inputFile, &player, &error)) return fail(2, error);
-
-    TraceWriter trace;
+    if (std::string error; !readInputScript(o.inputFile, &run->player, &error)) {
+        *status = fail(2, error);
+        return nullptr;
+    }
     if (!o.traceFile.empty()) {
-        std::string error;
-        if (!trace.open(o.traceFile, &error)) return fail(1, error);
+        if (std::string error; !run->trace.open(o.traceFile, &error)) {
+            *status = fail(1, error);
+            return nullptr;
+        }
     }
 
-    engine::Log bootLog;
-    Machine machine;
-    if (std::string error; !openMachine(o, bootLog, &machine, &error)) return fail(1, error);
-    ScriptedBackend backend(*machine.backend, player.get());
-    engine::Engine e(backend);
+    if (std::string error; !openMachine(o, run->bootLog, &run->machine, &error)) {
+        *status = fail(1, error);
+        return nullptr;
+    }
+    run->backend = std::make_unique<ScriptedBackend>(*run->machine.backend, run->player.get());
+    run->engine = std::make_unique<engine::Engine>(*run->backend);
+    engine::Engine& e = *run->engine;
 
     // The trace sees everything from the start record on.
-    auto record = [&](std::string_view ev, const Json& fields) {
-        trace.write(e.clock() < 0 ? 0 : e.clock(), e.frame() < 0 ? 0 : e.frame(), ev, fields);
-    };
-    if (trace.isOpen()) {
-        e.setEventSink([&](std::string_view ev, const Json& fields) {
-            if (ev == "gui" && !o.traceGui) return;
-            record(ev, fields);
+    if (run->trace.isOpen()) {
+        Run* self = run.get();
+        e.setEventSink([self](std::string_view ev, const Json& fields) {
+            if (ev == "gui" && !self->options.traceGui) return;
+            self->record(ev, fields);
         });
     }
-    record("start", Json::object({{"width", o.size.x}, {"height", o.size.y}, {"headless", o.headless}}));
+    run->record("start", Json::object({{"width", o.size.x}, {"height", o.size.y}, {"headless", o.headless}}));
 
     std::string error;
-    std::unique_ptr<AppServices> services = AppServices::create(e, serviceOptions(o), &error);
-    if (!services) return fail(2, error);
-    if (trace.isOpen()) services->reportPreferenceWrites();
+    run->services = AppServices::create(e, serviceOptions(o), &error);
+    if (!run->services) {
+        *status = fail(2, error);
+        return nullptr;
+    }
+    if (run->trace.isOpen()) run->services->reportPreferenceWrites();
 
     ContentOptions content;
     content.packDir = dataPathOf(o);
     content.loadPictures = !o.headless;
     content.clipSeconds = o.clipSeconds;
-    const std::optional<LoadedScene> scene = loadScene(content, o.headless, e.log(), &error);
-    if (!scene) return fail(1, error);
-    buildLoadedScene(e, *scene);
-
-    const std::string endReason = runLoop(o, e, *services, backend, player.get(), record, trace.isOpen());
-    if (machine.window && !o.screenshotFile.empty()) {
-        if (!machine.window->screenshot(o.screenshotFile, &error)) e.log().error(error);
+    run->scene = loadScene(content, o.headless, e.log(), &error);
+    if (!run->scene) {
+        *status = fail(1, error);
+        return nullptr;
     }
-    record("state", stateRecord(e));
-    e.shutdown();  // the controller shuts the speech service down
-    record("quit", Json::object({{"reason", endReason}}));
-    trace.flush();
+    buildLoadedScene(e, *run->scene);
+    return run;
+}
+
+#ifdef __EMSCRIPTEN__
+// The browser calls this once per displayed frame. A display faster than 60 Hz
+// skips frames, so that the globe spins as fast as on any other screen.
+void browserFrame(void* arg) {
+    auto* run = static_cast<Run*>(arg);
+    static double lastFrameMs = -1e9;
+    const double now = emscripten_get_now();
+    constexpr double kMinFrameMs = 1000.0 / 60.0 - 1.0;  // a little slack for the display's jitter
+    if (!run->options.headless && now - lastFrameMs < kMinFrameMs) return;
+    lastFrameMs = now;
+    const std::optional<std::string> endReason = run->step();
+    if (!endReason) return;
+    emscripten_cancel_main_loop();
+    const int status = run->finish(*endReason);
+    delete run;
+    EM_ASM({ if (Module.onRunEnd) Module.onRunEnd($0); }, status);
+}
+#endif
+
+}  // namespace
+
+int runApp(const std::vector<std::string>& args) {
+    int status = 0;
+    std::unique_ptr<Run> run = startRun(args, &status);
+    if (!run) return status;
+#ifdef __EMSCRIPTEN__
+    // The page's frames drive the run from here on; runApp does not return.
+    emscripten_set_main_loop_arg(browserFrame, run.release(), 0, 1);
     return 0;
+#else
+    std::optional<std::string> endReason;
+    while (!endReason) endReason = run->step();
+    return run->finish(*endReason);
+#endif
 }
 
 }  // namespace app
