@@ -1,6 +1,5 @@
 #include "engine/input.h"
 
-#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -47,13 +46,13 @@ void Input::beginFrame(const std::vector<InputEvent>& events, double clock) {
     down_.fill(false);
     up_.fill(false);
     // Touches carried over from the last frame start out resting.
-    std::vector<Vec2> previous;
-    previous.reserve(touches_.size());
+    previous_.clear();
+    ended_.assign(touches_.size(), false);
     for (auto& t : touches_) {
         t.phase = TouchPhase::Stationary;
-        previous.push_back(t.position);
+        previous_.push_back(t.position);
     }
-    std::vector<int> ended;
+    bool anyEnded = false;
     for (const auto& e : events) {
         const Vec2 p = toScreenPoint(e.position);
         switch (e.type) {
@@ -65,24 +64,35 @@ void Input::beginFrame(const std::vector<InputEvent>& events, double clock) {
                 const bool quick = clock - lastTouchEnd_ <= kTapInterval &&
                                    glm::length(p - lastTouchEndPos_) <= kTapRadius;
                 t.tapCount = quick ? lastTapCount_ + 1 : 1;
-                touches_.push_back(t);
-                previous.push_back(p);
+                // A finger that is already down and touches again (a lost lift)
+                // is replaced by the new touch rather than counted twice.
+                const auto [it, added] = liveTouches_.try_emplace(e.id, touches_.size());
+                if (added) {
+                    touches_.push_back(t);
+                    previous_.push_back(p);
+                    ended_.push_back(false);
+                } else {
+                    touches_[it->second] = t;
+                    previous_[it->second] = p;
+                }
                 break;
             }
             case InputEvent::Type::TouchMove:
-                for (auto& t : touches_) {
-                    if (t.fingerId != e.id) continue;
+                if (const auto it = liveTouches_.find(e.id); it != liveTouches_.end()) {
+                    Touch& t = touches_[it->second];
                     t.position = p;
                     if (t.phase != TouchPhase::Began) t.phase = TouchPhase::Moved;
                 }
                 break;
             case InputEvent::Type::TouchUp:
-                for (size_t i = 0; i < touches_.size(); ++i) {
-                    if (touches_[i].fingerId != e.id) continue;
+                if (const auto it = liveTouches_.find(e.id); it != liveTouches_.end()) {
+                    const Touch& t = touches_[it->second];
                     lastTouchEnd_ = clock;
-                    lastTouchEndPos_ = touches_[i].position;
-                    lastTapCount_ = touches_[i].tapCount;
-                    ended.push_back(e.id);
+                    lastTouchEndPos_ = t.position;
+                    lastTapCount_ = t.tapCount;
+                    ended_[it->second] = true;
+                    anyEnded = true;
+                    liveTouches_.erase(it);  // a later touch-down of this id is a new touch
                 }
                 break;
             case InputEvent::Type::MouseDown:
@@ -109,14 +119,19 @@ void Input::beginFrame(const std::vector<InputEvent>& events, double clock) {
     }
     for (size_t i = 0; i < touches_.size(); ++i) {
         auto& t = touches_[i];
-        t.deltaPosition = t.phase == TouchPhase::Began ? Vec2(0, 0) : t.position - previous[i];
+        t.deltaPosition = t.phase == TouchPhase::Began ? Vec2(0, 0) : t.position - previous_[i];
         if (t.phase == TouchPhase::Moved && t.deltaPosition == Vec2(0, 0)) t.phase = TouchPhase::Stationary;
     }
-    touches_.erase(std::remove_if(touches_.begin(), touches_.end(),
-                                  [&](const Touch& t) {
-                                      return std::find(ended.begin(), ended.end(), t.fingerId) != ended.end();
-                                  }),
-                   touches_.end());
+    if (!anyEnded) return;
+    // Drop the ended touches in one pass and renumber the live ones.
+    size_t kept = 0;
+    for (size_t i = 0; i < touches_.size(); ++i) {
+        if (ended_[i]) continue;
+        if (kept != i) touches_[kept] = touches_[i];
+        liveTouches_[touches_[kept].fingerId] = kept;
+        ++kept;
+    }
+    touches_.resize(kept);
 }
 
 void Input::releaseKeyPresses(bool visible) {

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/math.h"
@@ -81,6 +82,12 @@ private:
     void applyKeyVisibility();
 
     std::vector<Touch> touches_;
+    // Finger id -> index in touches_, for the touches that have not ended.
+    std::unordered_map<int, size_t> liveTouches_;
+    // Per touch, during beginFrame: its position at the end of the last frame,
+    // and whether it ended in this frame.
+    std::vector<Vec2> previous_;
+    std::vector<bool> ended_;
     std::array<bool, 3> down_{}, up_{}, held_{};
     Vec2 mouse_{0, 0};
     std::array<bool, static_cast<size_t>(Key::Count)> keyDown_{}, keyHeld_{}, pendingKeys_{}, frameKeys_{};

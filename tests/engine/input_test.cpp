@@ -30,6 +30,48 @@ TEST(Input, TouchMovementIsPerFrameAndAnEndedTouchIsNotCounted) {
     EXPECT_THROW(input.touch(0), std::out_of_range);
 }
 
+TEST(Input, ASecondTouchDownOfALiveFingerReplacesIt) {
+    TestWorld w({800, 600});
+    auto& input = w.engine.input();
+    w.machine.touchDown(0, {100, 100});
+    w.machine.touchDown(1, {300, 100});
+    w.machine.step();
+    // Finger 0's lift was lost: it touches again, twice within one frame.
+    w.machine.touchDown(0, {150, 100});
+    w.machine.touchDown(0, {200, 100});
+    w.machine.step();
+    ASSERT_EQ(input.touchCount(), 2);
+    EXPECT_EQ(input.touch(0).fingerId, 0);
+    EXPECT_EQ(input.touch(0).phase, engine::TouchPhase::Began);
+    EXPECT_EQ(input.touch(0).position, engine::Vec2(200, 500));
+    EXPECT_EQ(input.touch(0).deltaPosition, engine::Vec2(0, 0));
+    EXPECT_EQ(input.touch(1).fingerId, 1);
+    // One lift ends it; a touch that lifts and comes down again in one frame stays down.
+    w.machine.touchUp(0);
+    w.machine.touchUp(1);
+    w.machine.touchDown(1, {320, 100});
+    w.machine.step();
+    ASSERT_EQ(input.touchCount(), 1);
+    EXPECT_EQ(input.touch(0).fingerId, 1);
+    EXPECT_EQ(input.touch(0).phase, engine::TouchPhase::Began);
+    w.machine.touchMove(1, {330, 100});
+    w.machine.step();
+    EXPECT_EQ(input.touch(0).deltaPosition, engine::Vec2(10, 0));
+    w.machine.touchUp(1);
+    w.machine.step();
+    EXPECT_EQ(input.touchCount(), 0);
+}
+
+TEST(Input, ManyTapsOfOneFingerInOneFrameLeaveOneTouch) {
+    TestWorld w({800, 600});
+    for (int i = 0; i < 40000; ++i) w.machine.touchDown(0, {100, 100});
+    w.machine.step();
+    EXPECT_EQ(w.engine.input().touchCount(), 1);
+    for (int i = 0; i < 40000; ++i) w.machine.touchUp(0);
+    w.machine.step();
+    EXPECT_EQ(w.engine.input().touchCount(), 0);
+}
+
 struct TapCase {
     const char* name;
     double gapSeconds;
