@@ -150,6 +150,7 @@ struct Run {
         if (o.traceGui && trace.isOpen() && !e.gui().drawList().empty())
             record("gui", guiRecord(e.gui().drawList()));
         if (backend->snapshotDue()) record("state", stateRecord(e));
+        if (trace.failed()) return "trace";  // a run whose trace is lost has nothing left to show
         if (e.quitRequested()) return e.quitReason();
         if (backend->closeRequested()) return "closed";
         // a headless run without limits or script runs until quit
@@ -166,7 +167,7 @@ struct Run {
         record("state", stateRecord(e));
         e.shutdown();  // the controller shuts the speech service down
         record("quit", Json::object({{"reason", endReason}}));
-        trace.flush();
+        if (!trace.close()) return fail(1, trace.error());
         return 0;
     }
 };

@@ -6,11 +6,17 @@
 namespace app {
 
 TraceWriter::~TraceWriter() {
-    flush();
-    if (ownsFile_ && file_) std::fclose(file_);
+    close();
+}
+
+void TraceWriter::fail(const char* step, int errorNumber) {
+    if (failed()) return;
+    error_ = std::string(step) + " the trace " + (path_ == "-" ? "to standard output" : "file " + path_) +
+             " failed: " + std::strerror(errorNumber);
 }
 
 bool TraceWriter::open(const std::string& path, std::string* error) {
+    path_ = path;
     if (path == "-") {
         file_ = stdout;
         return true;
@@ -25,7 +31,7 @@ bool TraceWriter::open(const std::string& path, std::string* error) {
 }
 
 void TraceWriter::write(double t, long long frame, std::string_view ev, const engine::Json& fields) {
-    if (!file_) return;
+    if (!file_ || failed()) return;
     line_.clear();
     engine::Json head = engine::Json::object({{"t", t}, {"frame", static_cast<std::int64_t>(frame)}, {"ev", ev}});
     head.dumpTo(line_);
@@ -37,11 +43,20 @@ void TraceWriter::write(double t, long long frame, std::string_view ev, const en
         line_.append(rest, 1, std::string::npos);
     }
     line_.push_back('\n');
-    std::fwrite(line_.data(), 1, line_.size(), file_);
+    if (std::fwrite(line_.data(), 1, line_.size(), file_) != line_.size()) fail("writing", errno);
 }
 
-void TraceWriter::flush() {
-    if (file_) std::fflush(file_);
+bool TraceWriter::flush() {
+    if (file_ && !failed() && std::fflush(file_) != 0) fail("writing", errno);
+    return !failed();
+}
+
+bool TraceWriter::close() {
+    if (!file_) return !failed();
+    flush();
+    if (ownsFile_ && std::fclose(file_) != 0) fail("closing", errno);
+    file_ = nullptr;
+    return !failed();
 }
 
 }  // namespace app

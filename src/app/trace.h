@@ -21,13 +21,24 @@ public:
     bool open(const std::string& path, std::string* error);
     bool isOpen() const { return file_ != nullptr; }
 
+    // A failed write is remembered (see failed()); later writes are dropped.
     void write(double t, long long frame, std::string_view ev, const engine::Json& fields);
-    void flush();
+    // Both return false when this or any earlier write has failed.
+    bool flush();
+    bool close();
+
+    // True once a write, flush or close has failed; error() says what and why.
+    bool failed() const { return !error_.empty(); }
+    const std::string& error() const { return error_; }
 
 private:
+    void fail(const char* step, int errorNumber);
+
     std::FILE* file_ = nullptr;
     bool ownsFile_ = false;
+    std::string path_;
     std::string line_;
+    std::string error_;
 };
 
 }  // namespace app

@@ -99,6 +99,26 @@ TEST_F(AppRun, ABadCommandLineExitsWithStatusTwo) {
     EXPECT_NE(poisoned.err.find("line 2"), std::string::npos) << poisoned.err;
 }
 
+TEST_F(AppRun, ATraceThatCannotBeWrittenEndsTheRunWithStatusOne) {
+    const RunResult r = run({"--trace", "/dev/full", "--frames", "600"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("writing the trace file /dev/full failed: No space left on device"),
+              std::string::npos)
+        << r.err;
+}
+
+TEST_F(AppRun, ALogTextWithBytesThatAreNotUtf8StaysOneValidLine) {
+    const RunResult r =
+        run({"--frames", "2", "--set-pref", "localeNumber=int:5", "--set-pref", "locale=text:\xffit\xc3/"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::string logs;
+    for (const auto& l : withEv(r, "log")) logs += l + "\n";
+    EXPECT_NE(logs.find(R"(Stored locale \")"
+                        "\xEF\xBF\xBDit\xEF\xBF\xBD/"),
+              std::string::npos)
+        << logs;
+}
+
 struct LanguageCase {
     const char* name;
     std::vector<std::string> args;
