@@ -1,5 +1,6 @@
 #include "app/app_run.h"
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iostream>
@@ -88,6 +89,10 @@ bool readInputScript(const std::string& inputFile, std::unique_ptr<InputScriptPl
     std::ifstream file;
     std::istream* in = &std::cin;
     if (inputFile != "-") {
+        if (std::error_code ec; std::filesystem::is_directory(inputFile, ec)) {
+            *error = "the input script " + inputFile + " is a folder, not a file";
+            return false;
+        }
         file.open(inputFile);
         if (!file) {
             *error = "cannot read the input script " + inputFile;

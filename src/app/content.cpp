@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/pack_manifest.h"
 #include "engine/audio/clip_loader.h"
 #include "engine/text/font_chain.h"
 
@@ -21,57 +22,21 @@ std::string indexName(int i) {
     return buf;
 }
 
-std::vector<std::string> splitTabs(const std::string& line) {
-    std::vector<std::string> out;
-    std::string cell;
-    std::istringstream in(line);
-    while (std::getline(in, cell, '\t')) out.push_back(cell);
-    return out;
-}
-
-int column(const std::vector<std::string>& header, const std::string& name) {
-    for (size_t i = 0; i < header.size(); ++i)
-        if (header[i] == name) return static_cast<int>(i);
-    return -1;
-}
-
 // Reads where each animal lives and its credit page from the pack's manifest.
 bool readManifest(const fs::path& file, SceneContent& c, std::string* error) {
-    std::ifstream in(file);
-    if (!in) {
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) {
         *error = "missing " + file.string();
         return false;
     }
-    std::string line;
-    std::getline(in, line);
-    const auto header = splitTabs(line);
-    const int colIndex = column(header, "index");
-    const int colLat = column(header, "latitude");
-    const int colLon = column(header, "longitude");
-    const int colCredit = column(header, "credit_page");
-    if (colIndex < 0 || colLat < 0 || colLon < 0 || colCredit < 0) {
-        *error = file.string() + " lacks one of the columns index, latitude, longitude, credit_page";
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    if (!in) {
+        *error = "cannot read " + file.string();
         return false;
     }
-    c.places.assign(kAnimals, {});
-    int rows = 0;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        const auto cells = splitTabs(line);
-        const int need = std::max({colIndex, colLat, colLon, colCredit});
-        if (static_cast<int>(cells.size()) <= need) continue;
-        const int i = std::atoi(cells[static_cast<size_t>(colIndex)].c_str());
-        if (i < 0 || i >= kAnimals) continue;
-        c.places[static_cast<size_t>(i)] = {std::strtof(cells[static_cast<size_t>(colLat)].c_str(), nullptr),
-                                            std::strtof(cells[static_cast<size_t>(colLon)].c_str(), nullptr)};
-        c.creditPages[static_cast<size_t>(i)] = cells[static_cast<size_t>(colCredit)];
-        ++rows;
-    }
-    if (rows != kAnimals) {
-        *error = file.string() + " has " + std::to_string(rows) + " animals, not 101";
-        return false;
-    }
-    return true;
+    return parsePackManifest(text.str(), file.string(), c, error);
 }
 
 engine::AudioClipPtr clip(const fs::path& path, const std::string& name, const ContentOptions& o,

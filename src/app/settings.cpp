@@ -1,14 +1,16 @@
 #include "app/settings.h"
 
+#include <filesystem>
 #include <fstream>
+#include <sstream>
 
 namespace app {
 
 namespace {
 
-std::string trim(const std::string& s) {
+std::string_view trim(std::string_view s) {
     const auto b = s.find_first_not_of(" \t\r");
-    if (b == std::string::npos) return "";
+    if (b == std::string_view::npos) return "";
     const auto e = s.find_last_not_of(" \t\r");
     return s.substr(b, e - b + 1);
 }
@@ -16,29 +18,44 @@ std::string trim(const std::string& s) {
 }  // namespace
 
 SceneSettings loadSettings(const std::string& path, engine::Log& log) {
-    SceneSettings s;
-    std::ifstream in(path);
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        log.error("The settings file " + path + " is a folder: no privacy page and no ad identifiers");
+        return {};
+    }
+    std::ifstream in(path, std::ios::binary);
     if (!in) {
         log.error("No settings file " + path + ": no privacy page and no ad identifiers");
-        return s;
+        return {};
     }
+    std::stringstream text;
+    text << in.rdbuf();
+    return parseSettings(text.str(), path, log);
+}
+
+SceneSettings parseSettings(std::string_view text, const std::string& path, engine::Log& log) {
+    SceneSettings s;
     int lineNo = 0;
-    for (std::string line; std::getline(in, line);) {
+    while (!text.empty()) {
+        const size_t eol = text.find('\n');
+        const std::string_view line = trim(text.substr(0, eol));
+        text.remove_prefix(eol == std::string_view::npos ? text.size() : eol + 1);
         ++lineNo;
-        line = trim(line);
         if (line.empty() || line[0] == '#') continue;
         const auto eq = line.find('=');
-        if (eq == std::string::npos) {
+        if (eq == std::string_view::npos) {
             log.error(path + " line " + std::to_string(lineNo) + ": not a \"key = value\" line");
             continue;
         }
-        const std::string key = trim(line.substr(0, eq));
-        const std::string value = trim(line.substr(eq + 1));
+        const std::string_view key = trim(line.substr(0, eq));
+        const std::string value(trim(line.substr(eq + 1)));
         if (key == "privacy_policy_url") s.privacyPolicyUrl = value;
         else if (key == "ad_game_id") s.adGameId = value;
         else if (key == "ad_unit_id") s.adUnitId = value;
         else if (key == "ad_unit_id_d") s.adUnitIdD = value;
-        else log.error(path + " line " + std::to_string(lineNo) + ": unknown setting \"" + key + "\"");
+        else
+            log.error(path + " line " + std::to_string(lineNo) + ": unknown setting \"" + std::string(key) +
+                      "\"");
     }
     return s;
 }

@@ -3,6 +3,7 @@
 // settings.ini in the data folder ("key = value" lines, # comments).
 
 #include <string>
+#include <string_view>
 
 #include "engine/log.h"
 
@@ -15,7 +16,11 @@ struct SceneSettings {
     std::string adUnitIdD;
 };
 
-// Reads the file; a missing file or key leaves that setting empty and logs it.
+// Reads the file; a missing file (or a folder in its place) or key leaves that
+// setting empty and logs it.
 SceneSettings loadSettings(const std::string& path, engine::Log& log);
+
+// The same for text already in memory; `path` names it in the log lines.
+SceneSettings parseSettings(std::string_view text, const std::string& path, engine::Log& log);
 
 }  // namespace app

@@ -91,6 +91,9 @@ TEST_F(AppRun, ABadCommandLineExitsWithStatusTwo) {
     EXPECT_EQ(run({"--fps", "zero"}).status, 2);
     EXPECT_EQ(run({"--frames", "3", "--seconds", "1"}).status, 2);
     EXPECT_EQ(run({"--system-language", "Klingon"}).status, 2);
+    const RunResult folder = run({"--frames", "1", "--input", dir_.string()});
+    EXPECT_EQ(folder.status, 2);
+    EXPECT_NE(folder.err.find("is a folder"), std::string::npos) << folder.err;
     const RunResult endless = run({"--seconds", "nan"});
     EXPECT_EQ(endless.status, 2);
     EXPECT_NE(endless.err.find("--seconds"), std::string::npos) << endless.err;

@@ -25,3 +25,17 @@ TEST(Settings, ReadsKeyValueLinesAndReportsWhatItCannotUse) {
     EXPECT_EQ(none.privacyPolicyUrl, "");
     EXPECT_EQ(captured.count(engine::LogLevel::Error), 3);
 }
+
+TEST(Settings, AFolderInThePlaceOfTheFileIsReportedAndGivesNoSettings) {
+    const auto path =
+        std::filesystem::temp_directory_path() / ("globe-settings-dir-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(path);
+    engine::Log log;
+    engine::CapturedLog captured;
+    captured.attach(log);
+    const app::SceneSettings s = app::loadSettings(path.string(), log);
+    EXPECT_EQ(s.privacyPolicyUrl, "");
+    ASSERT_EQ(captured.lines.size(), 1u);
+    EXPECT_NE(captured.lines[0].text.find("is a folder"), std::string::npos) << captured.lines[0].text;
+    std::filesystem::remove(path);
+}

@@ -1,0 +1,113 @@
+#include "app/pack_manifest.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <vector>
+
+namespace app {
+
+namespace {
+
+std::vector<std::string_view> splitTabs(std::string_view line) {
+    std::vector<std::string_view> cells;
+    while (true) {
+        const size_t tab = line.find('\t');
+        cells.push_back(line.substr(0, tab));
+        if (tab == std::string_view::npos) return cells;
+        line.remove_prefix(tab + 1);
+    }
+}
+
+int column(const std::vector<std::string_view>& header, std::string_view name) {
+    const auto it = std::find(header.begin(), header.end(), name);
+    return it == header.end() ? -1 : static_cast<int>(it - header.begin());
+}
+
+template <class T>
+bool wholeNumber(std::string_view cell, T* out) {
+    const char* end = cell.data() + cell.size();
+    const auto [ptr, ec] = std::from_chars(cell.data(), end, *out);
+    return ec == std::errc() && ptr == end && !cell.empty();
+}
+
+bool degrees(std::string_view cell, double limit, float* out) {
+    double value = 0;
+    if (!wholeNumber(cell, &value) || !std::isfinite(value) || std::fabs(value) > limit) return false;
+    *out = static_cast<float>(value);
+    return true;
+}
+
+}  // namespace
+
+bool parsePackManifest(std::string_view text, const std::string& name, SceneContent& c, std::string* error) {
+    int lineNumber = 0;
+    auto nextLine = [&](std::string_view* line) {
+        if (text.empty()) return false;
+        const size_t eol = text.find('\n');
+        *line = text.substr(0, eol);
+        text.remove_prefix(eol == std::string_view::npos ? text.size() : eol + 1);
+        if (!line->empty() && line->back() == '\r') line->remove_suffix(1);
+        ++lineNumber;
+        return true;
+    };
+    auto fail = [&](const std::string& what) {
+        *error = name + " line " + std::to_string(lineNumber) + ": " + what;
+        return false;
+    };
+
+    std::string_view line;
+    if (!nextLine(&line)) {
+        *error = name + ": empty file, no header row";
+        return false;
+    }
+    const auto header = splitTabs(line);
+    const int colIndex = column(header, "index");
+    const int colLat = column(header, "latitude");
+    const int colLon = column(header, "longitude");
+    const int colCredit = column(header, "credit_page");
+    if (colIndex < 0 || colLat < 0 || colLon < 0 || colCredit < 0)
+        return fail("the header lacks one of the columns index, latitude, longitude, credit_page");
+    const size_t need = static_cast<size_t>(std::max({colIndex, colLat, colLon, colCredit})) + 1;
+
+    c.places.assign(kAnimals, {});
+    std::array<int, kAnimals> rowOf{};  // the line of each animal's row, 0 while it has none
+    while (nextLine(&line)) {
+        if (line.empty() || line[0] == '#') continue;
+        const auto cells = splitTabs(line);
+        if (cells.size() < need)
+            return fail("the row has " + std::to_string(cells.size()) + " cells, the header " +
+                        std::to_string(header.size()));
+        const std::string_view indexCell = cells[static_cast<size_t>(colIndex)];
+        int index = 0;
+        if (!wholeNumber(indexCell, &index) || index < 0 || index >= kAnimals)
+            return fail("index \"" + std::string(indexCell) + "\" is not a whole number in 0..100");
+        const auto i = static_cast<size_t>(index);
+        if (rowOf[i] != 0)
+            return fail("animal " + std::to_string(index) + " has a second row (the first is on line " +
+                        std::to_string(rowOf[i]) + ")");
+        rowOf[i] = lineNumber;
+        AnimalPlace& place = c.places[i];
+        const std::string_view lat = cells[static_cast<size_t>(colLat)];
+        const std::string_view lon = cells[static_cast<size_t>(colLon)];
+        if (!degrees(lat, 90, &place.latitude))
+            return fail("latitude \"" + std::string(lat) + "\" is not a number in -90..90");
+        if (!degrees(lon, 180, &place.longitude))
+            return fail("longitude \"" + std::string(lon) + "\" is not a number in -180..180");
+        c.creditPages[i] = std::string(cells[static_cast<size_t>(colCredit)]);
+    }
+    std::string missing;
+    int missingCount = 0;
+    for (int i = 0; i < kAnimals; ++i) {
+        if (rowOf[static_cast<size_t>(i)] != 0) continue;
+        if (++missingCount <= 10) missing += (missing.empty() ? "" : ", ") + std::to_string(i);
+    }
+    if (missingCount > 0) {
+        if (missingCount > 10) missing += " and " + std::to_string(missingCount - 10) + " more";
+        *error = name + ": no row for animal" + (missingCount > 1 ? "s " : " ") + missing;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace app
