@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "app/app_services.h"
+#include "app/content.h"
 #include "app/input_script.h"
 #include "app/options.h"
 #include "app/scene_loading.h"
@@ -31,7 +32,10 @@ using engine::Json;
 // Adds the input script's events to each frame of another backend.
 class ScriptedBackend final : public engine::Backend {
 public:
-    ScriptedBackend(engine::Backend& inner, InputScriptPlayer* player) : inner_(inner), player_(player) {}
+    // ignoreWindowClose: the window's close request does not end the run (the
+    // input script's quit still does).
+    ScriptedBackend(engine::Backend& inner, InputScriptPlayer* player, bool ignoreWindowClose)
+        : inner_(inner), player_(player), ignoreWindowClose_(ignoreWindowClose) {}
     engine::Vec2 screenSize() const override { return inner_.screenSize(); }
     double beginFrame(std::vector<engine::InputEvent>& events) override {
         const double clock = inner_.beginFrame(events);
@@ -45,7 +49,7 @@ public:
         return clock;
     }
     void render(const engine::Scene& scene, const engine::GuiDrawList& gui) override { inner_.render(scene, gui); }
-    bool closeRequested() const override { return quit_ || inner_.closeRequested(); }
+    bool closeRequested() const override { return quit_ || (!ignoreWindowClose_ && inner_.closeRequested()); }
     void keepScreenAwake(bool on) override { inner_.keepScreenAwake(on); }
     bool snapshotDue() const { return snapshot_; }
 
@@ -53,6 +57,7 @@ private:
     engine::Backend& inner_;
     InputScriptPlayer* player_;
     bool snapshot_ = false;
+    bool ignoreWindowClose_;
     bool quit_ = false;
 };
 
@@ -119,7 +124,7 @@ bool openMachine(const Options& o, engine::Log& log, Machine* machine, std::stri
         return true;
     }
     machine->window =
-        openWindow({o.size, o.fullscreen, "Animal Globe", o.fpsGiven ? 1.0 / o.fps : 0.0}, log, error);
+        openWindow({o.size, o.fullscreen, "Animal Globe", o.fpsGiven ? 1.0 / o.fps : 0.0, o.noQuit}, log, error);
     machine->backend = machine->window.get();
     return machine->window != nullptr;
 }
@@ -183,14 +188,14 @@ std::unique_ptr<Run> startRun(const std::vector<std::string>& args, int* status)
     *status = 0;
     const ParseResult parsed = parseOptions(args);
     if (!parsed.error.empty()) {
-        *status = fail(2, parsed.error + "\n" + usageText());
+        *status = fail(2, parsed.error + " (see animal-globe --help)");
         return nullptr;
     }
     auto run = std::make_unique<Run>();
     run->options = parsed.options;
     const Options& o = run->options;
-    if (o.showHelp) {
-        std::cout << usageText();
+    if (o.showHelp || o.showVersion) {
+        std::cout << (o.showHelp ? usageText() : versionText());
         return nullptr;
     }
 
@@ -220,9 +225,10 @@ std::unique_ptr<Run> startRun(const std::vector<std::string>& args, int* status)
         *status = fail(1, error);
         return nullptr;
     }
-    run->backend = std::make_unique<ScriptedBackend>(*run->machine.backend, run->player.get());
+    run->backend = std::make_unique<ScriptedBackend>(*run->machine.backend, run->player.get(), o.noQuit);
     run->engine = std::make_unique<engine::Engine>(*run->backend);
     engine::Engine& e = *run->engine;
+    e.setQuitAllowed(!o.noQuit);
 
     // The trace sees everything from the start record on.
     if (run->trace.isOpen()) {
@@ -248,7 +254,9 @@ std::unique_ptr<Run> startRun(const std::vector<std::string>& args, int* status)
     content.clipSeconds = o.clipSeconds;
     run->scene = loadScene(content, o.headless, e.log(), &error);
     if (!run->scene) {
-        *status = fail(1, error);
+        // Without --data the message names every place the pack was looked for.
+        const bool searched = o.dataPath.empty() && !std::filesystem::is_directory(content.packDir);
+        *status = fail(1, searched ? packNotFoundMessage() : error);
         return nullptr;
     }
     buildLoadedScene(e, *run->scene);

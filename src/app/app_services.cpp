@@ -2,9 +2,9 @@
 
 #include <utility>
 
+#include "app/ad_services.h"
 #include "app/content.h"
 #include "app/tracing_speech.h"
-#include "engine/ads/test_ads.h"
 #include "engine/audio.h"
 #include "engine/backends/sdl/sdl_audio.h"
 #include "engine/engine.h"
@@ -117,10 +117,11 @@ std::unique_ptr<AppServices> AppServices::create(engine::Engine& e, const Servic
                 for (const auto& [k, v] : *obj) fields.set(k, v);
             e.emit("ad", std::move(fields));
         };
-        self->adNetwork_ = std::make_unique<engine::TestAdNetworkSdk>(observer);
-        self->adPlacement_ = std::make_unique<engine::TestPlacementAdSdk>(e.messages(), observer);
-        services.adNetwork = self->adNetwork_.get();
-        services.adPlacement = self->adPlacement_.get();
+        self->ads_ = makeTestAds(e.messages(), observer);  // null in a build without ads
+        if (self->ads_) {
+            services.adNetwork = self->ads_->network();
+            services.adPlacement = self->ads_->placement();
+        }
     }
     if (o.seed) e.seedRandom(*o.seed);
     return self;
@@ -135,7 +136,7 @@ void AppServices::reportPreferenceWrites() {
 
 void AppServices::afterFrame() {
     if (simulatedSpeech_) simulatedSpeech_->advanceClock(engine_.clock());
-    if (adNetwork_) adNetwork_->deliver();
+    if (ads_ && engine_.services().adNetwork == ads_->network()) ads_->deliver();
 }
 
 void AppServices::runFrame() {
@@ -150,7 +151,6 @@ void AppServices::setDataFolder(std::string pathOrUrl) {
 
 void AppServices::setAdNetwork(engine::AdNetworkSdk& sdk) {
     engine_.services().adNetwork = &sdk;
-    adNetwork_.reset();
 }
 
 }  // namespace app

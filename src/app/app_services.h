@@ -23,14 +23,13 @@ class PreferenceStore;
 class RecordingUrlOpener;
 class SimulatedSpeechService;
 class SpeechService;
-class TestAdNetworkSdk;
-class TestPlacementAdSdk;
 class UrlFetcher;
 class UrlOpener;
 }  // namespace engine
 
 namespace app {
 
+class AdServices;
 class TracingSpeechService;
 
 struct ServiceOptions {
@@ -96,8 +95,7 @@ private:
     std::unique_ptr<engine::SimulatedSpeechService> simulatedSpeech_;
     std::unique_ptr<engine::SpeechService> realSpeech_;
     std::unique_ptr<TracingSpeechService> tracedSpeech_;
-    std::unique_ptr<engine::TestAdNetworkSdk> adNetwork_;
-    std::unique_ptr<engine::TestPlacementAdSdk> adPlacement_;
+    std::unique_ptr<AdServices> ads_;
 };
 
 }  // namespace app

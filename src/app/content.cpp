@@ -8,6 +8,7 @@
 
 #include "app/pack_manifest.h"
 #include "engine/audio/clip_loader.h"
+#include "app/pack_location.h"
 #include "engine/text/font_chain.h"
 
 namespace app {
@@ -54,17 +55,22 @@ engine::AudioClipPtr clip(const fs::path& path, const std::string& name, const C
 }  // namespace
 
 std::string defaultPackDir() {
-#ifdef GLOBE_PACK_DIR
-    return GLOBE_PACK_DIR;
-#else
-    return "pack";
-#endif
+    const PackSearch search = findInstalledPack();
+    if (!search.found.empty() || search.lookedIn.empty()) return search.found;
+    return search.lookedIn.front();
+}
+
+std::string packNotFoundMessage() {
+    const PackSearch search = findInstalledPack();
+    std::string places;
+    for (const std::string& place : search.lookedIn) places += (places.empty() ? "" : ", ") + place;
+    return "no asset pack found; looked in " + places + " (give --data FOLDER)";
 }
 
 std::unique_ptr<SceneContent> loadContent(const ContentOptions& o, engine::Log& log, std::string* error) {
     const fs::path pack(o.packDir);
     auto c = std::make_unique<SceneContent>();
-    const std::string hint = " (the asset pack is built with the app: run scripts/build, or give --data)";
+    const std::string hint = " (give --data FOLDER for another asset pack)";
     if (!fs::is_directory(pack)) {
         *error = "the asset pack " + pack.string() + " does not exist" + hint;
         return nullptr;

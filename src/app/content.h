@@ -53,7 +53,10 @@ std::unique_ptr<SceneContent> loadContent(const ContentOptions& options, engine:
 // default) and no pictures; the animals are spread evenly over the globe.
 std::unique_ptr<SceneContent> generatedContent(double clipSeconds);
 
-// The folder the build wrote the pack to.
+// The pack next to the program or in the XDG data folders (pack_location.h);
+// when there is none, the first place looked in.
 std::string defaultPackDir();
+// Says that no pack was found and names every place looked in.
+std::string packNotFoundMessage();
 
 }  // namespace app

@@ -1,7 +1,11 @@
 #include "app/options.h"
 
+#include "app/ad_services.h"
+
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace app {
 
@@ -49,17 +53,57 @@ bool parsePreference(const std::string& text, PresetPreference* out) {
 
 }  // namespace
 
+const std::vector<OptionHelp>& optionHelp() {
+    static const std::vector<OptionHelp> kOptions = {
+        {"--help", "", "", "show this help and exit"},
+        {"--version", "", "", "show the version and exit"},
+        {"--fullscreen", "", "", "fill the screen"},
+        {"--size", "WxH", "540x1170", "the window size in pixels (default 1280x800)"},
+        {"--no-quit", "", "", "classroom mode: Escape and closing the window do not end the app"},
+        {"--data", "FOLDER|URL", "/tmp", "the asset pack (default: the installed one)"},
+        {"--prefs", "FOLDER", "/tmp", "the folder of the stored language choice (default: XDG config)"},
+        {"--headless", "", "", "no window and no sound device; simulated clock, audio and speech"},
+        {"--fps", "N", "30", "frames per second of the simulated clock; on the window, a fixed frame time"},
+        {"--frames", "N", "10", "stop after N frames"},
+        {"--seconds", "S", "2.5", "stop after S seconds of the engine clock"},
+        {"--input", "FILE|-", "-", "replay an input script (docs/scripted-runs.md)"},
+        {"--trace", "FILE|-", "-", "write a trace of the run as JSON Lines"},
+        {"--trace-gui", "", "", "also trace every repaint pass's draw list"},
+        {"--screenshot", "FILE", "shot.png", "write the last frame as a PNG (window only)"},
+        {"--system-language", "NAME", "German", "pretend the system language is NAME (e.g. German, Unknown)"},
+        {"--os-description", "TEXT", "Debian", "pretend the operating system is TEXT"},
+        {"--seed", "N", "7", "seed of the random numbers"},
+        {"--speech", "MODE", "none", "real, none, fail, or a comma list of simulated voices"},
+        {"--ads", "MODE", "off", "test (the test-mode stand-ins) or off"},
+        {"--clip-seconds", "S", "1", "every sound clip lasts S seconds (headless)"},
+        {"--set-pref", "KEY=int:N|KEY=text:S", "locale=text:de/", "store a preference before the start"},
+        {"--export-names", "FOLDER", "/tmp/names", "write the built-in names as names files and exit"},
+    };
+    return kOptions;
+}
+
+std::string versionText() {
+    return std::string("animal-globe ") + kVersion + "\n";
+}
+
 std::string usageText() {
-    return "usage: animal-globe [--headless] [--size WxH] [--fullscreen] [--fps N] [--frames N | --seconds S]\n"
-           "                    [--input FILE] [--trace FILE] [--trace-gui] [--screenshot FILE]\n"
-           "                    [--prefs DIR] [--data PATH_OR_URL] [--system-language NAME]\n"
-           "                    [--os-description TEXT] [--seed N] [--speech MODE] [--ads MODE]\n"
-           "                    [--clip-seconds S] [--set-pref KEY=int:N|KEY=text:S]... [--export-names DIR]\n";
+    std::string text = "usage: animal-globe [OPTION]...\n"
+                       "A spinning globe of 101 animals: tap one to hear its name and its call.\n\n";
+    size_t width = 0;
+    for (const OptionHelp& o : optionHelp()) width = std::max(width, std::strlen(o.name) + 1 + std::strlen(o.value));
+    for (const OptionHelp& o : optionHelp()) {
+        std::string left = std::string(o.name) + (*o.value ? " " : "") + o.value;
+        left.resize(width, ' ');
+        text += "  " + left + "  " + o.description + "\n";
+    }
+    text += "\nExit status: 0 normal end, 1 failure to start, 2 bad command line or input script.\n";
+    return text;
 }
 
 ParseResult parseOptions(const std::vector<std::string>& args) {
     ParseResult r;
     Options& o = r.options;
+    if (!adsBuiltIn()) o.adsMode = "off";
     auto fail = [&](const std::string& message) {
         r.error = message;
         return r;
@@ -80,6 +124,10 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             o.traceGui = true;
         } else if (a == "--help" || a == "-h") {
             o.showHelp = true;
+        } else if (a == "--version") {
+            o.showVersion = true;
+        } else if (a == "--no-quit") {
+            o.noQuit = true;
         } else if (a == "--size") {
             if (!value(&v) || !parseSize(v, &o.size)) return fail("--size wants WIDTHxHEIGHT, e.g. 1280x800");
         } else if (a == "--fps") {
@@ -120,6 +168,7 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             if (!value(&o.speechMode) || o.speechMode.empty()) return fail("--speech wants real, none, fail or a list of languages");
         } else if (a == "--ads") {
             if (!value(&o.adsMode) || (o.adsMode != "test" && o.adsMode != "off")) return fail("--ads wants test or off");
+            if (o.adsMode == "test" && !adsBuiltIn()) return fail("--ads test: this build has no ads (GLOBE_ADS=OFF)");
         } else if (a == "--clip-seconds") {
             double s = 0;
             if (!value(&v) || !parseSeconds(v, &s)) return fail("--clip-seconds wants a finite number >= 0");

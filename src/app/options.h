@@ -40,7 +40,19 @@ struct Options {
     std::vector<PresetPreference> presetPreferences;
     std::string exportNamesDir;
     bool showHelp = false;
+    bool showVersion = false;
+    bool noQuit = false;  // Escape and the window's close do not end the run
 };
+
+// One line of --help. sample is a valid value, for the tests.
+struct OptionHelp {
+    const char* name;
+    const char* value;
+    const char* sample;
+    const char* description;
+};
+
+inline constexpr const char* kVersion = GLOBE_VERSION;
 
 struct ParseResult {
     Options options;
@@ -48,6 +60,9 @@ struct ParseResult {
 };
 
 ParseResult parseOptions(const std::vector<std::string>& args);
+// --help: one line per option.
 std::string usageText();
+const std::vector<OptionHelp>& optionHelp();
+std::string versionText();
 
 }  // namespace app

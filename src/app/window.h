@@ -16,6 +16,9 @@ struct WindowOptions {
     // When above 0, every frame advances the clock by exactly this much (a
     // scripted run replays the same way on the window as on the headless machine).
     double fixedFrameTime = 0;
+    // Leaves SIGINT and SIGTERM their default action instead of turning them into
+    // a close request (the classroom mode ignores close requests).
+    bool defaultSignals = false;
 };
 
 class Window : public engine::Backend {

@@ -1,3 +1,5 @@
+#include <SDL_hints.h>
+
 #include <utility>
 
 #include "app/window.h"
@@ -32,6 +34,7 @@ private:
 }  // namespace
 
 std::unique_ptr<Window> openWindow(const WindowOptions& options, engine::Log& log, std::string* error) {
+    if (options.defaultSignals) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     engine::SdlWindowSettings settings;
     settings.size = options.size;
     settings.fullscreen = options.fullscreen;

@@ -71,6 +71,10 @@ int Engine::randomRange(int minInclusive, int maxExclusive) {
 }
 
 void Engine::quit(std::string reason) {
+    if (!quitAllowed_) {
+        log_.debug("Not quitting (" + reason + "): the app runs with --no-quit");
+        return;
+    }
     if (quit_) return;
     quit_ = true;
     quitReason_ = std::move(reason);

@@ -82,8 +82,10 @@ public:
     // A random integer in min..max-1 (max exclusive); min when the range is empty.
     int randomRange(int minInclusive, int maxExclusive);
     void seedRandom(std::uint32_t seed) { random_.seed(seed); }
-    // Ends the run after this frame.
+    // Ends the run after this frame, unless quitting is switched off.
     void quit(std::string reason = "app");
+    // Classroom mode: quit() only logs that the app stays.
+    void setQuitAllowed(bool allowed) { quitAllowed_ = allowed; }
     bool quitRequested() const { return quit_; }
     const std::string& quitReason() const { return quitReason_; }
     // Hands an http or https address to the desktop's browser; others are refused.
@@ -132,6 +134,7 @@ private:
     long long frame_ = -1;
     long long fixedStepsDone_ = 0;
     bool quit_ = false;
+    bool quitAllowed_ = true;
     std::string quitReason_;
     int guiTouchId_ = -1;
     Vec2 guiTouchPosition_{0, 0};

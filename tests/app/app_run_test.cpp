@@ -188,3 +188,19 @@ TEST_F(AppRun, TheSameScriptedSessionGivesTheSameTrace) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AppRun, EscapeEndsTheRunUnlessItRunsInClassroomMode) {
+    const std::string script = "at 0.5 key escape\n";
+    const RunResult plain = run({"--seconds", "2"}, script);
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    EXPECT_NE(plain.lines.back().find(R"("reason":"escape")"), std::string::npos) << plain.lines.back();
+
+    const RunResult kiosk = run({"--seconds", "2", "--no-quit"}, script + "at 1.5 quit\n");
+    ASSERT_EQ(kiosk.status, 0) << kiosk.err;
+    // Escape is ignored; the input script's own quit still ends the run.
+    EXPECT_NE(kiosk.lines.back().find(R"("reason":"closed")"), std::string::npos) << kiosk.lines.back();
+}
+
+}  // namespace

@@ -38,3 +38,17 @@ TEST(Options, RefusesMalformedValuesWithAMessage) {
         EXPECT_NE(r.error.find(args[0]), std::string::npos) << args[0] << ": " << r.error;
     }
 }
+
+TEST(Options, EveryOptionOfTheHelpIsAcceptedAndHasItsOwnLine) {
+    const std::string help = app::usageText();
+    for (const app::OptionHelp& o : app::optionHelp()) {
+        std::vector<std::string> args = {o.name};
+        if (*o.value) args.push_back(o.sample);
+        const auto r = app::parseOptions(args);
+        EXPECT_EQ(r.error, "") << o.name;
+        EXPECT_NE(help.find("\n  " + std::string(o.name) + " "), std::string::npos) << o.name;
+    }
+    EXPECT_TRUE(app::parseOptions({"--no-quit"}).options.noQuit);
+    EXPECT_TRUE(app::parseOptions({"--version"}).options.showVersion);
+    EXPECT_EQ(app::versionText(), std::string("animal-globe ") + GLOBE_VERSION + "\n");
+}
