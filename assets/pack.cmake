@@ -21,7 +21,7 @@ set(GLOBE_ART_DIR ${CMAKE_CURRENT_SOURCE_DIR}/art)
 
 # The tool's parts, shared with the asset tests.
 add_library(asset_pack_core STATIC
-  tools/card.cpp tools/contact_sheet.cpp tools/credits.cpp tools/draw.cpp tools/emoji.cpp
+  tools/card.cpp tools/contact_sheet.cpp tools/credits.cpp tools/credits_table.cpp tools/draw.cpp tools/emoji.cpp
   tools/icon_sets.cpp tools/image.cpp tools/manifest.cpp tools/pack_animals.cpp tools/pack_builder.cpp
   tools/pack_names.cpp tools/pack_sources.cpp tools/picture_source.cpp tools/sound.cpp tools/speech.cpp
   tools/svg.cpp tools/synth.cpp tools/ui_art.cpp)

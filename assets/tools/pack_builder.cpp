@@ -10,6 +10,7 @@
 
 #include "contact_sheet.h"
 #include "credits.h"
+#include "credits_table.h"
 #include "emoji.h"
 #include "icon_sets.h"
 #include "pack_steps.h"
@@ -131,6 +132,12 @@ bool buildPack(const BuildOptions& options, std::ostream& log) {
         credits << creditsText(animals, sources);
         ok = static_cast<bool>(credits);
         if (!ok) log << "error: cannot write credits.txt\n";
+    }
+    if (ok) {
+        std::ofstream table(scratch / "CREDITS");
+        table << creditsTable(animals, sources);
+        ok = static_cast<bool>(table);
+        if (!ok) log << "error: cannot write CREDITS\n";
     }
     if (!ok) {
         fs::remove_all(scratch, ec);

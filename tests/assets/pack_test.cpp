@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cctype>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -197,6 +198,16 @@ TEST(AssetPack, CarriesItsManifestsAndCredits) {
          {"Noto Color Emoji", "Tux Paint", "Open Clip Art", "eSpeak NG", "NASA", "Noto Sans"}) {
         EXPECT_NE(credits.find(source), std::string::npos) << "credits.txt does not name " << source;
     }
+    // CREDITS: a row per animal and per other file, each ending in its licence column.
+    std::istringstream table(readText(kPack / "CREDITS"));
+    int animalRows = 0;
+    for (std::string line; std::getline(table, line);) {
+        if (line.rfind("42\tRabbit\t", 0) == 0) {
+            EXPECT_NE(line.find("\tGPL-2+\t"), std::string::npos) << line;
+        }
+        if (!line.empty() && std::isdigit(static_cast<unsigned char>(line[0]))) ++animalRows;
+    }
+    EXPECT_EQ(animalRows, 101);
 }
 
 TEST(AssetPack, EveryListedSourceFileIsThere) {
