@@ -23,7 +23,8 @@ set(GLOBE_ART_DIR ${CMAKE_CURRENT_SOURCE_DIR}/art)
 add_library(asset_pack_core STATIC
   tools/card.cpp tools/contact_sheet.cpp tools/credits.cpp tools/credits_table.cpp tools/draw.cpp tools/emoji.cpp
   tools/icon_sets.cpp tools/image.cpp tools/manifest.cpp tools/pack_animals.cpp tools/pack_builder.cpp
-  tools/pack_names.cpp tools/pack_sources.cpp tools/picture_source.cpp tools/sound.cpp tools/speech.cpp
+  tools/pack_names.cpp tools/pack_sources.cpp tools/picture_source.cpp tools/pronunciations.cpp tools/sound.cpp
+  tools/speech.cpp
   tools/svg.cpp tools/synth.cpp tools/ui_art.cpp)
 target_include_directories(asset_pack_core PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/tools
                            PRIVATE ${ESPEAK_NG_INCLUDE_DIR})
@@ -41,9 +42,11 @@ set(pack_stamp ${CMAKE_BINARY_DIR}/pack.stamp)
 file(GLOB art_files CONFIGURE_DEPENDS ${GLOBE_ART_DIR}/*.svg)
 set(pack_inputs ${CMAKE_CURRENT_SOURCE_DIR}/animals.tsv ${CMAKE_CURRENT_SOURCE_DIR}/sources.tsv
                 ${CMAKE_CURRENT_SOURCE_DIR}/settings.ini ${CMAKE_CURRENT_SOURCE_DIR}/package-lock.json
+                ${CMAKE_CURRENT_SOURCE_DIR}/pronunciations.tsv
                 ${art_files})
 set(pack_args --animals ${CMAKE_CURRENT_SOURCE_DIR}/animals.tsv --sources ${CMAKE_CURRENT_SOURCE_DIR}/sources.tsv
-              --out ${GLOBE_ASSET_PACK_DIR} --icon-sets ${GLOBE_ICON_SETS_DIR} --art ${GLOBE_ART_DIR}
+              --pronunciations ${CMAKE_CURRENT_SOURCE_DIR}/pronunciations.tsv --out ${GLOBE_ASSET_PACK_DIR}
+              --icon-sets ${GLOBE_ICON_SETS_DIR} --art ${GLOBE_ART_DIR}
               --contact-sheet ${GLOBE_CONTACT_SHEET})
 if(GLOBE_NAME_RECORDINGS_DIR)
   file(GLOB_RECURSE recordings CONFIGURE_DEPENDS ${GLOBE_NAME_RECORDINGS_DIR}/*.wav)

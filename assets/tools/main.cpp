@@ -1,5 +1,5 @@
 // asset_pack_tool: builds the asset pack from the manifests.
-//   asset_pack_tool --animals FILE --sources FILE --out DIR [--recordings DIR]
+//   asset_pack_tool --animals FILE --sources FILE --out DIR [--pronunciations FILE] [--recordings DIR]
 //                   [--emoji-font FILE] [--icon-sets DIR] [--art DIR]
 //                   [--contact-sheet FILE] [--jobs N]
 #include <cstdlib>
@@ -11,8 +11,9 @@
 int main(int argc, char** argv) {
     pack::BuildOptions options;
     const std::string usage =
-        "usage: asset_pack_tool --animals FILE --sources FILE --out DIR [--recordings DIR] [--emoji-font "
-        "FILE] [--icon-sets DIR] [--art DIR] [--contact-sheet FILE] [--jobs N]\n";
+        "usage: asset_pack_tool --animals FILE --sources FILE --out DIR [--pronunciations FILE]\n"
+        "                       [--recordings DIR] [--emoji-font FILE] [--icon-sets DIR] [--art DIR]\n"
+        "                       [--contact-sheet FILE] [--jobs N]\n";
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (i + 1 >= argc) {
@@ -26,6 +27,8 @@ int main(int argc, char** argv) {
             options.sources = value;
         } else if (arg == "--out") {
             options.out = value;
+        } else if (arg == "--pronunciations") {
+            options.pronunciations = value;
         } else if (arg == "--recordings") {
             if (!value.empty()) options.recordings = value;
         } else if (arg == "--emoji-font") {

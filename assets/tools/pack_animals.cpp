@@ -9,7 +9,6 @@ namespace pack {
 
 namespace {
 
-constexpr float kCallLoudness = 0.12f;  // active RMS of every call, about -18 dBFS
 constexpr double kCallMaxSeconds = 4.0;
 // Below this active RMS a source clip counts as silent (some stamps ship an empty sound).
 constexpr float kSilentLevel = 0.003f;
@@ -41,7 +40,7 @@ Sound finishCall(const Sound& source) {
     Sound call = trimSilence(source, 0.02f, 0.05);
     call = limitLength(call, kCallMaxSeconds, 0.5);
     fadeEdges(call, 0.01, 0.05);
-    normaliseLoudness(call, kCallLoudness);
+    normaliseLoudness(call, kClipLoudness);
     return call;
 }
 

@@ -97,6 +97,9 @@ bool buildPack(const BuildOptions& options, std::ostream& log) {
     std::vector<std::string> errors;
     const std::vector<AnimalRow> animals = readAnimals(options.animals, errors);
     const std::vector<SourceRow> sources = readSources(options.sources, errors);
+    const ReadingTable readings = options.pronunciations.empty()
+                                      ? ReadingTable{}
+                                      : readingTable(readPronunciations(options.pronunciations, errors));
     if (!errors.empty()) {
         for (const std::string& e : errors) log << "error: " << e << "\n";
         return false;
@@ -117,7 +120,7 @@ bool buildPack(const BuildOptions& options, std::ostream& log) {
     // espeak-ng runs on a thread of its own while the other threads make pictures and calls.
     std::ostringstream namesLog;
     bool namesOk = false;
-    std::thread names([&] { namesOk = makeNames(sources, options.recordings, scratch, namesLog); });
+    std::thread names([&] { namesOk = makeNames(sources, readings, options.recordings, scratch, namesLog); });
     const IconSets icons(options.iconSets, iconSetsUsed(animals));
     std::vector<Image> cards;
     bool ok = makeAnimals(animals, options, icons, scratch, std::max(1, jobs - 1), cards, log) &&

@@ -11,6 +11,7 @@
 #include "image.h"
 #include "manifest.h"
 #include "picture_source.h"
+#include "pronunciations.h"
 #include "sound.h"
 
 namespace pack {
@@ -26,10 +27,15 @@ bool makeAnimalCall(const AnimalRow& animal, const std::filesystem::path& dir, s
 // Every animal's call made ready for the pack (shared by makeAnimalCall and tests).
 Sound finishCall(const Sound& source);
 
-// The spoken names of every language that sources.tsv gives a voice, and the
-// recordings of `recordings` where present.
-bool makeNames(const std::vector<SourceRow>& sources, const std::optional<std::filesystem::path>& recordings,
-               const std::filesystem::path& dir, std::ostream& log);
+// The spoken names of every language that sources.tsv gives a voice (read as
+// `readings` says where it has a row), the recordings of `recordings` where
+// present, and names/index.tsv listing the languages written.
+bool makeNames(const std::vector<SourceRow>& sources, const ReadingTable& readings,
+               const std::optional<std::filesystem::path>& recordings, const std::filesystem::path& dir,
+               std::ostream& log);
+// The locale number of a names folder: "en" for English, else a locale's folder prefix
+// without its slash ("es", "cz", "zh-CN").
+std::optional<int> localeOfNamesFolder(const std::string& folder);
 
 // Textures, buttons and boxes; fonts linked or copied, with chain.txt and chain-bold.txt.
 bool makeSourceFiles(const std::vector<SourceRow>& sources, const std::filesystem::path& dir,

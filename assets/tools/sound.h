@@ -10,6 +10,9 @@
 
 namespace pack {
 
+// The loudness (active RMS, about -18 dBFS) of every clip in the pack, calls and names alike.
+inline constexpr float kClipLoudness = 0.12f;
+
 struct Sound {
     int rate = 22050;            // samples per second
     std::vector<float> samples;  // -1..1

@@ -1,5 +1,6 @@
 #include "app/content.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -38,6 +39,50 @@ bool readManifest(const fs::path& file, SceneContent& c, std::string* error) {
         return false;
     }
     return parsePackManifest(text.str(), file.string(), c, error);
+}
+
+// The clip of `stem` in `folder`: Ogg Vorbis where the pack has it, else WAV.
+fs::path soundFile(const fs::path& folder, const std::string& stem) {
+    fs::path file = folder / (stem + ".ogg");
+    if (!fs::exists(file)) file = folder / (stem + ".wav");
+    return file;
+}
+
+// The recorded-name languages the pack lists; empty (and logged) when it lists none.
+std::map<int, RecordedNames> readNameIndex(const fs::path& pack, engine::Log& log) {
+    std::map<int, RecordedNames> names;
+    const fs::path file = pack / kNameIndexFile;
+    std::ifstream in(file);
+    std::string line;
+    if (!in || !std::getline(in, line)) {
+        log.error("The asset pack has no " + file.string() + ": no recorded names; the calls stand in");
+        return names;
+    }
+    const auto header = splitTabs(line);
+    const int colLocale = column(header, "locale"), colFolder = column(header, "folder");
+    if (colLocale < 0 || colFolder < 0) {
+        log.error(file.string() + " lacks the column locale or folder: no recorded names");
+        return names;
+    }
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        const auto cells = splitTabs(line);
+        if (static_cast<int>(cells.size()) <= std::max(colLocale, colFolder)) continue;
+        const std::string& number = cells[static_cast<size_t>(colLocale)];
+        const std::string& folder = cells[static_cast<size_t>(colFolder)];
+        int locale = -1;
+        const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), locale);
+        // The folder becomes part of a path: one plain name, nothing that climbs out of names/.
+        const bool plain = !folder.empty() && folder.find_first_of("/\\") == std::string::npos &&
+                           folder != "." && folder != "..";
+        if (ec != std::errc() || end != number.data() + number.size() || locale < 0 || locale >= 32 ||
+            !plain) {
+            log.error(file.string() + ": ignored the row \"" + line + "\"");
+            continue;
+        }
+        names[locale].folder = folder;
+    }
+    return names;
 }
 
 engine::AudioClipPtr clip(const fs::path& path, const std::string& name, const ContentOptions& o,
@@ -89,21 +134,22 @@ std::unique_ptr<SceneContent> loadContent(const ContentOptions& o, engine::Log& 
     error->clear();
     c->pictures.resize(kAnimals);
     c->calls.resize(kAnimals);
-    for (auto& list : c->names) list.resize(kAnimals);
+    c->names = readNameIndex(pack, log);
+    for (auto& named : c->names) named.second.clips.resize(kAnimals);
     for (int i = 0; i < kAnimals; ++i) {
         const std::string n = indexName(i);
         c->pictures[static_cast<size_t>(i)] = picture(pack / "pictures" / (n + ".png"));
-        fs::path call = pack / "calls" / (n + ".ogg");
-        if (!fs::exists(call)) call = pack / "calls" / (n + ".wav");
+        const fs::path call = soundFile(pack / "calls", n);
         c->calls[static_cast<size_t>(i)] = clip(call, "call/" + std::to_string(i), o, error);
         if (!c->calls[static_cast<size_t>(i)]) return nullptr;
-        for (size_t l = 0; l < kNameLanguages.size(); ++l) {
-            const fs::path p = pack / "names" / kNameLanguages[l] / (n + ".wav");
+        for (auto& named : c->names) {
+            RecordedNames& language = named.second;
+            const fs::path p = soundFile(pack / "names" / language.folder, n);
             if (!fs::exists(p)) continue;  // no recording or voice: the call stands in
             std::string why;
-            c->names[l][static_cast<size_t>(i)] =
-                clip(p, std::string("name/") + kNameLanguages[l] + "/" + std::to_string(i), o, &why);
-            if (!c->names[l][static_cast<size_t>(i)]) log.error(why);
+            language.clips[static_cast<size_t>(i)] =
+                clip(p, "name/" + language.folder + "/" + std::to_string(i), o, &why);
+            if (!language.clips[static_cast<size_t>(i)]) log.error(why);
         }
     }
     if (!error->empty()) return nullptr;
@@ -141,14 +187,17 @@ std::unique_ptr<SceneContent> generatedContent(double clipSeconds) {
     auto c = std::make_unique<SceneContent>();
     c->pictures.resize(kAnimals);
     c->calls.resize(kAnimals);
-    for (auto& list : c->names) list.resize(kAnimals);
+    // English, German, French and Russian have made-up recordings; Hebrew has none.
+    const std::pair<int, const char*> madeUp[] = {{0, "en"}, {1, "de"}, {2, "fr"}, {6, "ru"}};
+    for (const auto& [locale, folder] : madeUp)
+        c->names[locale] = {folder, std::vector<engine::AudioClipPtr>(kAnimals)};
     c->places.resize(kAnimals);
     for (int i = 0; i < kAnimals; ++i) {
         const auto u = static_cast<size_t>(i);
         c->calls[u] = engine::makeSimulatedClip("call/" + std::to_string(i), clipSeconds);
-        for (size_t l = 0; l + 1 < kNameLanguages.size(); ++l)  // Hebrew has no recordings
-            c->names[l][u] = engine::makeSimulatedClip(std::string("name/") + kNameLanguages[l] + "/" +
-                                                           std::to_string(i), clipSeconds);
+        for (auto& named : c->names)
+            named.second.clips[u] = engine::makeSimulatedClip(
+                "name/" + named.second.folder + "/" + std::to_string(i), clipSeconds);
         // An even spread (golden-angle spiral) keeps the figures apart.
         const double z = 1.0 - 2.0 * (i + 0.5) / kAnimals;
         c->places[u] = {static_cast<float>(std::asin(z) * 180.0 / M_PI),

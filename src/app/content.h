@@ -3,6 +3,7 @@
 // textures, where each animal lives and its picture's credit page.
 
 #include <array>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,18 +20,25 @@ class FontChain;
 namespace app {
 
 inline constexpr int kAnimals = 101;
-// Recorded-name languages in the controller's order: English, German, French, Russian, Hebrew.
-inline constexpr std::array<const char*, 5> kNameLanguages = {"en", "de", "fr", "ru", "iw"};
+// The pack's list of its recorded-name languages, one row per language (locale number,
+// folder under names/).
+inline constexpr const char* kNameIndexFile = "names/index.tsv";
 
 struct AnimalPlace {
     float latitude = 0;   // degrees north
     float longitude = 0;  // degrees east
 };
 
+// One language's recorded names, from the pack's folder names/<folder>/.
+struct RecordedNames {
+    std::string folder;                       // "en", "es", "zh-CN"; clips are named name/<folder>/N
+    std::vector<engine::AudioClipPtr> clips;  // by animal index; null where a clip is missing
+};
+
 struct SceneContent {
     std::vector<engine::TexturePtr> pictures;                 // by animal index
     std::vector<engine::AudioClipPtr> calls;                  // by animal index
-    std::array<std::vector<engine::AudioClipPtr>, 5> names;   // by language, then animal; null where missing
+    std::map<int, RecordedNames> names;                       // by locale number
     std::vector<AnimalPlace> places;
     std::array<std::string, kAnimals> creditPages;
     engine::TexturePtr earth, background, buttonName, buttonVoice, creditsBox, exitButton, nameBox;

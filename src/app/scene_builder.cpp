@@ -1,5 +1,6 @@
 #include "app/scene_builder.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "card/animal_card_controller.h"
@@ -153,13 +154,26 @@ void addController(engine::Scene& scene, const SceneContent& c, const SceneSetti
     gc.myFont_Iw = c.font;
     gc.animalNameBoxTexture = c.nameBox;
     gc.animalVoice = c.calls;
-    std::array<ClipList*, 5> nameLists = {&gc.animalNameEn, &gc.animalNameDe, &gc.animalNameFr, &gc.animalNameRu,
-                                          &gc.animalNameIw};
-    for (size_t l = 0; l < nameLists.size(); ++l) {
-        // A name without a recording plays the animal's call instead.
-        *nameLists[l] = c.names[l];
-        for (size_t i = 0; i < nameLists[l]->size(); ++i)
-            if (!(*nameLists[l])[i]) (*nameLists[l])[i] = c.calls[i];
+    // The five languages with a list of their own, then every further language the pack
+    // records. A name without a recording plays the animal's call instead.
+    const std::pair<int, ClipList*> ownLists[] = {{0, &gc.animalNameEn},
+                                                  {1, &gc.animalNameDe},
+                                                  {2, &gc.animalNameFr},
+                                                  {6, &gc.animalNameRu},
+                                                  {7, &gc.animalNameIw}};
+    auto withCalls = [&](int locale) {
+        const auto found = c.names.find(locale);
+        ClipList clips = found == c.names.end() ? ClipList{} : found->second.clips;
+        clips.resize(c.calls.size());
+        for (size_t i = 0; i < clips.size(); ++i)
+            if (!clips[i]) clips[i] = c.calls[i];
+        return clips;
+    };
+    for (const auto& [locale, list] : ownLists) *list = withCalls(locale);
+    for (const auto& named : c.names) {
+        const bool own = std::any_of(std::begin(ownLists), std::end(ownLists),
+                                     [&](const auto& entry) { return entry.first == named.first; });
+        if (!own) gc.animalNameRecorded[named.first] = withCalls(named.first);
     }
     gc.creditsBoxTexture = c.creditsBox;
     gc.exitButtonTexture = c.exitButton;

@@ -3,6 +3,7 @@
 // form, speech and sound, the timed effect, the menu overlay and the ads.
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,6 +44,9 @@ public:
     ClipList animalNameFr;
     ClipList animalNameRu;
     ClipList animalNameIw;
+    // Recorded names of every further language the asset pack carries, by locale
+    // number; a language listed here is said from its clips, not by the speech service.
+    std::map<std::int32_t, ClipList> animalNameRecorded;
     engine::TexturePtr creditsBoxTexture;
     engine::TexturePtr exitButtonTexture;
     engine::TexturePtr buttonAnimalNameTexture;
@@ -107,6 +111,8 @@ private:
     std::int32_t selectLocale() const;
     void takeSystemLanguage();
     // Speech and sound.
+    // The recorded names of the current language, or null when it has none.
+    const ClipList* recordedNames() const;
     engine::Routine playAudio(engine::AudioClipPtr a);
     void OnTTSInit(const std::string& message);
     // Timed effect.

@@ -14,15 +14,7 @@ void GameController::playAnimalName(int ind) {
     animalNumber = ind;
     if (ind == -1) return;
 
-    const ClipList* recorded = nullptr;
-    switch (localeNumber) {
-        case 0: recorded = &animalNameEn; break;
-        case 1: recorded = &animalNameDe; break;
-        case 2: recorded = &animalNameFr; break;
-        case 6: recorded = &animalNameRu; break;
-        case 7: recorded = &animalNameIw; break;
-        default: break;
-    }
+    const ClipList* recorded = recordedNames();
     if (recorded) {
         startRoutine(playAudio(recorded->at(static_cast<size_t>(ind))), "playAudio");
         return;
@@ -51,6 +43,25 @@ void GameController::playAnimalName(int ind) {
         }
     }
     startRoutine(playAudio(animalVoice.at(static_cast<size_t>(ind))), "playAudio");
+}
+
+const ClipList* GameController::recordedNames() const {
+    switch (localeNumber) {
+        case 0:
+            return &animalNameEn;
+        case 1:
+            return &animalNameDe;
+        case 2:
+            return &animalNameFr;
+        case 6:
+            return &animalNameRu;
+        case 7:
+            return &animalNameIw;
+        default:
+            break;
+    }
+    const auto found = animalNameRecorded.find(localeNumber);
+    return found == animalNameRecorded.end() || found->second.empty() ? nullptr : &found->second;
 }
 
 void GameController::playAnimalVoice(int ind) {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "manifest.h"
+#include "pack_steps.h"
 #include "sound.h"
 
 namespace {
@@ -127,10 +128,40 @@ TEST(AssetPack, CallsAreEquallyLoud) {
     EXPECT_LT(loudest / quietest, 2.0f) << "quietest " << quietest << ", loudest " << loudest;
 }
 
-TEST(AssetPack, HasASpokenNameForEveryAnimalInFourLanguages) {
-    for (const char* lang : {"en", "de", "fr", "ru"}) {
+// The recorded-name languages the pack's names/index.tsv lists, as (locale, folder).
+std::vector<std::pair<int, std::string>> indexedLanguages() {
+    std::vector<std::pair<int, std::string>> out;
+    std::istringstream in(readText(kPack / "names" / "index.tsv"));
+    std::string line;
+    std::getline(in, line);
+    EXPECT_EQ(line, "locale\tfolder\tsource");
+    while (std::getline(in, line)) {
+        std::istringstream cells(line);
+        std::string locale, folder;
+        std::getline(cells, locale, '\t');
+        std::getline(cells, folder, '\t');
+        out.emplace_back(std::stoi(locale), folder);
+    }
+    return out;
+}
+
+TEST(AssetPack, EveryKeptLanguageHas101NonSilentEvenNames) {
+    // The kept languages are the names rows of sources.tsv; the index lists each of them.
+    std::vector<std::string> errors;
+    const auto sources = pack::readSources(kAssets / "sources.tsv", errors);
+    ASSERT_TRUE(errors.empty()) << errors.front();
+    const auto indexed = indexedLanguages();
+    for (const pack::SourceRow& s : sources) {
+        if (s.use != "names") continue;
+        const std::string folder = s.file.substr(6, s.file.size() - 7);  // names/<folder>/
+        EXPECT_TRUE(
+            std::any_of(indexed.begin(), indexed.end(), [&](const auto& l) { return l.second == folder; }))
+            << folder << " is kept but not in names/index.tsv";
+    }
+    for (const auto& [locale, folder] : indexed) {
+        EXPECT_EQ(pack::localeOfNamesFolder(folder), locale) << folder;
         for (int i = 0; i < pack::kAnimalCount; ++i) {
-            const fs::path file = kPack / "names" / lang / (three(i) + ".wav");
+            const fs::path file = kPack / "names" / folder / (three(i) + ".wav");
             const WavFormat format = wavFormat(file);
             EXPECT_EQ(format.channels, 1) << file;
             EXPECT_EQ(format.bits, 16) << file;
@@ -138,9 +169,14 @@ TEST(AssetPack, HasASpokenNameForEveryAnimalInFourLanguages) {
             std::string error;
             const auto name = pack::readWav(file, &error);
             ASSERT_TRUE(name) << error;
-            EXPECT_GE(name->seconds(), 0.2) << file;
-            EXPECT_LE(name->seconds(), 3.0) << file;
-            EXPECT_GT(pack::rms(*name), 0.03f) << file << " is nearly silent";
+            EXPECT_GE(name->seconds(), 0.15) << file;
+            // The call cuts a name off 2.5 s after the card has arrived.
+            EXPECT_LE(name->seconds(), 2.5) << file;
+            EXPECT_NEAR(pack::activeRms(*name), pack::kClipLoudness, pack::kClipLoudness / 4)
+                << file << " is not as loud as the calls";
+            EXPECT_LT(pack::peak(*name), 0.995f) << file << " clips";
+            EXPECT_LT(std::abs(name->samples.front()), 0.02f) << file;
+            EXPECT_LT(std::abs(name->samples.back()), 0.02f) << file;
         }
     }
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/clip_loader.h"
 #include "game_world.h"
 
 namespace {
@@ -108,6 +109,9 @@ struct ClipCase {
     std::string speech;
     int animal;
     std::string clip;
+    // A further language the pack records (locale number and folder), or none.
+    int recordedLocale = -1;
+    const char* recordedFolder = "";
 };
 
 class NameClip : public ::testing::TestWithParam<ClipCase> {};
@@ -115,6 +119,13 @@ class NameClip : public ::testing::TestWithParam<ClipCase> {};
 TEST_P(NameClip, PlaysTheRecordingOrTheCall) {
     const ClipCase c = GetParam();
     GameWorld w(on(c.language, c.speech));
+    if (c.recordedLocale >= 0) {
+        app::RecordedNames& names = w.content->names[c.recordedLocale];
+        names.folder = c.recordedFolder;
+        for (int i = 0; i < app::kAnimals; ++i)
+            names.clips.push_back(engine::makeSimulatedClip(
+                std::string("name/") + c.recordedFolder + "/" + std::to_string(i), 1.0));
+    }
     startAndSettle(w);
     w.clearRecords();
     w.controller().playAnimalName(c.animal);
@@ -135,7 +146,13 @@ INSTANTIATE_TEST_SUITE_P(
         ClipCase{"Japanese without a service", SystemLanguage::Japanese, "none", 11, "call/11"},
         ClipCase{"Japanese when the service failed", SystemLanguage::Japanese, "fail", 12, "call/12"},
         ClipCase{"Korean not offered by the service", SystemLanguage::Korean, "Chinese,English,Japanese", 13,
-                 "call/13"}));
+                 "call/13"},
+        ClipCase{"Spanish recorded by the pack", SystemLanguage::Spanish,
+                 "Chinese,English,French,German,Italian,Japanese,Korean", 9, "name/es/9", 3, "es"},
+        ClipCase{"a recording wins over the speech service", SystemLanguage::Japanese,
+                 "Chinese,English,Japanese", 100, "name/ja/100", 10, "ja"},
+        ClipCase{"another language's recordings do not serve Spanish", SystemLanguage::Spanish,
+                 "Chinese,English,Japanese", 9, "call/9", 12, "nl"}));
 
 TEST(PlayAnimalName, ARequestBeforeTheServiceHasAnsweredIsSilent) {
     GameWorld w(on(SystemLanguage::Japanese));
