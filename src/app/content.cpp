@@ -1,6 +1,5 @@
 #include "app/content.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -50,38 +49,17 @@ fs::path soundFile(const fs::path& folder, const std::string& stem) {
 
 // The recorded-name languages the pack lists; empty (and logged) when it lists none.
 std::map<int, RecordedNames> readNameIndex(const fs::path& pack, engine::Log& log) {
-    std::map<int, RecordedNames> names;
     const fs::path file = pack / kNameIndexFile;
-    std::ifstream in(file);
-    std::string line;
-    if (!in || !std::getline(in, line)) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    if (!in) {
         log.error("The asset pack has no " + file.string() + ": no recorded names; the calls stand in");
-        return names;
+        return {};
     }
-    const auto header = splitTabs(line);
-    const int colLocale = column(header, "locale"), colFolder = column(header, "folder");
-    if (colLocale < 0 || colFolder < 0) {
-        log.error(file.string() + " lacks the column locale or folder: no recorded names");
-        return names;
-    }
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        const auto cells = splitTabs(line);
-        if (static_cast<int>(cells.size()) <= std::max(colLocale, colFolder)) continue;
-        const std::string& number = cells[static_cast<size_t>(colLocale)];
-        const std::string& folder = cells[static_cast<size_t>(colFolder)];
-        int locale = -1;
-        const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), locale);
-        // The folder becomes part of a path: one plain name, nothing that climbs out of names/.
-        const bool plain = !folder.empty() && folder.find_first_of("/\\") == std::string::npos &&
-                           folder != "." && folder != "..";
-        if (ec != std::errc() || end != number.data() + number.size() || locale < 0 || locale >= 32 ||
-            !plain) {
-            log.error(file.string() + ": ignored the row \"" + line + "\"");
-            continue;
-        }
-        names[locale].folder = folder;
-    }
+    std::vector<std::string> problems;
+    auto names = parseNameIndex(text.str(), file.string(), &problems);
+    for (const std::string& p : problems) log.error(p);
     return names;
 }
 

@@ -38,7 +38,59 @@ bool degrees(std::string_view cell, double limit, float* out) {
     return true;
 }
 
+// The text's lines, without their line ends, each with its number from 1.
+class Lines {
+public:
+    explicit Lines(std::string_view text) : text_(text) {}
+    bool next(std::string_view* line) {
+        if (text_.empty()) return false;
+        const size_t eol = text_.find('\n');
+        *line = text_.substr(0, eol);
+        text_.remove_prefix(eol == std::string_view::npos ? text_.size() : eol + 1);
+        if (!line->empty() && line->back() == '\r') line->remove_suffix(1);
+        ++number_;
+        return true;
+    }
+    int number() const { return number_; }
+
+private:
+    std::string_view text_;
+    int number_ = 0;
+};
+
 }  // namespace
+
+std::map<int, RecordedNames> parseNameIndex(std::string_view text, const std::string& name,
+                                            std::vector<std::string>* problems) {
+    std::map<int, RecordedNames> names;
+    Lines lines(text);
+    std::string_view line;
+    const bool hasHeader = lines.next(&line);
+    const auto header = splitTabs(line);
+    const int colLocale = column(header, "locale"), colFolder = column(header, "folder");
+    if (!hasHeader || colLocale < 0 || colFolder < 0) {
+        problems->push_back(name + ": the header lacks the column locale or folder");
+        return names;
+    }
+    const size_t need = static_cast<size_t>(std::max(colLocale, colFolder)) + 1;
+    while (lines.next(&line)) {
+        if (line.empty() || line[0] == '#') continue;
+        const auto cells = splitTabs(line);
+        int locale = -1;
+        const std::string_view folder = cells.size() < need ? "" : cells[static_cast<size_t>(colFolder)];
+        // The folder becomes part of a path: one plain name, nothing that climbs out of names/.
+        const bool plain = !folder.empty() && folder.find_first_of("/\\") == std::string_view::npos &&
+                           folder != "." && folder != "..";
+        if (cells.size() < need || !wholeNumber(cells[static_cast<size_t>(colLocale)], &locale) ||
+            locale < 0 || locale >= 32 || !plain) {
+            problems->push_back(name + " line " + std::to_string(lines.number()) +
+                                ": not a locale 0..31 and a " + "folder name; left out");
+            continue;
+        }
+        names[locale].folder = std::string(folder);
+    }
+    return names;
+}
 
 bool parsePackManifest(std::string_view text, const std::string& name, SceneContent& c, std::string* error) {
     int lineNumber = 0;

@@ -3,8 +3,10 @@
 // picture's credit page. Tab-separated with a header row; other columns are the
 // asset tool's and are not read here.
 
+#include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/content.h"
 
@@ -14,5 +16,12 @@ namespace app {
 // have exactly one row with a latitude in -90..90 and a longitude in
 // -180..180; otherwise returns false and names the file (`name`) and the row.
 bool parsePackManifest(std::string_view text, const std::string& name, SceneContent& c, std::string* error);
+
+// The recorded-name languages of the pack's names/index.tsv (columns locale and
+// folder, others ignored), by locale number. A row whose locale is not 0..31 or
+// whose folder is not one plain folder name is left out and described in
+// `problems`, as is a header without the two columns (then nothing is read).
+std::map<int, RecordedNames> parseNameIndex(std::string_view text, const std::string& name,
+                                            std::vector<std::string>* problems);
 
 }  // namespace app

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -62,6 +63,30 @@ TEST(PackManifest, RefusesAManifestThatWouldMisplaceACardAndNamesTheRow) {
         EXPECT_FALSE(app::parsePackManifest(c.text, "animals.tsv", content, &error)) << c.what;
         EXPECT_NE(error.find(c.message), std::string::npos) << c.what << ": " << error;
     }
+}
+
+TEST(NameIndex, ListsEachRecordedLanguageByItsLocaleAndLeavesOutBadRows) {
+    const std::string text =
+        "locale\tfolder\tsource\n"
+        "0\ten\tespeak-ng:en-gb\n"
+        "# a comment\n"
+        "15\tzh-CN\tespeak-ng:cmn-latn-pinyin\r\n"
+        "32\tzz\tespeak-ng:zz\n"  // no such locale
+        "3\t..\tespeak-ng:es\n"   // climbs out of names/
+        "4\tpt/../../x\tespeak-ng:pt\n"
+        "x\tnl\tespeak-ng:nl\n"
+        "5\n";
+    std::vector<std::string> problems;
+    const auto names = app::parseNameIndex(text, "index.tsv", &problems);
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_EQ(names.at(0).folder, "en");
+    EXPECT_EQ(names.at(15).folder, "zh-CN");
+    ASSERT_EQ(problems.size(), 5u);
+    EXPECT_EQ(problems[0].rfind("index.tsv line 5: ", 0), 0u) << problems[0];
+
+    problems.clear();
+    EXPECT_TRUE(app::parseNameIndex("folder\tsource\nen\tx\n", "index.tsv", &problems).empty());
+    EXPECT_EQ(problems.size(), 1u);
 }
 
 }  // namespace
