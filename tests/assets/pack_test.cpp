@@ -230,8 +230,7 @@ TEST(AssetPack, CarriesItsManifestsAndCredits) {
     EXPECT_EQ(readText(kPack / "animals.tsv"), readText(kAssets / "animals.tsv"));
     EXPECT_EQ(readText(kPack / "sources.tsv"), readText(kAssets / "sources.tsv"));
     const std::string credits = readText(kPack / "credits.txt");
-    for (const char* source :
-         {"Noto Color Emoji", "Tux Paint", "Open Clip Art", "eSpeak NG", "NASA", "Noto Sans"}) {
+    for (const char* source : {"Fluent Emoji", "Tux Paint", "eSpeak NG", "NASA", "Noto Sans"}) {
         EXPECT_NE(credits.find(source), std::string::npos) << "credits.txt does not name " << source;
     }
     // CREDITS: a row per animal and per other file, each ending in its licence column.
