@@ -11,7 +11,6 @@
 #include <mutex>
 #include <thread>
 
-#include "engine/backends/sdl/sdl_audio.h"
 #include "engine/speech/speech_languages.h"
 #include "support/temp_dir.h"
 
@@ -301,21 +300,6 @@ TEST_F(EspeakSpeech, WithoutASoundDeviceItTimesTheUtteranceByItsLength) {
     start(nullptr);  // no output at all
     service->speak(request("Camel", "speech_2"));
     EXPECT_TRUE(replies.waitFor("OnSpeechCompleted", "speech_2"));
-}
-
-TEST_F(EspeakSpeech, PlaysThroughTheSdlDeviceOnTheDummyDriver) {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    Log deviceLog;
-    CapturedLog deviceLines;
-    deviceLines.attach(deviceLog);
-    auto device = SdlAudioDevice::open(deviceLog);
-    ASSERT_TRUE(device->mixing());
-    start(device.get());
-    service->speak(request("Camel", "speech_1"));
-    EXPECT_TRUE(replies.waitFor("OnSpeechCompleted", "speech_1"));
-    service->speak(request("Elephant", "speech_2"));
-    service->shutdown();  // before the device goes
-    EXPECT_FALSE(device->isPlaying(kSpeechChannel)) << "shutdown must silence the speech channel";
 }
 
 TEST_F(EspeakSpeech, ShutdownEndsTheUtteranceUnderWayWithoutCompletion) {

@@ -1,7 +1,5 @@
 #include "engine/audio/clip_loader.h"
 
-#include <SDL.h>
-
 #define STB_VORBIS_HEADER_ONLY
 #include <stb/stb_vorbis.h>
 
@@ -14,10 +12,12 @@
 #include <fstream>
 #include <memory>
 #include <numbers>
+#include <span>
 #include <vector>
 
+#include "engine/audio/channel_mix.h"
 #include "engine/audio/pcm_clip.h"
-#include "engine/audio/pcm_convert.h"
+#include "engine/audio/wav_reader.h"
 
 namespace engine {
 
@@ -53,22 +53,9 @@ bool readFile(const std::string& path, Bytes& out, std::string* error) {
     return true;
 }
 
-bool startsWith(const Bytes& bytes, std::size_t offset, const char* magic) {
+bool startsWith(std::span<const std::uint8_t> bytes, std::size_t offset, const char* magic) {
     const std::size_t n = std::strlen(magic);
     return bytes.size() >= offset + n && std::memcmp(bytes.data() + offset, magic, n) == 0;
-}
-
-// Keeps mono and stereo as they are; mixes more channels down to stereo.
-bool toMonoOrStereo(PcmClipData& pcm, std::string* error) {
-    if (pcm.channels <= 2) return true;
-    std::vector<std::uint8_t> stereo;
-    if (!convertPcm(pcm.samples.data(), pcm.samples.size() * sizeof(std::int16_t),
-                    s16Format(pcm.channels, pcm.sampleRate), s16Format(2, pcm.sampleRate), stereo, error))
-        return false;
-    pcm.samples.resize(stereo.size() / sizeof(std::int16_t));
-    std::memcpy(pcm.samples.data(), stereo.data(), pcm.samples.size() * sizeof(std::int16_t));
-    pcm.channels = 2;
-    return true;
 }
 
 bool checkShape(int channels, int sampleRate, std::size_t frames, std::string* error) {
@@ -83,41 +70,15 @@ bool checkShape(int channels, int sampleRate, std::size_t frames, std::string* e
     return true;
 }
 
-bool decodeWav(const Bytes& bytes, PcmClipData& pcm, std::string* error) {
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!rw) {
-        setError(error, SDL_GetError());
-        return false;
-    }
-    SDL_AudioSpec spec{};
-    Uint8* buffer = nullptr;
-    Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length)) {
-        setError(error, std::string("not a readable WAV file (") + SDL_GetError() + ")");
-        return false;
-    }
-    std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> owned(buffer, &SDL_FreeWAV);
-    pcm.channels = spec.channels;
-    pcm.sampleRate = spec.freq;
-    // Whole frames only: a file cut off inside a frame loses that partial frame.
-    const std::size_t frameBytes =
-        static_cast<std::size_t>(SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
-    if (frameBytes == 0) {
-        setError(error, "no channels or no sample size");
-        return false;
-    }
-    if (!checkShape(pcm.channels, pcm.sampleRate, length / frameBytes, error)) return false;
-    const std::size_t usable = length / frameBytes * frameBytes;
-    std::vector<std::uint8_t> s16;
-    if (!convertPcm(buffer, usable, {spec.format, spec.channels, spec.freq},
-                    s16Format(spec.channels, spec.freq), s16, error))
-        return false;
-    pcm.samples.resize(s16.size() / sizeof(std::int16_t));
-    std::memcpy(pcm.samples.data(), s16.data(), pcm.samples.size() * sizeof(std::int16_t));
+bool decodeWav(std::span<const std::uint8_t> bytes, PcmClipData& pcm, std::string* error) {
+    std::uint32_t mask = 0;
+    if (!readWav(bytes, pcm, &mask, error)) return false;
+    if (!checkShape(pcm.channels, pcm.sampleRate, pcm.frames(), error)) return false;
+    mixDownToStereo(pcm, wavSpeakers(pcm.channels, mask));
     return true;
 }
 
-bool decodeVorbis(const Bytes& bytes, PcmClipData& pcm, std::string* error) {
+bool decodeVorbis(std::span<const std::uint8_t> bytes, PcmClipData& pcm, std::string* error) {
     int channels = 0;
     int rate = 0;
     short* output = nullptr;
@@ -133,30 +94,35 @@ bool decodeVorbis(const Bytes& bytes, PcmClipData& pcm, std::string* error) {
     if (!checkShape(channels, rate, static_cast<std::size_t>(frames), error)) return false;
     pcm.samples.assign(output,
                        output + static_cast<std::size_t>(frames) * static_cast<std::size_t>(channels));
+    mixDownToStereo(pcm, vorbisSpeakers(channels));
     return true;
 }
 
 }  // namespace
 
-AudioClipPtr loadClip(const std::string& path, std::string name, std::string* error) {
-    Bytes bytes;
-    if (!readFile(path, bytes, error)) return nullptr;
+std::shared_ptr<PcmClipData> decodeClip(std::span<const std::uint8_t> bytes, std::string* error) {
     if (bytes.size() > static_cast<std::size_t>(INT32_MAX)) {
-        setError(error, path + ": the file is too large");
+        setError(error, "the file is too large");
         return nullptr;
     }
     auto pcm = std::make_shared<PcmClipData>();
-    std::string why;
     bool decoded = false;
     if (startsWith(bytes, 0, "RIFF") && startsWith(bytes, 8, "WAVE")) {
-        decoded = decodeWav(bytes, *pcm, &why);
+        decoded = decodeWav(bytes, *pcm, error);
     } else if (startsWith(bytes, 0, "OggS")) {
-        decoded = decodeVorbis(bytes, *pcm, &why);
+        decoded = decodeVorbis(bytes, *pcm, error);
     } else {
-        why = "neither a WAV nor an Ogg Vorbis file";
+        setError(error, "neither a WAV nor an Ogg Vorbis file");
     }
-    if (decoded) decoded = toMonoOrStereo(*pcm, &why);
-    if (!decoded) {
+    return decoded ? pcm : nullptr;
+}
+
+AudioClipPtr loadClip(const std::string& path, std::string name, std::string* error) {
+    Bytes bytes;
+    if (!readFile(path, bytes, error)) return nullptr;
+    std::string why;
+    std::shared_ptr<PcmClipData> pcm = decodeClip(bytes, &why);
+    if (!pcm) {
         setError(error, path + ": " + why);
         return nullptr;
     }

@@ -2,9 +2,13 @@
 // Making clips: decoding WAV and Ogg Vorbis files, simulated clips without
 // samples, and generated tones.
 
+#include <cstdint>
+#include <memory>
+#include <span>
 #include <string>
 
 #include "engine/audio.h"
+#include "engine/audio/pcm_clip.h"
 
 namespace engine {
 
@@ -12,6 +16,11 @@ namespace engine {
 // a clip whose length is exact to the sample. Needs no sound device. On failure
 // returns null and says why in `error`.
 AudioClipPtr loadClip(const std::string& path, std::string name, std::string* error);
+
+// Decodes the bytes of a WAV or Ogg Vorbis file (mono or stereo afterwards, more
+// channels mixed down). On failure returns null and says why in `error`, without
+// a file name.
+std::shared_ptr<PcmClipData> decodeClip(std::span<const std::uint8_t> bytes, std::string* error);
 
 // A clip of the given length without samples (headless runs): devices play it as silence.
 AudioClipPtr makeSimulatedClip(std::string name, double seconds);

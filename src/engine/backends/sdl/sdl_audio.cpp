@@ -11,7 +11,7 @@
 #include <utility>
 
 #include "engine/audio/pcm_clip.h"
-#include "engine/audio/pcm_convert.h"
+#include "engine/backends/sdl/pcm_convert.h"
 #include "engine/log.h"
 
 namespace engine {

@@ -1,4 +1,4 @@
-#include "engine/audio/pcm_convert.h"
+#include "engine/backends/sdl/pcm_convert.h"
 
 #include <SDL.h>
 

@@ -1,6 +1,6 @@
 #pragma once
-// Sample-format, channel and rate conversion of 16-bit PCM (through SDL's audio
-// streams; needs no open sound device).
+// The sound device's conversion of 16-bit PCM to its own sample format, channels
+// and rate, through SDL's audio streams (needs no open sound device).
 
 #include <cstddef>
 #include <cstdint>

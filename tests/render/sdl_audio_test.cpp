@@ -9,6 +9,8 @@
 
 #include "engine/audio/clip_loader.h"
 #include "engine/log.h"
+#include "engine/messages.h"
+#include "engine/speech/espeak_speech.h"
 
 namespace engine {
 namespace {
@@ -99,6 +101,40 @@ TEST(SdlAudioDevice, SpeechSamplesPlayOnTheirOwnChannelAndReplaceEachOther) {
     ASSERT_TRUE(device.playPcm(kSpeechChannel, shortSpeech.data(), shortSpeech.size(), 22050, 0.5f, 1.0f));
     EXPECT_TRUE(waitUntilQuiet(device, kSpeechChannel)) << "the short sound did not replace the long one";
     EXPECT_TRUE(device.isPlaying(0)) << "speech must not cut off the clip on channel 0";
+}
+
+// Waits for a message to `method` with `arg`; false when none comes within kPatience.
+bool waitForMessage(MessageQueue& queue, const std::string& method, const std::string& arg) {
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    for (;;) {
+        for (const Message& m : queue.takeAll())
+            if (m.method == method && m.arg == arg) return true;
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+TEST(SdlAudioDevice, EspeakSpeechPlaysThroughItOnTheDummyDriver) {
+    OpenedDevice opened("dummy");
+    SdlAudioDevice& device = *opened.device;
+    ASSERT_TRUE(device.mixing());
+    MessageQueue queue;
+    Log log;
+    EspeakSpeechService service(queue, log, &device);
+    service.initialize("GameController", "OnTTSInit");
+    ASSERT_TRUE(waitForMessage(queue, "OnTTSInit", "0")) << "espeak-ng did not start";
+    SpeakRequest request;
+    request.text = "Camel";
+    request.callbackObject = "GameController";
+    request.callbackMethod = "OnSpeechCompleted";
+    request.utteranceId = "speech_1";
+    service.speak(request);
+    EXPECT_TRUE(waitForMessage(queue, "OnSpeechCompleted", "speech_1"));
+    request.text = "Elephant";
+    request.utteranceId = "speech_2";
+    service.speak(request);
+    service.shutdown();  // before the device goes
+    EXPECT_FALSE(device.isPlaying(kSpeechChannel)) << "shutdown must silence the speech channel";
 }
 
 }  // namespace
