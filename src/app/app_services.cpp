@@ -5,8 +5,8 @@
 #include "app/ad_services.h"
 #include "app/content.h"
 #include "app/tracing_speech.h"
+#include "app/window.h"
 #include "engine/audio.h"
-#include "engine/backends/sdl/sdl_audio.h"
 #include "engine/engine.h"
 #include "engine/services/data_folder.h"
 #include "engine/services/device.h"
@@ -84,9 +84,9 @@ std::unique_ptr<AppServices> AppServices::create(engine::Engine& e, const Servic
 
     engine::SpeechOutput* speechOutput = nullptr;
     if (o.soundDevice) {
-        auto device = engine::SdlAudioDevice::open(e.log());
-        speechOutput = device.get();
-        self->audio_ = std::move(device);
+        SoundDevice device = openSoundDevice(e.log());
+        speechOutput = device.speech;
+        self->audio_ = std::move(device.clips);
     } else {
         self->audio_ = std::make_unique<engine::SilentAudioDevice>();
     }

@@ -1,9 +1,14 @@
 #pragma once
-// The real window of the app (SDL2 with OpenGL ES 3).
+// The real machine of the app: its window (SDL2 with OpenGL ES 3) and its sound
+// device (SDL2_mixer). The rest of the app sees only these interfaces, so that
+// a build without SDL (GLOBE_WITH_SDL off) swaps this one file pair for stand-ins
+// that say the build has no window and make no sound.
 
 #include <memory>
 #include <string>
 
+#include "engine/audio.h"
+#include "engine/audio/speech_output.h"
 #include "engine/backend.h"
 #include "engine/log.h"
 
@@ -29,5 +34,14 @@ public:
 
 // Opens the window; null with a message that says what is missing.
 std::unique_ptr<Window> openWindow(const WindowOptions& options, engine::Log& log, std::string* error);
+
+struct SoundDevice {
+    std::unique_ptr<engine::AudioDevice> clips;
+    engine::SpeechOutput* speech = nullptr;  // the same device's speech channel; null without one
+};
+
+// Opens the machine's sound device. Never fails: without a sound card (or
+// without SDL) it runs silent after one log line.
+SoundDevice openSoundDevice(engine::Log& log);
 
 }  // namespace app

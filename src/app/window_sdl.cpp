@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/window.h"
+#include "engine/backends/sdl/sdl_audio.h"
 #include "engine/backends/sdl/sdl_backend.h"
 
 namespace app {
@@ -43,6 +44,14 @@ std::unique_ptr<Window> openWindow(const WindowOptions& options, engine::Log& lo
     if (!backend) return nullptr;
     if (options.fixedFrameTime > 0) backend->setFixedFrameTime(options.fixedFrameTime);
     return std::make_unique<SdlWindow>(std::move(backend));
+}
+
+SoundDevice openSoundDevice(engine::Log& log) {
+    SoundDevice sound;
+    auto device = engine::SdlAudioDevice::open(log);
+    sound.speech = device.get();
+    sound.clips = std::move(device);
+    return sound;
 }
 
 }  // namespace app
