@@ -18,6 +18,7 @@
 #include "data/languages.h"
 #include "engine/backends/headless/headless_backend.h"
 #include "engine/engine.h"
+#include "engine/gui/gui_text.h"
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
@@ -75,6 +76,11 @@ Json guiRecord(const engine::GuiDrawList& list) {
                                      {"color", Json::array({c.color.r, c.color.g, c.color.b, c.color.a})},
                                      {"anchor", kAnchors[c.anchor]}});
         if (c.picture) control.set("picture", c.picture->name);
+        if (!c.text.empty()) {
+            const engine::GuiTextBounds laid = engine::layoutControlText(c);
+            control.set("lines", laid.lines);
+            control.set("textBox", Json::array({laid.box.x, laid.box.y, laid.box.width, laid.box.height}));
+        }
         controls.push(std::move(control));
     }
     return Json::object({{"controls", std::move(controls)}});

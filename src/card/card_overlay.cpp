@@ -1,6 +1,8 @@
 // The open card's overlay: its "Credits" button, the name in large red letters
 // with a white outline, and the two picture buttons beside it.
 
+#include <algorithm>
+
 #include "card/animal_card_controller.h"
 #include "engine/engine.h"
 #include "game/game_controller.h"
@@ -32,12 +34,16 @@ void AnimalCardController::onGui() {
     setupGuiContent.text = "Credits";
     gui.setEnabled(true);
 
-    if (creditsButtonAppear && gui.button(guiRectFromViewport(e, 0, 0.97f, 0.2f, 1), setupGuiContent))
-        e.openUrl(creditURL.at(static_cast<size_t>(AnimalNumber)));
+    if (creditsButtonAppear) {
+        // The bottom strip is thin on wide screens: the text shrinks to stay inside its button.
+        const engine::GuiRect credits = guiRectFromViewport(e, 0, 0.97f, 0.2f, 1);
+        skin.button.fontSize = gui.fitButtonFontSize(credits, setupGuiContent.text, skin.button.fontSize);
+        if (gui.button(credits, setupGuiContent)) e.openUrl(creditURL.at(static_cast<size_t>(AnimalNumber)));
+    }
     if (!showAnimalName) return;
 
-    const engine::GuiRect area = wide ? guiRectFromViewport(e, 0.3f, 0, 0.7f, 0.32f)
-                                      : guiRectFromViewport(e, 0, 0, 1, 0.32f);
+    const engine::GuiRect area =
+        wide ? guiRectFromViewport(e, 0.3f, 0, 0.7f, 0.32f) : guiRectFromViewport(e, 0, 0, 1, 0.32f);
     const float X = area.x;
     const float Y = area.y;
     const float w = area.width - 20;
@@ -48,22 +54,37 @@ void AnimalCardController::onGui() {
     skin.label.alignment = engine::TextAnchor::LowerCenter;
     animalNameGuiContent.text = controller().getAnimalName(AnimalNumber);
 
+    // The name stays on one line. When the widest copy (an outline label, in the
+    // larger font) does not fit its rectangle, all five shrink by one factor, so
+    // the outline stays registered around the red fill.
+    const bool wrap = skin.label.wordWrap;
+    skin.label.wordWrap = false;
+    const int outlineSize = scaledSize(kOutlineFontBase, s);
+    const int centreSize = scaledSize(kCentreFontBase, s);
+    const int outlineFitted =
+        gui.fitLabelFontSize({X + 8, Y + 3 - d, w, h}, animalNameGuiContent.text, outlineSize);
+    const float factor = static_cast<float>(outlineFitted) / static_cast<float>(outlineSize);
+    const int centreFitted = outlineFitted == outlineSize
+                                 ? centreSize
+                                 : std::max(1, static_cast<int>(static_cast<float>(centreSize) * factor));
+
     gui.setContentColor(kWhite);
-    skin.label.fontSize = scaledSize(kOutlineFontBase, s);
+    skin.label.fontSize = outlineFitted;
     gui.label({X + 8, Y + 3 - d, w, h}, animalNameGuiContent);
     gui.label({X + 8, Y + 7 - d, w, h}, animalNameGuiContent);
     gui.label({X + 12, Y + 3 - d, w, h}, animalNameGuiContent);
     gui.label({X + 12, Y + 7 - d, w, h}, animalNameGuiContent);
 
     gui.setContentColor(kRed);
-    skin.label.fontSize = scaledSize(kCentreFontBase, s);
+    skin.label.fontSize = centreFitted;
     gui.label({X + 10, Y + 5 - d, w, h}, animalNameGuiContent);
+    skin.label.wordWrap = wrap;
 
     gui.setContentColor(kBlue);
-    const engine::GuiRect nameButton = wide ? guiRectFromViewport(e, 0.3f, 0.1f, 0.45f, 0.2f)
-                                            : guiRectFromViewport(e, 0, 0.1f, 0.15f, 0.2f);
+    const engine::GuiRect nameButton =
+        wide ? guiRectFromViewport(e, 0.3f, 0.1f, 0.45f, 0.2f) : guiRectFromViewport(e, 0, 0.1f, 0.15f, 0.2f);
     if (gui.button(nameButton, buttonAnimalNameTexture)) controller().playAnimalName(AnimalNumber);
-    const engine::GuiRect voiceButton = wide ? guiRectFromViewport(e, 0.55f, 0.1f, 0.7f, 0.2f)
-                                             : guiRectFromViewport(e, 0.85f, 0.1f, 1, 0.2f);
+    const engine::GuiRect voiceButton =
+        wide ? guiRectFromViewport(e, 0.55f, 0.1f, 0.7f, 0.2f) : guiRectFromViewport(e, 0.85f, 0.1f, 1, 0.2f);
     if (gui.button(voiceButton, buttonAnimalVoiceTexture)) controller().playAnimalVoice(AnimalNumber);
 }

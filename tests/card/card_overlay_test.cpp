@@ -5,6 +5,7 @@
 #include <string>
 
 #include "card_scene.h"
+#include "support/text_fit.h"
 #include "data/languages.h"
 #include "data/names_table.h"
 
@@ -65,7 +66,14 @@ TEST_P(CardOverlayLayout, OpenCardDrawsCreditsOutlinedNameAndTwoPictureButtons) 
     EXPECT_EQ(credits.kind, Kind::Button);
     EXPECT_EQ(credits.text, "Credits");
     EXPECT_TRUE(sameRect(c.credits, credits.rect));
-    EXPECT_EQ(credits.fontSize, c.creditsFont);
+    // The bottom strip of a wide screen is thinner than the given size's line: the text shrinks.
+    if (c.credits.height >= 1.5f * static_cast<float>(c.creditsFont)) {
+        EXPECT_EQ(credits.fontSize, c.creditsFont);
+    } else {
+        EXPECT_LT(credits.fontSize, c.creditsFont);
+        EXPECT_GT(credits.fontSize, c.creditsFont / 2);
+    }
+    EXPECT_TRUE(testutil::textInside(credits));
     EXPECT_EQ(credits.anchor, static_cast<int>(engine::TextAnchor::MiddleCenter));
     EXPECT_EQ(credits.color, engine::kWhite);
 
@@ -115,6 +123,90 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"Width1440", 1440, 2560, 40, 134, 130, 20, {0, 2483.2f, 288, 76.8f}, 0, 1420, 799.2f,
                    {0, 256, 216, 256}, {1224, 256, 216, 256}}),
     [](const ::testing::TestParamInfo<LayoutCase>& test) { return std::string(test.param.name); });
+
+// The open card's name in one cell of the names table for the length of a test.
+class NameCell {
+public:
+    NameCell(int locale, int animal, std::string name)
+        : cell_(GameController::animalName.at(static_cast<size_t>(locale * data::kAnimalCount + animal))),
+          saved_(cell_) {
+        cell_ = std::move(name);
+    }
+    ~NameCell() { cell_ = saved_; }
+    NameCell(const NameCell&) = delete;
+    NameCell& operator=(const NameCell&) = delete;
+
+private:
+    std::string& cell_;
+    std::string saved_;
+};
+
+struct NameCase {
+    const char* label;
+    float width, height;
+    const char* name;
+    int outlineFont, centreFont;  // the given sizes
+    bool shrinks;
+};
+
+std::ostream& operator<<(std::ostream& out, const NameCase& c) { return out << c.label; }
+
+class CardName : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(CardName, LiesOnOneLineAndItsOutlineShrinksWithItsFill) {
+    const NameCase& c = GetParam();
+    CardScene scene({c.width, c.height});
+    const int n = scene.openCentralCard();
+    const NameCell cell(0, n, c.name);
+    scene.machine.step();
+    const auto& commands = scene.after->cardCommands;
+    ASSERT_EQ(commands.size(), 8u);
+
+    const GuiDrawCommand& fill = commands[5];
+    for (size_t i = 1; i <= 5; ++i) {
+        EXPECT_EQ(commands[i].text, c.name);
+        EXPECT_TRUE(testutil::textInside(commands[i])) << "label " << i;
+        if (i < 5) {
+            EXPECT_EQ(commands[i].fontSize, commands[1].fontSize) << "the four outline copies";
+        }
+    }
+    const int outline = commands[1].fontSize;
+    if (!c.shrinks) {
+        EXPECT_EQ(outline, c.outlineFont);
+        EXPECT_EQ(fill.fontSize, c.centreFont);
+        return;
+    }
+    EXPECT_LT(outline, c.outlineFont);
+    // One factor for all five: the fill keeps its share of the outline's size.
+    const float factor = static_cast<float>(outline) / static_cast<float>(c.outlineFont);
+    EXPECT_EQ(fill.fontSize, static_cast<int>(static_cast<float>(c.centreFont) * factor));
+    // Registered: each outline copy's text is centred 2 px off the fill's, and one size larger
+    // by less than a tenth, so it rims the fill on every side.
+    const engine::GuiRect fillBox = engine::layoutControlText(fill).box;
+    for (size_t i = 1; i <= 4; ++i) {
+        const engine::GuiRect box = engine::layoutControlText(commands[i]).box;
+        EXPECT_NEAR(box.x + box.width / 2, fillBox.x + fillBox.width / 2, 2.01f) << "label " << i;
+        EXPECT_GE(box.width, fillBox.width) << "label " << i;
+        EXPECT_LE(box.width, fillBox.width * 1.1f) << "label " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, CardName,
+    ::testing::Values(NameCase{"GermanWide1280x800", 1280, 800, "Meeresschildkröte", 87, 84, true},
+                      NameCase{"GermanPhone540x1170", 540, 1170, "Meeresschildkröte", 67, 65, true},
+                      NameCase{"EnglishWide800x600", 800, 600, "Woodpecker", 87, 84, true},
+                      NameCase{"EnglishWide1280x800", 1280, 800, "Chimpanzee", 87, 84, true},
+                      NameCase{"EnglishWide1920x1080", 1920, 1080, "Chimpanzee", 87, 84, false},
+                      NameCase{"EnglishPortrait1080x2340", 1080, 2340, "Woodpecker", 100, 97, false},
+                      NameCase{"ShortWide1280x800", 1280, 800, "Cat", 87, 84, false},
+                      NameCase{"ShortPhone540x1170", 540, 1170, "Lion", 67, 65, false},
+                      NameCase{"ThaiWide800x600", 800, 600, "ปลาหมึกยักษ์", 87, 84, true},
+                      NameCase{"HindiPhone540x1170", 540, 1170, "झाऊ चूहा", 67, 65, false},
+                      NameCase{"ArabicPhone540x1170", 540, 1170, "رحبلا ةفحلس", 67, 65, false},
+                      NameCase{"ChinesePhone540x1170", 540, 1170, "大熊猫", 67, 65, false},
+                      NameCase{"SpacedWide1280x800", 1280, 800, "Afrikanischer Elefant", 87, 84, true}),
+    [](const ::testing::TestParamInfo<NameCase>& test) { return std::string(test.param.label); });
 
 struct ClosedCase {
     float width, height;

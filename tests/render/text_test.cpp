@@ -40,9 +40,9 @@ const ScriptCase kScripts[] = {
     {"Arabic", "ةيبرعلا", "العربية", "NotoSansArabic", HB_DIRECTION_RTL, "ar", true},
     {"Devanagari", "हिन्दी", "हिन्दी", "NotoSansDevanagari", HB_DIRECTION_LTR, "hi", true},
     {"Thai", "เลือกภาษา", "เลือกภาษา", "NotoSansThai", HB_DIRECTION_LTR, "th", false},
-    {"Chinese", "选择语言", "选择语言", "DroidSansFallback", HB_DIRECTION_LTR, "zh", false},
-    {"Japanese", "言語の選択", "言語の選択", "DroidSansFallback", HB_DIRECTION_LTR, "ja", false},
-    {"Korean", "한국의", "한국의", "wqy-microhei", HB_DIRECTION_LTR, "ko", false},
+    {"Chinese", "选择语言", "选择语言", "NotoSansCJK", HB_DIRECTION_LTR, "zh", false},
+    {"Japanese", "言語の選択", "言語の選択", "NotoSansCJK", HB_DIRECTION_LTR, "ja", false},
+    {"Korean", "한국의", "한국의", "NotoSansCJK", HB_DIRECTION_LTR, "ko", false},
 };
 
 std::string faceFile(const char* part) {

@@ -76,12 +76,15 @@ TEST(FontChainLoad, PathsLoadAsTheFirstFaceOfEachFile) {
 TEST(DefaultFaces, CoverEveryScriptSlotOnThisMachine) {
     for (const bool bold : {false, true}) {
         const auto files = defaultFaceFiles(bold);
-        ASSERT_EQ(files.size(), 7u) << "Latin, Hebrew, Arabic, Devanagari, Thai, Chinese/Japanese, Korean";
+        ASSERT_EQ(files.size(), 6u) << "Latin, Hebrew, Arabic, Devanagari, Thai, and Han, kana and Hangul";
         EXPECT_NE(files[0].find(bold ? "NotoSans-Bold" : "NotoSans-Regular"), std::string::npos) << files[0];
+        // Chinese, Japanese and Korean have a bold weight beside bold Latin.
+        EXPECT_NE(files[5].find(bold ? "NotoSansCJK-Bold" : "NotoSansCJK-Regular"), std::string::npos)
+            << files[5];
         std::string error;
         const auto chain = FontChain::load(files, &error);
         ASSERT_NE(chain, nullptr) << error;
-        EXPECT_EQ(chain->faceCount(), 7) << error;
+        EXPECT_EQ(chain->faceCount(), 6) << error;
     }
 }
 

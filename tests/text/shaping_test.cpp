@@ -188,11 +188,10 @@ TEST_P(FaceChoice, TakesEveryLetterFromOneFaceThatHasThem) {
 
 INSTANTIATE_TEST_SUITE_P(
     Scripts, FaceChoice,
-    ::testing::Values(FaceCase{"駱駝", "DroidSansFallback"}, FaceCase{"日本人", "DroidSansFallback"},
-                      FaceCase{"中國簡體", "DroidSansFallback"}, FaceCase{"낙타", "wqy"},
-                      FaceCase{"한국의", "wqy"},
-                      // Droid Sans Fallback has 가 but not 낙: the word must still not mix the two.
-                      FaceCase{"가낙", "wqy"}, FaceCase{"Белый медведь", "NotoSans-"},
+    ::testing::Values(FaceCase{"駱駝", "NotoSansCJK"}, FaceCase{"日本人", "NotoSansCJK"},
+                      FaceCase{"中國簡體", "NotoSansCJK"}, FaceCase{"낙타", "NotoSansCJK"},
+                      FaceCase{"한국의", "NotoSansCJK"}, FaceCase{"言語の選択", "NotoSansCJK"},
+                      FaceCase{"Белый медведь", "NotoSans-"},
                       FaceCase{"čeština", "NotoSans-"}));
 
 TEST(FaceChoice, UnknownCharacterFallsBackToTheFirstFaceNotdef) {

@@ -42,7 +42,7 @@ const FontChain& appChain() {
     }();
     if (!chain) {
         ADD_FAILURE()
-            << "the default font chain did not load (are the Noto/Droid/WenQuanYi fonts installed?)";
+            << "the default font chain did not load (are the Noto fonts installed?)";
         std::abort();
     }
     return *chain;

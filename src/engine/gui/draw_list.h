@@ -27,6 +27,7 @@ struct GuiDrawCommand {
     TexturePtr picture;          // content picture (picture button, or a content with a picture)
     TexturePtr background;       // style background (boxes), if any
     bool pressed = false;        // a button held down by the pointer
+    bool wrap = false;           // the text wraps at the rectangle's width (the style's word wrap)
     const void* font = nullptr;  // the skin font (a text::FontChain), null for the default
 };
 

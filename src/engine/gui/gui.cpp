@@ -1,5 +1,7 @@
 #include "engine/gui/gui.h"
 
+#include "engine/gui/gui_text.h"
+
 namespace engine {
 
 Gui::Gui() {
@@ -52,6 +54,7 @@ void Gui::box(GuiRect rect, const GuiContent& content, const GuiStyle& style) {
     c.background = style.normal.background;
     c.fontSize = style.fontSize > 0 ? style.fontSize : kDefaultFontSize;
     c.anchor = static_cast<int>(style.alignment);
+    c.wrap = style.wordWrap;
     draw(std::move(c));
 }
 
@@ -67,7 +70,22 @@ void Gui::label(GuiRect rect, const GuiContent& content) {
     c.background = skin_.label.normal.background;
     c.fontSize = skin_.label.fontSize > 0 ? skin_.label.fontSize : kDefaultFontSize;
     c.anchor = static_cast<int>(skin_.label.alignment);
+    c.wrap = skin_.label.wordWrap;
     draw(std::move(c));
+}
+
+int Gui::fitLabelFontSize(GuiRect rect, std::string_view text, int fontSize) const {
+    const text::FontChain* chain = fontForText(skin_.font.get());
+    if (chain == nullptr) return fontSize;
+    return fittingFontSize(*chain, text, fontSize, textArea(GuiDrawCommand::Kind::Label, rect),
+                           skin_.label.wordWrap);
+}
+
+int Gui::fitButtonFontSize(GuiRect rect, std::string_view text, int fontSize) const {
+    const text::FontChain* chain = fontForText(skin_.font.get());
+    if (chain == nullptr) return fontSize;
+    return fittingFontSize(*chain, text, fontSize, textArea(GuiDrawCommand::Kind::Button, rect),
+                           skin_.button.wordWrap);
 }
 
 bool Gui::button(GuiRect rect, std::string_view text) { return button(rect, GuiContent{std::string(text), nullptr}); }
@@ -111,6 +129,7 @@ bool Gui::handleButton(GuiRect rect, GuiDrawCommand::Kind kind, const GuiContent
             c.background = skin_.button.normal.background;
             c.fontSize = skin_.button.fontSize > 0 ? skin_.button.fontSize : kDefaultFontSize;
             c.anchor = static_cast<int>(skin_.button.alignment);
+            c.wrap = skin_.button.wordWrap;
             c.pressed = hot_ == id;
             draw(std::move(c));
             break;

@@ -70,6 +70,12 @@ public:
     bool button(GuiRect rect, std::string_view text);
     bool button(GuiRect rect, const TexturePtr& picture);
 
+    // The font size at which `text` fits inside a label (or a text button) at
+    // `rect` with the skin's font and the label (button) style's wrapping:
+    // `fontSize` when it fits as it is, else the largest smaller size that does.
+    int fitLabelFontSize(GuiRect rect, std::string_view text, int fontSize) const;
+    int fitButtonFontSize(GuiRect rect, std::string_view text, int fontSize) const;
+
     // For the engine ---------------------------------------------------------------
     void beginPass(const GuiEvent& event);
     // Before each script's hook: colour back to opaque white, enabled on.

@@ -44,8 +44,14 @@ class FontChain {
 };
 
 // The installed faces of the app's chain on a Debian machine, in chain order:
-// Latin/Cyrillic/Vietnamese, Hebrew, Arabic, Devanagari, Thai, Chinese and
-// Japanese, Korean. A script whose face is not installed is left out.
+// Latin/Cyrillic/Vietnamese, Hebrew, Arabic, Devanagari, Thai, and Han, kana
+// and Hangul. A script whose face is not installed is left out. This is the one
+// place that names the installed font files.
 std::vector<std::string> defaultFaceFiles(bool bold);
+
+// The bold default chain, loaded once on first use and shared by everything that
+// draws or measures a text without a font of its own; null when no face loads
+// (`error` then says why; it may be null).
+std::shared_ptr<const FontChain> defaultFontChain(std::string* error);
 
 }  // namespace engine::text

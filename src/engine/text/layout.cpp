@@ -73,7 +73,7 @@ TextBlock layoutUncached(FaceSet& faces, std::string_view utf8, int pixelSize, f
         if (i < n && decoded.codepoints[i] != U'\n') continue;
         const Paragraph paragraph = cleanParagraph(decoded, start, i);
         const ShapedParagraph shaped = shapeParagraph(faces, paragraph.stored, pixelSize);
-        for (const LineRange& range : breakLines(shaped, paragraph.stored, maxWidth)) {
+        for (const LineRange& range : breakLines(shaped, paragraph.stored, maxWidth, &block.wordBroken)) {
             block.lines.push_back(makeLine(shaped, paragraph, decoded, utf8, range));
             block.width = std::max(block.width, block.lines.back().width);
         }

@@ -36,6 +36,7 @@ struct TextBlock {
     float descent = 0;            // below the baseline, positive
     float width = 0;              // widest line
     float height = 0;  // first line's top to last line's bottom: ascent + descent + (n-1) * lineHeight
+    bool wordBroken = false;  // a word wider than the wrap width was broken between clusters
 };
 
 // Lays out `utf8` at `pixelSize` (em size in pixels). With `maxWidth` > 0 lines

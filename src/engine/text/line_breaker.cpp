@@ -25,7 +25,8 @@ bool mayBreakBetween(const ShapedCluster& left, const ShapedCluster& right, std:
 
 }  // namespace
 
-std::vector<LineRange> breakLines(const ShapedParagraph& shaped, std::u32string_view stored, float maxWidth) {
+std::vector<LineRange> breakLines(const ShapedParagraph& shaped, std::u32string_view stored, float maxWidth,
+                                  bool* wordBroken) {
     const auto& clusters = shaped.clusters;
     const int n = static_cast<int>(clusters.size());
     if (maxWidth <= 0 || n == 0) return {{0, n}};
@@ -72,6 +73,7 @@ std::vector<LineRange> breakLines(const ShapedParagraph& shaped, std::u32string_
             float width = lineWidth + pendingSpace;
             for (int k = segment; k < wordEnd; ++k) {
                 if (k > lineStart && width + adv(k) > maxWidth + kFitSlack) {
+                    if (wordBroken != nullptr && k > segment) *wordBroken = true;
                     lines.push_back({lineStart, k});
                     lineStart = k;
                     width = 0;

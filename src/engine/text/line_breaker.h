@@ -17,7 +17,9 @@ struct LineRange {
 // With `maxWidth` <= 0 the paragraph is one line. Otherwise lines break after
 // spaces and around Chinese/Japanese characters, the spaces at a break are
 // dropped, and a word wider than `maxWidth` alone is broken between clusters.
-// An empty paragraph gives one empty line.
-std::vector<LineRange> breakLines(const ShapedParagraph& shaped, std::u32string_view stored, float maxWidth);
+// An empty paragraph gives one empty line. `wordBroken` (may be null) is set to
+// true when a word had to be broken; it is left alone otherwise.
+std::vector<LineRange> breakLines(const ShapedParagraph& shaped, std::u32string_view stored, float maxWidth,
+                                  bool* wordBroken = nullptr);
 
 }  // namespace engine::text

@@ -20,6 +20,7 @@ struct SubRun {
     int face;
     hb_script_t script;
     bool vietnamese;
+    bool japanese;  // Han among kana: Japanese glyph forms
 };
 
 char32_t at(const RunText& text, int i) {
@@ -112,12 +113,20 @@ void splitByFace(const FaceSet& faces, const RunText& text, const ScriptItem& it
         for (int i = item.begin; i < item.end && !vietnamese; ++i)
             vietnamese = isVietnameseLetter(at(text, i));
     }
+    // Chinese characters take Japanese forms in a text that also has kana.
+    bool japanese = false;
+    if (item.script == HB_SCRIPT_HAN) {
+        for (std::size_t i = 0; i < text.size() && !japanese; ++i) {
+            const hb_script_t s = scriptOf(static_cast<char32_t>(text[i]));
+            japanese = s == HB_SCRIPT_HIRAGANA || s == HB_SCRIPT_KATAKANA;
+        }
+    }
     for (std::size_t k = 0; k < m; ++k) {
         if (!out->empty() && out->back().face == faceOf[k] && out->back().end == starts[k] &&
             out->back().script == item.script) {
             out->back().end = clusterEnd(k);
         } else {
-            out->push_back({starts[k], clusterEnd(k), faceOf[k], item.script, vietnamese});
+            out->push_back({starts[k], clusterEnd(k), faceOf[k], item.script, vietnamese, japanese});
         }
     }
 }
@@ -133,7 +142,7 @@ void shapeSubRun(FaceSet& faces, const RunText& text, const SubRun& sub, bool ri
                         sub.end - sub.begin);
     hb_buffer_set_direction(buffer, rightToLeft ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
     hb_buffer_set_script(buffer, sub.script);
-    hb_buffer_set_language(buffer, languageFor(sub.script, sub.vietnamese));
+    hb_buffer_set_language(buffer, languageFor(sub.japanese ? HB_SCRIPT_HIRAGANA : sub.script, sub.vietnamese));
     hb_shape(faces.shapingFont(sub.face, pixelSize), buffer, nullptr, 0);
 
     unsigned count = 0;

@@ -9,6 +9,7 @@
 #include "engine/backends/sdl/gl_program.h"
 #include "engine/backends/sdl/gl_shaders.h"
 #include "engine/backends/sdl/texture_cache.h"
+#include "engine/gui/gui_text.h"
 #include "engine/log.h"
 #include "engine/text/layout.h"
 #include "engine/text/placement.h"
@@ -102,15 +103,14 @@ GuiRenderer::GuiRenderer(TextureCache& textures, Log& log)
 }
 
 const text::FontChain* GuiRenderer::resolveFont(const void* font) {
-    if (font) return static_cast<const text::FontChain*>(font);
-    if (!defaultFontTried_) {
+    const text::FontChain* chain = fontForText(font);
+    if (!chain && !defaultFontTried_) {
         defaultFontTried_ = true;
         std::string why;
-        defaultFont_ = text::FontChain::load(text::defaultFaceFiles(true), &why);
-        if (!defaultFont_)
-            log_.error("no default font for the GUI (" + why + "); texts without a font are not drawn");
+        text::defaultFontChain(&why);
+        log_.error("no default font for the GUI (" + why + "); texts without a font are not drawn");
     }
-    return defaultFont_.get();
+    return chain;
 }
 
 void GuiRenderer::prepare(const GuiDrawList& list, Vec2 screenSize) {
@@ -159,7 +159,7 @@ void GuiRenderer::addCommand(const GuiDrawCommand& c) {
             // Style backgrounds are not tinted by the content colour.
             if (c.background) addPicture(c.background, r, kWhite, false);
             if (c.picture) addPicture(c.picture, r, c.color, true);
-            addText(c, r, true);
+            addText(c, r);
             break;
         case Kind::Button: {
             const float dy = c.pressed ? 1.0f : 0.0f;
@@ -172,7 +172,7 @@ void GuiRenderer::addCommand(const GuiDrawCommand& c) {
                         wantsLightSkin(c.color), c.pressed);
             }
             if (c.picture) addPicture(c.picture, {r.x, r.y + dy, r.width, r.height}, c.color, true);
-            addText(c, {r.x, r.y + dy, r.width, r.height}, false);
+            addText(c, {r.x, r.y + dy, r.width, r.height});
             break;
         }
         case Kind::PictureButton: {
@@ -256,12 +256,13 @@ const GuiRenderer::TextRun* GuiRenderer::textRun(const text::FontChain& chain, c
     return &textRuns_.emplace(std::move(stored), std::move(run)).first->second;
 }
 
-void GuiRenderer::addText(const GuiDrawCommand& c, GuiRect r, bool wrap) {
+void GuiRenderer::addText(const GuiDrawCommand& c, GuiRect rect) {
     if (c.text.empty() || c.fontSize <= 0 || c.color.a <= 0) return;
     const text::FontChain* chain = resolveFont(c.font);
     if (!chain) return;
     const int anchor = std::clamp(c.anchor, 0, 8);
-    const TextKeyView key{chain, c.fontSize, wrap ? r.width : 0.0f, r.width, r.height, anchor, c.text};
+    const GuiRect r = textArea(c.kind, rect);
+    const TextKeyView key{chain, c.fontSize, c.wrap ? r.width : 0.0f, r.width, r.height, anchor, c.text};
     const TextRun* run = textRun(*chain, key);
     if (!run) return;
     const Color color = premultiply(c.color);

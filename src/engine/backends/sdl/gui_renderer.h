@@ -95,7 +95,7 @@ private:
 
     bool build(const GuiDrawList& list);
     void addCommand(const GuiDrawCommand& c);
-    void addText(const GuiDrawCommand& c, GuiRect rect, bool wrap);
+    void addText(const GuiDrawCommand& c, GuiRect rect);
     void addPicture(const TexturePtr& picture, GuiRect rect, Color color, bool fit);
     void addSkin(GuiRect rect, float radius, bool light, bool pressed);
     void addQuad(Mode mode, GLuint texture, float x0, float y0, float x1, float y1, float u0, float v0, float u1,
@@ -122,8 +122,7 @@ private:
     Vec2 screen_{1, 1};
     std::unordered_map<TextKey, TextRun, TextKeyHash, TextKeyEqual> textRuns_;
 
-    std::shared_ptr<const text::FontChain> defaultFont_;
-    bool defaultFontTried_ = false;
+    bool defaultFontTried_ = false;  // the missing default font was reported
 };
 
 }  // namespace engine::gl
