@@ -18,6 +18,7 @@ std::string friendlyName(const std::string& package) {
         {"asset_pack_tool", "made for this app"},
         {"xplanet-images", "NASA Visible Earth, from Xplanet"},
         {"fonts-noto-core", "Noto Sans (Google)"},
+        {"fonts-noto-cjk", "Noto Sans CJK (Google and Adobe)"},
         {"fonts-droid-fallback", "Droid Sans Fallback (Google)"},
         {"fonts-wqy-microhei", "WenQuanYi Micro Hei"},
         {"espeak-ng-data", "eSpeak NG"},

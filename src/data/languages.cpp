@@ -3,8 +3,8 @@
 namespace data {
 namespace {
 
-// Hindi has the folder prefix "hi/" so that the device language Hindi can select it;
-// it stays out of the language box.
+// Hindi has the folder prefix "hi/" so that the device language Hindi can select it
+// and a choice of it from the language box can be stored like any other.
 constexpr std::array<LocaleInfo, 32> kLocales = {{
     {0, "English", "", true, "English", "Select language", "", true},
     {1, "German", "de/", true, "Deutsch", "Wählen Sie die Sprache", "", true},
@@ -22,7 +22,7 @@ constexpr std::array<LocaleInfo, 32> kLocales = {{
     {13, "Polish", "pl/", true, "polski", "Wybierz język", "Polish", true},
     {14, "Ukrainian", "uk/", true, "Український", "Виберіть мову", "Ukrainian", true},
     {15, "Chinese (simplified characters)", "zh-CN/", true, "中國簡體", "选择语言", "Chinese", true},
-    {16, "Hindi", "hi/", true, "हिन्दी", "भाषा चुनें", "Hindi", false},
+    {16, "Hindi", "hi/", true, "हिन्दी", "भाषा चुनें", "Hindi", true},
     {17, "Vietnamese", "vi/", true, "tiếng Việt", "Chọn ngôn ngữ", "Vietnamese", true},
     {18, "Arabic", "ar/", true, "ةيبرعلا", "ةغللا رتخا", "Arabic", true},
     {19, "Turkish", "tr/", true, "Türk", "Dil seçin", "Turkish", true},
@@ -33,21 +33,24 @@ constexpr std::array<LocaleInfo, 32> kLocales = {{
     {24, "Belarusian", "be/", true, "беларускі", "Абярыце мову", "Belarusian", true},
     {25, "Swedish", "sv/", true, "svenska", "Välj språk", "Swedish", true},
     {26, "Danish", "da/", true, "dansk", "Vælg sprog", "Danish", true},
-    {27, "Thai", "tl/", true, "ไทย", "เลือกภาษา", "Thai", false},
+    {27, "Thai", "tl/", true, "ไทย", "เลือกภาษา", "Thai", true},
     {28, "Finnish", "fi/", true, "suomi", "Valitse kieli", "Finnish", true},
     {29, "Hungarian", "hu/", true, "magyar", "Válasszon nyelvet", "Hungarian", true},
     {30, "Indonesian", "in/", true, "Indonesia", "Pilih bahasa", "Indonesian", true},
     {31, "Chinese (traditional characters)", "zh-TW/", true, "中國傳統", "選擇語言", "Chinese", true},
 }};
 
-constexpr std::array<LanguageBoxEntry, 30> kLanguageBox = {{
+// Every language of the app. Hindi ends the left column after Arabic; Thai joins
+// the right column between Vietnamese and Indonesian, which moves the entries
+// below it one row down.
+constexpr std::array<LanguageBoxEntry, kLocaleCount> kLanguageBox = {{
     // Left column, rows 1 to 3.
     {0, 0, 1},
     {1, 0, 2},
     {2, 0, 3},
     // Right column, row 1.
     {6, 1, 1},
-    // Left column, rows 4 to 15.
+    // Left column, rows 4 to 16.
     {12, 0, 4},
     {3, 0, 5},
     {4, 0, 6},
@@ -60,7 +63,8 @@ constexpr std::array<LanguageBoxEntry, 30> kLanguageBox = {{
     {19, 0, 13},
     {7, 0, 14},
     {18, 0, 15},
-    // Right column, rows 2 to 15.
+    {16, 0, 16},
+    // Right column, rows 2 to 16.
     {24, 1, 2},
     {14, 1, 3},
     {8, 1, 4},
@@ -70,11 +74,12 @@ constexpr std::array<LanguageBoxEntry, 30> kLanguageBox = {{
     {23, 1, 8},
     {13, 1, 9},
     {17, 1, 10},
-    {30, 1, 11},
-    {10, 1, 12},
-    {11, 1, 13},
-    {15, 1, 14},
-    {31, 1, 15},
+    {27, 1, 11},
+    {30, 1, 12},
+    {10, 1, 13},
+    {11, 1, 14},
+    {15, 1, 15},
+    {31, 1, 16},
 }};
 
 }  // namespace
@@ -176,7 +181,7 @@ bool isFolderPrefix(std::string_view text) {
     return false;
 }
 
-const std::array<LanguageBoxEntry, 30>& languageBoxEntries() {
+const std::array<LanguageBoxEntry, kLocaleCount>& languageBoxEntries() {
     return kLanguageBox;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "data/names_table.h"
 #include "engine/system_language.h"
 
 namespace data {
@@ -34,11 +35,14 @@ bool isFolderPrefix(std::string_view text);
 struct LanguageBoxEntry {
     int locale;
     int column;  // 0 left, 1 right
-    int row;     // 1..15, top to bottom
+    int row;     // 1..kLanguageBoxRows, top to bottom
 };
 
-// The language box's 30 entries, in the order they are drawn and tested.
-const std::array<LanguageBoxEntry, 30>& languageBoxEntries();
+// The language box's grid: two columns of this many rows.
+constexpr int kLanguageBoxRows = 16;
+
+// The language box's entries, one for every language, in the order they are drawn and tested.
+const std::array<LanguageBoxEntry, kLocaleCount>& languageBoxEntries();
 
 // Writes dir/<prefix>animals_list.xml for every locale with a folder prefix: that row's 101
 // names as stored (Hebrew and Arabic reversed), one item element per animal in key order.

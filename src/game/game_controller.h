@@ -21,6 +21,10 @@ namespace engine::text {
 class FontChain;
 }
 
+namespace data {
+struct LanguageBoxEntry;
+}
+
 using FontPtr = std::shared_ptr<const engine::text::FontChain>;
 using ClipList = std::vector<engine::AudioClipPtr>;
 
@@ -129,8 +133,15 @@ private:
     // Either box's background over the whole screen, with the label font and
     // blue content colour it sets; returns the box's rectangle.
     engine::GuiRect drawBoxBackground(int labelFontBase);
-    // The rectangle of a box's text: inset 5 px, `offsetBase` (scaled) from the top.
+    // The room a box keeps between its frame and its texts, at the sides.
+    float boxMargin(const engine::GuiRect& box) const;
+    // The rectangle of a box's text: inside the margin, `offsetBase` (scaled) from the top.
     engine::GuiRect boxTextRect(const engine::GuiRect& box, int offsetBase) const;
+    // The language box's header rectangle (at the given offset, or moved up and
+    // shrunk to clear the first row); may set a smaller label font size.
+    engine::GuiRect headerRect(const engine::GuiRect& box, const std::string& header);
+    // The language grid's button for one entry.
+    engine::GuiRect languageEntryRect(const data::LanguageBoxEntry& entry) const;
     // The exit button of either box: true when it was clicked.
     bool boxExitButton();
     engine::GuiRect rectFromViewport(float x0, float y0, float x1, float y1) const;

@@ -2,6 +2,9 @@
 // bottom edge, the credits box with the privacy link, the language box, and the
 // Escape key that closes the boxes.
 
+#include <algorithm>
+#include <cmath>
+
 #include "data/languages.h"
 #include "engine/engine.h"
 #include "game/game_controller.h"
@@ -9,7 +12,19 @@
 
 namespace {
 constexpr engine::Color kBlue{0, 0, 1, 1};
-}
+
+// The boxes' picture is stretched over the whole screen with its frame a little
+// inside the edges: texts keep this share of the screen's width from the sides.
+constexpr float kBoxMarginShare = 0.025f;
+// Room the privacy link keeps above the frame's bottom edge, as a share of the height.
+constexpr float kLinkBottomShare = 0.01f;
+// Room between the language box's header and its first row, as a share of the height.
+constexpr float kHeaderGapShare = 0.01f;
+
+// The language grid: two columns between x 0.1 and 0.9, rows filling y 0.15 to 0.90.
+constexpr float kGridTop = 0.15f;
+constexpr float kGridBottom = 0.90f;
+}  // namespace
 
 engine::GuiRect GameController::rectFromViewport(float x0, float y0, float x1, float y1) const {
     return guiRectFromViewport(engine(), x0, y0, x1, y1);
@@ -29,20 +44,27 @@ void GameController::onGui() {
     engine::GuiSkin& skin = gui.skin();
     const float s = textScale();
 
+    // The two buttons of the bottom strip: their text shrinks where the strip is thinner than its line.
     skin.font = myFont_Iw;
     skin.button.alignment = engine::TextAnchor::MiddleCenter;
     skin.button.fontSize = scaledSize(20, s);
     setupGuiContent.text = "Credits";
     gui.setEnabled(true);
-    if (creditsButtonAppear && gui.button(rectFromViewport(0, 0.97f, 0.2f, 1), setupGuiContent))
-        creditsBoxAppear = !creditsBoxAppear;
+    if (creditsButtonAppear) {
+        const engine::GuiRect credits = rectFromViewport(0, 0.97f, 0.2f, 1);
+        skin.button.fontSize = gui.fitButtonFontSize(credits, setupGuiContent.text, skin.button.fontSize);
+        if (gui.button(credits, setupGuiContent)) creditsBoxAppear = !creditsBoxAppear;
+    }
 
     skin.button.alignment = engine::TextAnchor::MiddleCenter;
     skin.button.fontSize = scaledSize(20, s);
     setupGuiContent.text = languageText.at(static_cast<size_t>(localeNumber));
     gui.setEnabled(true);
-    if (languageButtonAppear && gui.button(rectFromViewport(0.8f, 0.97f, 1, 1), setupGuiContent))
-        languageBoxAppear = !languageBoxAppear;
+    if (languageButtonAppear) {
+        const engine::GuiRect language = rectFromViewport(0.8f, 0.97f, 1, 1);
+        skin.button.fontSize = gui.fitButtonFontSize(language, setupGuiContent.text, skin.button.fontSize);
+        if (gui.button(language, setupGuiContent)) languageBoxAppear = !languageBoxAppear;
+    }
 
     if (creditsBoxAppear) {
         languageButtonAppear = false;
@@ -65,10 +87,15 @@ engine::GuiRect GameController::drawBoxBackground(int labelFontBase) {
     return box;
 }
 
+float GameController::boxMargin(const engine::GuiRect& box) const {
+    return std::max(5.0f, std::round(kBoxMarginShare * box.width));
+}
+
 engine::GuiRect GameController::boxTextRect(const engine::GuiRect& box, int offsetBase) const {
     // The height shrinks by 60 px whatever the offset, so the label reaches below the box.
     const auto offset = static_cast<float>(scaledSize(offsetBase, textScale()));
-    return {box.x + 5, box.y + offset, box.width - 10, box.height - 60};
+    const float margin = boxMargin(box);
+    return {box.x + margin, box.y + offset, box.width - 2 * margin, box.height - 60};
 }
 
 bool GameController::boxExitButton() {
@@ -89,8 +116,14 @@ void GameController::drawCreditsBox() {
     const float s = textScale();
 
     const engine::GuiRect box = drawBoxBackground(25);
+    // The text keeps clear of the strip along the bottom (exit button and privacy
+    // link) and shrinks when it would reach into it.
+    const engine::GuiRect exit = rectFromViewport(0.9f, 0.95f, 1, 1);
+    engine::GuiRect text = boxTextRect(box, 90);
+    text.height = std::max(0.0f, exit.y - boxMargin(box) - text.y);
     setupGuiContent.text = creditsText;
-    gui.label(boxTextRect(box, 90), setupGuiContent);
+    skin.label.fontSize = gui.fitLabelFontSize(text, setupGuiContent.text, skin.label.fontSize);
+    gui.label(text, setupGuiContent);
 
     if (boxExitButton()) creditsBoxAppear = !creditsBoxAppear;
 
@@ -102,7 +135,20 @@ void GameController::drawCreditsBox() {
     if (event.type == engine::GuiEventType::MouseUp && privacy.contains(event.mousePosition))
         engine().openUrl(privacyPolicyUrl);
     gui.setEnabled(true);
-    gui.label(privacy, setupGuiContent);
+    // The link's text stays wholly inside the frame: clear of its left and bottom
+    // edges, wrapped and shrunk where the strip is narrow. The tap area is the whole strip.
+    const float margin = boxMargin(box);
+    const engine::GuiRect link{privacy.x + margin, privacy.y, privacy.width - margin,
+                               privacy.height - kLinkBottomShare * box.height};
+    skin.label.fontSize = gui.fitLabelFontSize(link, setupGuiContent.text, skin.label.fontSize);
+    gui.label(link, setupGuiContent);
+}
+
+engine::GuiRect GameController::languageEntryRect(const data::LanguageBoxEntry& entry) const {
+    const float rowHeight = (kGridBottom - kGridTop) / static_cast<float>(data::kLanguageBoxRows);
+    const float x0 = entry.column == 0 ? 0.1f : 0.5f;
+    const float y0 = kGridTop + rowHeight * static_cast<float>(entry.row - 1);
+    return rectFromViewport(x0, y0, x0 + 0.4f, y0 + rowHeight);
 }
 
 void GameController::drawLanguageBox() {
@@ -114,14 +160,16 @@ void GameController::drawLanguageBox() {
     const engine::GuiRect box = drawBoxBackground(30);
     skin.label.alignment = engine::TextAnchor::UpperCenter;
     setupGuiContent.text = languageSelectText.at(static_cast<size_t>(localeNumber));
-    gui.label(boxTextRect(box, 85), setupGuiContent);
+    gui.label(headerRect(box, setupGuiContent.text), setupGuiContent);
 
     skin.button.fontSize = scaledSize(30, s);
+    const int entryFont = skin.button.fontSize;
     for (const data::LanguageBoxEntry& entry : data::languageBoxEntries()) {
-        const float x0 = entry.column == 0 ? 0.1f : 0.5f;
-        const float y0 = 0.10f + 0.05f * static_cast<float>(entry.row);
         setupGuiContent.text = languageText.at(static_cast<size_t>(entry.locale));
-        if (gui.button(rectFromViewport(x0, y0, x0 + 0.4f, y0 + 0.05f), setupGuiContent)) {
+        const engine::GuiRect rect = languageEntryRect(entry);
+        // Each entry's text shrinks until it fits its button.
+        skin.button.fontSize = gui.fitButtonFontSize(rect, setupGuiContent.text, entryFont);
+        if (gui.button(rect, setupGuiContent)) {
             locale = std::string(data::localeTable().at(static_cast<size_t>(entry.locale)).folderPrefix);
             localeNumber = entry.locale;
             saveLanguage();
@@ -131,4 +179,27 @@ void GameController::drawLanguageBox() {
     }
 
     if (boxExitButton()) languageBoxAppear = !languageBoxAppear;
+}
+
+engine::GuiRect GameController::headerRect(const engine::GuiRect& box, const std::string& header) {
+    engine::Gui& gui = engine().gui();
+    engine::GuiSkin& skin = gui.skin();
+    const engine::GuiRect given = boxTextRect(box, 85);
+    const float bottom = languageEntryRect(data::languageBoxEntries().front()).y -
+                         std::max(4.0f, kHeaderGapShare * box.height);
+    const float height = gui.measureLabel(given, header, skin.label.fontSize).box.height;
+    // Where the given offset leaves the header clear of the first row, it stays.
+    if (given.y + height <= bottom) return given;
+    // Otherwise the header moves up just enough to end above the first row, and
+    // shrinks where even the top margin leaves it too little room.
+    const float highest = box.y + boxMargin(box);
+    engine::GuiRect room{given.x, std::max(highest, bottom - height), given.width, 0};
+    room.height = std::max(0.0f, bottom - room.y);
+    const int fitted = gui.fitLabelFontSize(room, header, skin.label.fontSize);
+    if (fitted != skin.label.fontSize) {
+        skin.label.fontSize = fitted;
+        room.y = std::max(highest, bottom - gui.measureLabel(room, header, fitted).box.height);
+        room.height = std::max(0.0f, bottom - room.y);
+    }
+    return room;
 }

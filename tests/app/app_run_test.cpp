@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -202,5 +203,84 @@ TEST_F(AppRun, EscapeEndsTheRunUnlessItRunsInClassroomMode) {
     // Escape is ignored; the input script's own quit still ends the run.
     EXPECT_NE(kiosk.lines.back().find(R"("reason":"closed")"), std::string::npos) << kiosk.lines.back();
 }
+
+// The controls of a `gui` record that carry text: kind, text, rect, lines and textBox.
+struct TracedText {
+    std::string kind, text;
+    double rect[4], box[4];
+    int lines;
+};
+
+std::vector<TracedText> tracedTexts(const std::string& record) {
+    static const std::regex control(
+        R"re(\{"kind":"([a-z-]+)","rect":\[([^\]]*)\],"text":"((?:[^"\\]|\\.)*)"[^{}]*?"lines":(\d+),"textBox":\[([^\]]*)\]\})re");
+    const auto numbers = [](const std::string& list, double* out) {
+        std::istringstream in(list);
+        for (int i = 0; i < 4; ++i) {
+            in >> out[i];
+            in.ignore(1);
+        }
+    };
+    std::vector<TracedText> out;
+    for (std::sregex_iterator it(record.begin(), record.end(), control), end; it != end; ++it) {
+        TracedText t;
+        t.kind = (*it)[1];
+        t.text = (*it)[3];
+        t.lines = std::stoi((*it)[4]);
+        numbers((*it)[2], t.rect);
+        numbers((*it)[5], t.box);
+        out.push_back(t);
+    }
+    return out;
+}
+
+struct TraceCase {
+    const char* name;
+    int width, height;
+    const char* language;  // the device's
+    const char* script;    // opens what the case looks at
+    std::size_t texts;     // controls with text in the last gui record
+};
+
+std::ostream& operator<<(std::ostream& out, const TraceCase& c) { return out << c.name; }
+
+class TracedTextFits : public AppRun, public ::testing::WithParamInterface<TraceCase> {};
+
+TEST_P(TracedTextFits, EveryTextLiesInsideItsControl) {
+    const TraceCase& c = GetParam();
+    const std::string size = std::to_string(c.width) + "x" + std::to_string(c.height);
+    const RunResult r = run({"--size", size, "--trace-gui", "--seconds", "1.5", "--system-language", c.language},
+                            c.script);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto records = withEv(r, "gui");
+    ASSERT_FALSE(records.empty());
+    const auto texts = tracedTexts(records.back());
+    EXPECT_EQ(texts.size(), c.texts) << records.back().substr(0, 400);
+    for (const TracedText& t : texts) {
+        SCOPED_TRACE(t.kind + " \"" + t.text + "\"");
+        constexpr double kSlack = 0.05;
+        EXPECT_GE(t.box[0], t.rect[0] - kSlack);
+        EXPECT_GE(t.box[1], t.rect[1] - kSlack);
+        EXPECT_LE(t.box[0] + t.box[2], t.rect[0] + t.rect[2] + kSlack);
+        EXPECT_LE(t.box[1] + t.box[3], t.rect[1] + t.rect[3] + kSlack);
+        EXPECT_GT(t.box[2], 0);
+        if (t.kind == "button") {
+            EXPECT_EQ(t.lines, 1);
+        }
+    }
+}
+
+// The language button lies along the bottom-right edge, the "Credits" button along the bottom-left.
+INSTANTIATE_TEST_SUITE_P(
+    Screens, TracedTextFits,
+    ::testing::Values(
+        TraceCase{"LanguageBox800x600", 800, 600, "English", "at 0.5 click 720 591\n", 35},
+        TraceCase{"LanguageBox1280x800", 1280, 800, "German", "at 0.5 click 1152 788\n", 35},
+        TraceCase{"LanguageBox540x1170", 540, 1170, "Vietnamese", "at 0.5 click 486 1152\n", 35},
+        TraceCase{"LanguageBox1920x1080", 1920, 1080, "Thai", "at 0.5 click 1728 1064\n", 35},
+        TraceCase{"CreditsBox540x1170", 540, 1170, "English", "at 0.5 click 54 1152\n", 3},
+        TraceCase{"CreditsBox800x600", 800, 600, "Japanese", "at 0.5 click 80 591\n", 3},
+        TraceCase{"BottomStrip1280x800", 1280, 800, "Vietnamese", "", 2}),
+    [](const ::testing::TestParamInfo<TraceCase>& test) { return std::string(test.param.name); });
 
 }  // namespace

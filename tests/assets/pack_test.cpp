@@ -214,7 +214,10 @@ TEST(AssetPack, FontChainCoversEveryScript) {
             ASSERT_EQ(FT_New_Face(ft, file.c_str(), 0, &face), 0) << file << " is not a font";
             faces.push_back(face);
         }
-        EXPECT_EQ(faces.size(), 7u) << list;
+        EXPECT_EQ(faces.size(), 6u) << list;
+        // Han, kana and Hangul come from a face of the list's own weight.
+        const std::string weight = std::string(list) == "chain.txt" ? "Regular" : "Bold";
+        EXPECT_EQ(faces.back()->style_name, weight) << list << ": " << faces.back()->family_name;
         // Latin, Cyrillic, Vietnamese, Hebrew, Arabic, Devanagari, Thai, Chinese, Japanese kana, Hangul.
         for (const char32_t c : {U'A', U'Я', U'ự', U'ש', U'ع', U'क', U'ก', U'骆', U'ラ', U'낙'}) {
             bool found = false;

@@ -255,9 +255,11 @@ TEST(CardOverlay, NameFollowsALanguageChosenWhileTheCardIsOpen) {
     const data::LanguageBoxEntry* chosen = nullptr;
     Vec2 pixel{0, 0};
     for (const auto& entry : data::languageBoxEntries()) {
+        // Sixteen rows fill y 0.15 to 0.90.
         const float x0 = entry.column == 0 ? 0.1f : 0.5f;
-        const float y0 = 0.10f + 0.05f * static_cast<float>(entry.row);
-        const Vec2 p{(x0 + 0.2f) * scene.width(), (y0 + 0.025f) * scene.height()};
+        const float rowHeight = 0.75f / static_cast<float>(data::kLanguageBoxRows);
+        const float y0 = 0.15f + rowHeight * static_cast<float>(entry.row - 1);
+        const Vec2 p{(x0 + 0.2f) * scene.width(), (y0 + rowHeight / 2) * scene.height()};
         if (entry.locale != 0 && !scene.rayHitsCard(n, p) && storedName(entry.locale, n) != storedName(0, n)) {
             chosen = &entry;
             pixel = p;

@@ -42,7 +42,7 @@ const ExpectedLocale kExpectedLocales[] = {
     {13, "pl/", "polski", "Wybierz język", "Polish", true},
     {14, "uk/", "Український", "Виберіть мову", "Ukrainian", true},
     {15, "zh-CN/", "中國簡體", "选择语言", "Chinese", true},
-    {16, "hi/", "हिन्दी", "भाषा चुनें", "Hindi", false},
+    {16, "hi/", "हिन्दी", "भाषा चुनें", "Hindi", true},
     {17, "vi/", "tiếng Việt", "Chọn ngôn ngữ", "Vietnamese", true},
     {18, "ar/", "ةيبرعلا", "ةغللا رتخا", "Arabic", true},
     {19, "tr/", "Türk", "Dil seçin", "Turkish", true},
@@ -53,7 +53,7 @@ const ExpectedLocale kExpectedLocales[] = {
     {24, "be/", "беларускі", "Абярыце мову", "Belarusian", true},
     {25, "sv/", "svenska", "Välj språk", "Swedish", true},
     {26, "da/", "dansk", "Vælg sprog", "Danish", true},
-    {27, "tl/", "ไทย", "เลือกภาษา", "Thai", false},
+    {27, "tl/", "ไทย", "เลือกภาษา", "Thai", true},
     {28, "fi/", "suomi", "Valitse kieli", "Finnish", true},
     {29, "hu/", "magyar", "Válasszon nyelvet", "Hungarian", true},
     {30, "in/", "Indonesia", "Pilih bahasa", "Indonesian", true},
@@ -225,12 +225,13 @@ TEST(LanguageBox, EntriesComeInDrawingOrder) {
         int column;
         int row;
     };
-    // Left rows 1 to 3, right row 1, left rows 4 to 15, right rows 2 to 15.
+    // Left rows 1 to 3, right row 1, left rows 4 to 16 (Hindi last), right rows 2 to 16 (Thai after
+    // Vietnamese).
     const Entry expected[] = {
-        {0, 0, 1},   {1, 0, 2},   {2, 0, 3},   {6, 1, 1},   {12, 0, 4},  {3, 0, 5},   {4, 0, 6},  {5, 0, 7},
-        {20, 0, 8},  {25, 0, 9},  {26, 0, 10}, {28, 0, 11}, {29, 0, 12}, {19, 0, 13}, {7, 0, 14}, {18, 0, 15},
-        {24, 1, 2},  {14, 1, 3},  {8, 1, 4},   {22, 1, 5},  {9, 1, 6},   {21, 1, 7},  {23, 1, 8}, {13, 1, 9},
-        {17, 1, 10}, {30, 1, 11}, {10, 1, 12}, {11, 1, 13}, {15, 1, 14}, {31, 1, 15},
+        {0, 0, 1},   {1, 0, 2},   {2, 0, 3},   {6, 1, 1},   {12, 0, 4},  {3, 0, 5},   {4, 0, 6},   {5, 0, 7},
+        {20, 0, 8},  {25, 0, 9},  {26, 0, 10}, {28, 0, 11}, {29, 0, 12}, {19, 0, 13}, {7, 0, 14},  {18, 0, 15},
+        {16, 0, 16}, {24, 1, 2},  {14, 1, 3},  {8, 1, 4},   {22, 1, 5},  {9, 1, 6},   {21, 1, 7},  {23, 1, 8},
+        {13, 1, 9},  {17, 1, 10}, {27, 1, 11}, {30, 1, 12}, {10, 1, 13}, {11, 1, 14}, {15, 1, 15}, {31, 1, 16},
     };
     const auto& entries = data::languageBoxEntries();
     ASSERT_EQ(entries.size(), std::size(expected));
@@ -242,7 +243,7 @@ TEST(LanguageBox, EntriesComeInDrawingOrder) {
     }
 }
 
-TEST(LanguageBox, GridOffersExactlyTheLocalesMarkedForTheBox) {
+TEST(LanguageBox, GridOffersEveryLocaleOnce) {
     std::set<int> inGrid;
     std::set<std::pair<int, int>> places;
     for (const data::LanguageBoxEntry& entry : data::languageBoxEntries()) {
@@ -250,13 +251,12 @@ TEST(LanguageBox, GridOffersExactlyTheLocalesMarkedForTheBox) {
         EXPECT_TRUE(places.insert({entry.column, entry.row}).second)
             << "place (" << entry.column << ", " << entry.row << ") twice";
         EXPECT_TRUE(entry.column == 0 || entry.column == 1) << entry.column;
-        EXPECT_TRUE(entry.row >= 1 && entry.row <= 15) << entry.row;
+        EXPECT_TRUE(entry.row >= 1 && entry.row <= data::kLanguageBoxRows) << entry.row;
     }
     for (const data::LocaleInfo& info : data::localeTable()) {
         EXPECT_EQ(inGrid.count(info.number) == 1, info.inLanguageBox) << "locale " << info.number;
     }
-    EXPECT_FALSE(inGrid.count(16)) << "Hindi stays out of the language box";
-    EXPECT_FALSE(inGrid.count(27)) << "Thai is not offered in the language box";
+    EXPECT_EQ(inGrid.size(), 32u) << "every language can be chosen, Hindi and Thai too";
 }
 
 }  // namespace

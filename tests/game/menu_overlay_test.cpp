@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game_world.h"
+#include "support/text_fit.h"
 
 namespace {
 
@@ -46,12 +47,15 @@ void expectRect(const GuiRect& got, const GuiRect& expected, const std::string& 
 struct Entry {
     int locale, column, row;
 };
-const Entry kGrid[30] = {
-    {0, 0, 1},   {1, 0, 2},   {2, 0, 3},   {6, 1, 1},   {12, 0, 4},  {3, 0, 5},   {4, 0, 6},  {5, 0, 7},
-    {20, 0, 8},  {25, 0, 9},  {26, 0, 10}, {28, 0, 11}, {29, 0, 12}, {19, 0, 13}, {7, 0, 14}, {18, 0, 15},
-    {24, 1, 2},  {14, 1, 3},  {8, 1, 4},   {22, 1, 5},  {9, 1, 6},   {21, 1, 7},  {23, 1, 8}, {13, 1, 9},
-    {17, 1, 10}, {30, 1, 11}, {10, 1, 12}, {11, 1, 13}, {15, 1, 14}, {31, 1, 15},
+const Entry kGrid[32] = {
+    {0, 0, 1},   {1, 0, 2},   {2, 0, 3},   {6, 1, 1},   {12, 0, 4},  {3, 0, 5},   {4, 0, 6},   {5, 0, 7},
+    {20, 0, 8},  {25, 0, 9},  {26, 0, 10}, {28, 0, 11}, {29, 0, 12}, {19, 0, 13}, {7, 0, 14},  {18, 0, 15},
+    {16, 0, 16}, {24, 1, 2},  {14, 1, 3},  {8, 1, 4},   {22, 1, 5},  {9, 1, 6},   {21, 1, 7},  {23, 1, 8},
+    {13, 1, 9},  {17, 1, 10}, {27, 1, 11}, {30, 1, 12}, {10, 1, 13}, {11, 1, 14}, {15, 1, 15}, {31, 1, 16},
 };
+constexpr int kJapaneseEntry = 28;
+constexpr int kThaiEntry = 26;
+constexpr int kHindiEntry = 16;
 const char* const kLanguageText[32] = {
     "English",   "Deutsch",    "français", "español", "português",  "italiano",  "русский",     "תירבע",
     "български", "čeština",    "日本人",   "한국의",  "Nederlands", "polski",    "Український", "中國簡體",
@@ -62,10 +66,12 @@ const char* const kPrefix[32] = {"",    "de/", "fr/", "es/", "pt/", "it/", "ru/"
                                  "hi/", "vi/", "ar/", "tr/", "ro/", "sk/", "sr/", "sl/",
                                  "be/", "sv/", "da/", "tl/", "fi/", "hu/", "in/", "zh-TW/"};
 
+// Sixteen rows fill y 0.15 to 0.90.
 Fractions entryPlace(const Entry& e) {
     const float x0 = e.column == 0 ? 0.1f : 0.5f;
-    const float y0 = 0.10f + 0.05f * static_cast<float>(e.row);
-    return {x0, y0, x0 + 0.4f, y0 + 0.05f};
+    const float rowHeight = 0.75f / 16;
+    const float y0 = 0.15f + rowHeight * static_cast<float>(e.row - 1);
+    return {x0, y0, x0 + 0.4f, y0 + rowHeight};
 }
 
 WorldOptions sized(engine::Vec2 size, SystemLanguage language = SystemLanguage::English) {
@@ -88,6 +94,8 @@ void openBothBoxes(GameWorld& w) {
 struct SizeClass {
     engine::Vec2 size;
     int button, creditsText, creditsOffset, exit, privacy, language, headerOffset;
+    bool stripShrinks;  // the bottom strip is thinner than the button font's line
+    bool headerMoves;   // at the given offset the header would reach the first row
 };
 
 class OverlaySizes : public ::testing::TestWithParam<SizeClass> {};
@@ -105,29 +113,53 @@ TEST_P(OverlaySizes, RectanglesAndFontSizesFollowTheScreenClass) {
     ASSERT_TRUE(credits && language);
     expectRect(credits->rect, pixels(w, kCreditsButton), "Credits button");
     expectRect(language->rect, pixels(w, kLanguageButton), "language button");
-    EXPECT_EQ(credits->fontSize, c.button);
-    EXPECT_EQ(language->fontSize, c.button);
+    for (const GuiDrawCommand* button : {credits, language}) {
+        if (c.stripShrinks) {
+            EXPECT_LT(button->fontSize, c.button) << button->text;
+        } else {
+            EXPECT_EQ(button->fontSize, c.button) << button->text;
+        }
+        EXPECT_TRUE(testutil::textInside(*button));
+    }
     EXPECT_EQ(credits->anchor, static_cast<int>(engine::TextAnchor::MiddleCenter));
 
     openBothBoxes(w);
+    // The frame of the boxes' picture lies about 0.8 % of the screen inside its edges.
+    const float frame = 0.008f * W;
+    const GuiRect exit = pixels(w, kExitButton);
     const GuiDrawCommand* text = w.drawnText(w.controller().creditsText);
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->kind, Kind::Label);
-    expectRect(text->rect, {5, static_cast<float>(c.creditsOffset), W - 10, H - 60}, "credits text");
+    EXPECT_NEAR(text->rect.y, static_cast<float>(c.creditsOffset), 0.01) << "credits text";
+    EXPECT_GE(text->rect.x, 2 * frame) << "the credits text keeps a margin inside the frame";
+    EXPECT_NEAR(text->rect.x + text->rect.width, W - text->rect.x, 0.01) << "the same margin on the right";
+    EXPECT_LE(text->rect.y + text->rect.height, exit.y) << "the credits text ends above the bottom strip";
     EXPECT_EQ(text->fontSize, c.creditsText);
+    EXPECT_TRUE(testutil::textInside(*text, 20));
     EXPECT_EQ(text->anchor, static_cast<int>(engine::TextAnchor::UpperLeft));
 
     const GuiDrawCommand* privacy = w.drawnText("Tap to see our Privacy Policy");
     ASSERT_NE(privacy, nullptr);
     EXPECT_EQ(privacy->kind, Kind::Label) << "the privacy link is a label, not a button";
-    expectRect(privacy->rect, pixels(w, kPrivacyLink), "privacy link");
-    EXPECT_EQ(privacy->fontSize, c.privacy);
+    EXPECT_GE(privacy->rect.x, 2 * frame) << "the privacy link keeps a margin inside the frame";
+    EXPECT_LE(privacy->fontSize, c.privacy);
+    EXPECT_TRUE(testutil::textInside(*privacy, 2)) << "the privacy link is wholly on the screen";
+    EXPECT_LE(privacy->rect.y + privacy->rect.height, H - 0.008f * H) << "and above the frame's bottom edge";
     EXPECT_EQ(privacy->anchor, static_cast<int>(engine::TextAnchor::MiddleCenter));
 
     const GuiDrawCommand* header = w.drawnText("Select language");
     ASSERT_NE(header, nullptr);
-    expectRect(header->rect, {5, static_cast<float>(c.headerOffset), W - 10, H - 60}, "language header");
-    EXPECT_EQ(header->fontSize, c.language);
+    const float firstRow = pixels(w, entryPlace(kGrid[0])).y;
+    if (c.headerMoves) {
+        EXPECT_LT(header->rect.y, static_cast<float>(c.headerOffset)) << "the header moves up";
+        EXPECT_GT(header->rect.y, 0.0f);
+    } else {
+        expectRect(header->rect, {text->rect.x, static_cast<float>(c.headerOffset), W - 2 * text->rect.x, H - 60},
+                   "language header");
+    }
+    const GuiRect headerText = engine::layoutControlText(*header).box;
+    EXPECT_LE(headerText.y + headerText.height, firstRow) << "the header lies above the first row";
+    EXPECT_EQ(header->fontSize, c.language) << "there is room for the header at its size";
     EXPECT_EQ(header->anchor, static_cast<int>(engine::TextAnchor::UpperCenter));
 
     int exits = 0, boxes = 0, entries = 0;
@@ -144,7 +176,8 @@ TEST_P(OverlaySizes, RectanglesAndFontSizesFollowTheScreenClass) {
         }
         if (d.kind == Kind::Button && d.text == "日本人") {
             ++entries;
-            EXPECT_EQ(d.fontSize, c.language);
+            EXPECT_LE(d.fontSize, c.language);
+            EXPECT_TRUE(testutil::textInside(d));
         }
     }
     // The "Credits" button lies under the boxes: it is drawn first (the language
@@ -158,12 +191,14 @@ TEST_P(OverlaySizes, RectanglesAndFontSizesFollowTheScreenClass) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Classes, OverlaySizes,
-                         ::testing::Values(SizeClass{{1920, 1080}, 26, 32, 116, 19, 26, 39, 110},
-                                           SizeClass{{1000, 1000}, 26, 32, 116, 19, 26, 39, 110},
-                                           SizeClass{{480, 800}, 15, 18, 67, 11, 15, 22, 63},
-                                           SizeClass{{720, 1280}, 20, 25, 90, 15, 20, 30, 85},
-                                           SizeClass{{1080, 1920}, 30, 37, 135, 22, 30, 45, 127},
-                                           SizeClass{{1081, 1920}, 40, 50, 180, 30, 40, 60, 170}));
+                         ::testing::Values(SizeClass{{1920, 1080}, 26, 32, 116, 19, 26, 39, 110, true, true},
+                                           SizeClass{{1000, 1000}, 26, 32, 116, 19, 26, 39, 110, true, true},
+                                           SizeClass{{800, 600}, 26, 32, 116, 19, 26, 39, 110, true, true},
+                                           SizeClass{{480, 800}, 15, 18, 67, 11, 15, 22, 63, true, false},
+                                           SizeClass{{540, 1170}, 20, 25, 90, 15, 20, 30, 85, false, false},
+                                           SizeClass{{720, 1280}, 20, 25, 90, 15, 20, 30, 85, false, false},
+                                           SizeClass{{1080, 1920}, 30, 37, 135, 22, 30, 45, 127, false, false},
+                                           SizeClass{{1081, 1920}, 40, 50, 180, 30, 40, 60, 170, true, false}));
 
 TEST(CreditsBox, OpensAndClosesAndHidesTheLanguageButtonWhileOpen) {
     GameWorld w;
@@ -266,11 +301,10 @@ TEST(PrivacyLink, ClosingTheBoxWithTheCreditsButtonDoesNotOpenIt) {
     EXPECT_TRUE(w.withEv("url").empty());
 }
 
-TEST(LanguageBox, DrawsItsThirtyEntriesInGridOrder) {
+TEST(LanguageBox, DrawsAllThirtyTwoEntriesInGridOrder) {
     GameWorld w(sized({1920, 1080}, SystemLanguage::Thai));
     w.start();
-    ASSERT_NE(w.drawnText("ไทย"), nullptr)
-        << "the language button shows Thai although the box has no entry for it";
+    ASSERT_NE(w.drawnText("ไทย"), nullptr) << "the language button shows Thai";
     w.click(centre(w, kLanguageButton));
     ASSERT_TRUE(w.view().languageBoxAppear);
     EXPECT_NE(w.drawnText("เลือกภาษา"), nullptr) << "the header is in the current language";
@@ -279,8 +313,8 @@ TEST(LanguageBox, DrawsItsThirtyEntriesInGridOrder) {
     for (const GuiDrawCommand& d : w.drawn())
         if (d.kind == Kind::Button && d.rect.y < 0.93f * 1080 && d.rect.y > 0.1f * 1080)
             buttons.push_back(&d);
-    ASSERT_EQ(buttons.size(), 30u);
-    for (size_t i = 0; i < 30; ++i) {
+    ASSERT_EQ(buttons.size(), 32u);
+    for (size_t i = 0; i < 32; ++i) {
         const Entry& e = kGrid[i];
         EXPECT_EQ(buttons[i]->text, kLanguageText[e.locale]) << "entry " << i;
         expectRect(buttons[i]->rect, pixels(w, entryPlace(e)), "entry " + std::to_string(i));
@@ -323,7 +357,8 @@ TEST_P(LanguageChoice, StoresTheLocaleClosesTheBoxAndSaysTheNameAgain) {
     EXPECT_EQ(w.drawnText("Select language"), nullptr) << "the box is gone from the next pass";
 }
 
-INSTANTIATE_TEST_SUITE_P(Entries, LanguageChoice, ::testing::Values(0, 3, 14, 26, 29));
+INSTANTIATE_TEST_SUITE_P(Entries, LanguageChoice,
+                         ::testing::Values(0, 3, 14, kHindiEntry, kThaiEntry, 29, 31));
 
 TEST(LanguageBox, ChoosingRussianSaysTheOpenCardsNameInRussian) {
     GameWorld w;
@@ -352,7 +387,7 @@ TEST(LanguageBox, ChoosingWithNoCardOpenStoresItAndSaysNothing) {
     w.start();
     w.click(centre(w, kLanguageButton));
     w.clearRecords();
-    w.click(centre(w, entryPlace(kGrid[26])));  // 日本人
+    w.click(centre(w, entryPlace(kGrid[kJapaneseEntry])));
     EXPECT_EQ(w.view().localeNumber, 10);
     EXPECT_EQ(w.withEv("prefs").size(), 2u);
     EXPECT_TRUE(w.audioOps().empty());

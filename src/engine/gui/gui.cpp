@@ -1,7 +1,5 @@
 #include "engine/gui/gui.h"
 
-#include "engine/gui/gui_text.h"
-
 namespace engine {
 
 Gui::Gui() {
@@ -79,6 +77,18 @@ int Gui::fitLabelFontSize(GuiRect rect, std::string_view text, int fontSize) con
     if (chain == nullptr) return fontSize;
     return fittingFontSize(*chain, text, fontSize, textArea(GuiDrawCommand::Kind::Label, rect),
                            skin_.label.wordWrap);
+}
+
+GuiTextBounds Gui::measureLabel(GuiRect rect, std::string_view text, int fontSize) const {
+    GuiDrawCommand c;
+    c.kind = GuiDrawCommand::Kind::Label;
+    c.rect = rect;
+    c.text = std::string(text);
+    c.fontSize = fontSize;
+    c.anchor = static_cast<int>(skin_.label.alignment);
+    c.wrap = skin_.label.wordWrap;
+    c.font = skin_.font.get();
+    return layoutControlText(c);
 }
 
 int Gui::fitButtonFontSize(GuiRect rect, std::string_view text, int fontSize) const {

@@ -11,6 +11,7 @@
 
 #include "engine/gui/draw_list.h"
 #include "engine/gui/gui_event.h"
+#include "engine/gui/gui_text.h"
 #include "engine/text/anchor.h"
 #include "engine/texture.h"
 
@@ -75,6 +76,8 @@ public:
     // `fontSize` when it fits as it is, else the largest smaller size that does.
     int fitLabelFontSize(GuiRect rect, std::string_view text, int fontSize) const;
     int fitButtonFontSize(GuiRect rect, std::string_view text, int fontSize) const;
+    // How `text` is laid out in a label at `rect` at `fontSize` with the skin's font and label style.
+    GuiTextBounds measureLabel(GuiRect rect, std::string_view text, int fontSize) const;
 
     // For the engine ---------------------------------------------------------------
     void beginPass(const GuiEvent& event);
