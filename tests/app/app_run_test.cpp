@@ -242,15 +242,17 @@ struct TraceCase {
     std::size_t texts;     // controls with text in the last gui record
 };
 
-std::ostream& operator<<(std::ostream& out, const TraceCase& c) { return out << c.name; }
+std::ostream& operator<<(std::ostream& out, const TraceCase& c) {
+    return out << c.name;
+}
 
 class TracedTextFits : public AppRun, public ::testing::WithParamInterface<TraceCase> {};
 
 TEST_P(TracedTextFits, EveryTextLiesInsideItsControl) {
     const TraceCase& c = GetParam();
     const std::string size = std::to_string(c.width) + "x" + std::to_string(c.height);
-    const RunResult r = run({"--size", size, "--trace-gui", "--seconds", "1.5", "--system-language", c.language},
-                            c.script);
+    const RunResult r =
+        run({"--size", size, "--trace-gui", "--seconds", "1.5", "--system-language", c.language}, c.script);
     ASSERT_EQ(r.status, 0) << r.err;
     const auto records = withEv(r, "gui");
     ASSERT_FALSE(records.empty());
@@ -273,14 +275,14 @@ TEST_P(TracedTextFits, EveryTextLiesInsideItsControl) {
 // The language button lies along the bottom-right edge, the "Credits" button along the bottom-left.
 INSTANTIATE_TEST_SUITE_P(
     Screens, TracedTextFits,
-    ::testing::Values(
-        TraceCase{"LanguageBox800x600", 800, 600, "English", "at 0.5 click 720 591\n", 35},
-        TraceCase{"LanguageBox1280x800", 1280, 800, "German", "at 0.5 click 1152 788\n", 35},
-        TraceCase{"LanguageBox540x1170", 540, 1170, "Vietnamese", "at 0.5 click 486 1152\n", 35},
-        TraceCase{"LanguageBox1920x1080", 1920, 1080, "Thai", "at 0.5 click 1728 1064\n", 35},
-        TraceCase{"CreditsBox540x1170", 540, 1170, "English", "at 0.5 click 54 1152\n", 3},
-        TraceCase{"CreditsBox800x600", 800, 600, "Japanese", "at 0.5 click 80 591\n", 3},
-        TraceCase{"BottomStrip1280x800", 1280, 800, "Vietnamese", "", 2}),
+    ::testing::Values(TraceCase{"LanguageBox800x600", 800, 600, "English", "at 0.5 click 720 591\n", 35},
+                      TraceCase{"LanguageBox1280x800", 1280, 800, "German", "at 0.5 click 1152 788\n", 35},
+                      TraceCase{"LanguageBox540x1170", 540, 1170, "Vietnamese", "at 0.5 click 486 1152\n",
+                                35},
+                      TraceCase{"LanguageBox1920x1080", 1920, 1080, "Thai", "at 0.5 click 1728 1064\n", 35},
+                      TraceCase{"CreditsBox540x1170", 540, 1170, "English", "at 0.5 click 54 1152\n", 3},
+                      TraceCase{"CreditsBox800x600", 800, 600, "Japanese", "at 0.5 click 80 591\n", 3},
+                      TraceCase{"BottomStrip1280x800", 1280, 800, "Vietnamese", "", 2}),
     [](const ::testing::TestParamInfo<TraceCase>& test) { return std::string(test.param.name); });
 
 }  // namespace

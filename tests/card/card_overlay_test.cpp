@@ -5,9 +5,9 @@
 #include <string>
 
 #include "card_scene.h"
-#include "support/text_fit.h"
 #include "data/languages.h"
 #include "data/names_table.h"
+#include "support/text_fit.h"
 
 namespace {
 
@@ -149,7 +149,9 @@ struct NameCase {
     bool shrinks;
 };
 
-std::ostream& operator<<(std::ostream& out, const NameCase& c) { return out << c.label; }
+std::ostream& operator<<(std::ostream& out, const NameCase& c) {
+    return out << c.label;
+}
 
 class CardName : public ::testing::TestWithParam<NameCase> {};
 

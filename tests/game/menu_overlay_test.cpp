@@ -154,7 +154,8 @@ TEST_P(OverlaySizes, RectanglesAndFontSizesFollowTheScreenClass) {
         EXPECT_LT(header->rect.y, static_cast<float>(c.headerOffset)) << "the header moves up";
         EXPECT_GT(header->rect.y, 0.0f);
     } else {
-        expectRect(header->rect, {text->rect.x, static_cast<float>(c.headerOffset), W - 2 * text->rect.x, H - 60},
+        expectRect(header->rect,
+                   {text->rect.x, static_cast<float>(c.headerOffset), W - 2 * text->rect.x, H - 60},
                    "language header");
     }
     const GuiRect headerText = engine::layoutControlText(*header).box;
@@ -190,15 +191,16 @@ TEST_P(OverlaySizes, RectanglesAndFontSizesFollowTheScreenClass) {
     EXPECT_EQ(entries, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Classes, OverlaySizes,
-                         ::testing::Values(SizeClass{{1920, 1080}, 26, 32, 116, 19, 26, 39, 110, true, true},
-                                           SizeClass{{1000, 1000}, 26, 32, 116, 19, 26, 39, 110, true, true},
-                                           SizeClass{{800, 600}, 26, 32, 116, 19, 26, 39, 110, true, true},
-                                           SizeClass{{480, 800}, 15, 18, 67, 11, 15, 22, 63, true, false},
-                                           SizeClass{{540, 1170}, 20, 25, 90, 15, 20, 30, 85, false, false},
-                                           SizeClass{{720, 1280}, 20, 25, 90, 15, 20, 30, 85, false, false},
-                                           SizeClass{{1080, 1920}, 30, 37, 135, 22, 30, 45, 127, false, false},
-                                           SizeClass{{1081, 1920}, 40, 50, 180, 30, 40, 60, 170, true, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Classes, OverlaySizes,
+    ::testing::Values(SizeClass{{1920, 1080}, 26, 32, 116, 19, 26, 39, 110, true, true},
+                      SizeClass{{1000, 1000}, 26, 32, 116, 19, 26, 39, 110, true, true},
+                      SizeClass{{800, 600}, 26, 32, 116, 19, 26, 39, 110, true, true},
+                      SizeClass{{480, 800}, 15, 18, 67, 11, 15, 22, 63, true, false},
+                      SizeClass{{540, 1170}, 20, 25, 90, 15, 20, 30, 85, false, false},
+                      SizeClass{{720, 1280}, 20, 25, 90, 15, 20, 30, 85, false, false},
+                      SizeClass{{1080, 1920}, 30, 37, 135, 22, 30, 45, 127, false, false},
+                      SizeClass{{1081, 1920}, 40, 50, 180, 30, 40, 60, 170, true, false}));
 
 TEST(CreditsBox, OpensAndClosesAndHidesTheLanguageButtonWhileOpen) {
     GameWorld w;

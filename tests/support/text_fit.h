@@ -22,9 +22,9 @@ inline ::testing::AssertionResult textInside(const engine::GuiDrawCommand& c, in
                         t.y + t.height <= r.y + r.height + kTextSlack;
     if (inside && laid.lines >= 1 && laid.lines <= maxLines) return ::testing::AssertionSuccess();
     std::ostringstream out;
-    out << "\"" << c.text << "\" at " << c.fontSize << " px: " << laid.lines << " lines in [" << t.x << ", " << t.y
-        << ", " << t.width << ", " << t.height << "], rectangle [" << r.x << ", " << r.y << ", " << r.width << ", "
-        << r.height << "]";
+    out << "\"" << c.text << "\" at " << c.fontSize << " px: " << laid.lines << " lines in [" << t.x << ", "
+        << t.y << ", " << t.width << ", " << t.height << "], rectangle [" << r.x << ", " << r.y << ", "
+        << r.width << ", " << r.height << "]";
     return ::testing::AssertionFailure() << out.str();
 }
 

@@ -186,13 +186,13 @@ TEST_P(FaceChoice, TakesEveryLetterFromOneFaceThatHasThem) {
     EXPECT_NE(file.find(c.faceName), std::string::npos) << c.text << " came from " << file;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Scripts, FaceChoice,
-    ::testing::Values(FaceCase{"駱駝", "NotoSansCJK"}, FaceCase{"日本人", "NotoSansCJK"},
-                      FaceCase{"中國簡體", "NotoSansCJK"}, FaceCase{"낙타", "NotoSansCJK"},
-                      FaceCase{"한국의", "NotoSansCJK"}, FaceCase{"言語の選択", "NotoSansCJK"},
-                      FaceCase{"Белый медведь", "NotoSans-"},
-                      FaceCase{"čeština", "NotoSans-"}));
+INSTANTIATE_TEST_SUITE_P(Scripts, FaceChoice,
+                         ::testing::Values(FaceCase{"駱駝", "NotoSansCJK"}, FaceCase{"日本人", "NotoSansCJK"},
+                                           FaceCase{"中國簡體", "NotoSansCJK"},
+                                           FaceCase{"낙타", "NotoSansCJK"}, FaceCase{"한국의", "NotoSansCJK"},
+                                           FaceCase{"言語の選択", "NotoSansCJK"},
+                                           FaceCase{"Белый медведь", "NotoSans-"},
+                                           FaceCase{"čeština", "NotoSans-"}));
 
 TEST(FaceChoice, UnknownCharacterFallsBackToTheFirstFaceNotdef) {
     const TextLine line = onlyLine(layoutText(appChain(), "\U0010FFFD", kSize, 0));

@@ -41,8 +41,7 @@ const FontChain& appChain() {
         return loaded;
     }();
     if (!chain) {
-        ADD_FAILURE()
-            << "the default font chain did not load (are the Noto fonts installed?)";
+        ADD_FAILURE() << "the default font chain did not load (are the Noto fonts installed?)";
         std::abort();
     }
     return *chain;

@@ -142,7 +142,8 @@ void shapeSubRun(FaceSet& faces, const RunText& text, const SubRun& sub, bool ri
                         sub.end - sub.begin);
     hb_buffer_set_direction(buffer, rightToLeft ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
     hb_buffer_set_script(buffer, sub.script);
-    hb_buffer_set_language(buffer, languageFor(sub.japanese ? HB_SCRIPT_HIRAGANA : sub.script, sub.vietnamese));
+    hb_buffer_set_language(buffer,
+                           languageFor(sub.japanese ? HB_SCRIPT_HIRAGANA : sub.script, sub.vietnamese));
     hb_shape(faces.shapingFont(sub.face, pixelSize), buffer, nullptr, 0);
 
     unsigned count = 0;
