@@ -1,5 +1,6 @@
 #include "app/app_services.h"
 
+#include <cstdlib>
 #include <utility>
 
 #include "app/ad_services.h"
@@ -34,6 +35,7 @@ ServiceOptions serviceOptions(const Options& o) {
     s.prefsFolder = o.prefsDir;
     s.presetPreferences = o.presetPreferences;
     s.dataPath = dataPathOf(o);
+    s.namesFolder = o.namesDir;
     s.soundDevice = !o.headless;
     s.browser = !o.headless;
     s.speechMode = !o.speechMode.empty() ? o.speechMode : (o.headless ? kHeadlessSpeech : "real");
@@ -70,6 +72,12 @@ std::unique_ptr<AppServices> AppServices::create(engine::Engine& e, const Servic
     services.preferences = self->preferences_.get();
 
     self->setDataFolder(o.dataPath);
+    self->namesFolder_ = std::make_unique<engine::DataFolder>(
+        (o.namesFolder.empty()
+             ? defaultNamesFolder([](const char* name) -> const char* { return std::getenv(name); })
+             : o.namesFolder)
+            .string());
+    services.namesFolder = self->namesFolder_.get();
     self->fetcher_ = std::make_unique<engine::UrlFetcher>();
     services.fetcher = self->fetcher_.get();
 

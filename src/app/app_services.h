@@ -36,6 +36,7 @@ struct ServiceOptions {
     std::filesystem::path prefsFolder;                // empty: the user's configuration folder
     std::vector<PresetPreference> presetPreferences;  // written into the store at once
     std::string dataPath;                             // the data folder: a local folder or a URL
+    std::filesystem::path namesFolder;                // empty: the user's names folder (XDG data)
     bool soundDevice = false;                         // the real sound device; otherwise a silent one
     bool browser = false;             // hand pages to the desktop's browser; otherwise only record them
     std::string speechMode = "real";  // "real" for espeak-ng, otherwise a simulated list (--speech)
@@ -88,6 +89,7 @@ private:
     engine::Engine& engine_;
     std::unique_ptr<engine::PreferenceStore> preferences_;
     std::unique_ptr<engine::DataFolder> dataFolder_;
+    std::unique_ptr<engine::DataFolder> namesFolder_;
     std::unique_ptr<engine::UrlFetcher> fetcher_;
     std::unique_ptr<engine::UrlOpener> urlOpener_;
     engine::RecordingUrlOpener* recordedUrls_ = nullptr;

@@ -61,6 +61,7 @@ const std::vector<OptionHelp>& optionHelp() {
         {"--size", "WxH", "540x1170", "the window size in pixels (default 1280x800)"},
         {"--no-quit", "", "", "classroom mode: Escape and closing the window do not end the app"},
         {"--data", "FOLDER|URL", "/tmp", "the asset pack (default: the installed one)"},
+        {"--names", "FOLDER", "/tmp/names", "your own names files, looked in first (default: XDG data; docs/translating.md)"},
         {"--prefs", "FOLDER", "/tmp", "the folder of the stored language choice (default: XDG config)"},
         {"--headless", "", "", "no window and no sound device; simulated clock, audio and speech"},
         {"--fps", "N", "30", "frames per second of the simulated clock; on the window, a fixed frame time"},
@@ -98,6 +99,16 @@ std::string usageText() {
     }
     text += "\nExit status: 0 normal end, 1 failure to start, 2 bad command line or input script.\n";
     return text;
+}
+
+std::filesystem::path defaultNamesFolder(const GetEnv& getenv) {
+    const std::filesystem::path app = std::filesystem::path("animal-globe") / "names";
+    // The XDG rules ignore a relative XDG_DATA_HOME.
+    const char* xdg = getenv("XDG_DATA_HOME");
+    if (xdg != nullptr && xdg[0] == '/') return std::filesystem::path(xdg) / app;
+    const char* home = getenv("HOME");
+    if (home != nullptr && home[0] != '\0') return std::filesystem::path(home) / ".local" / "share" / app;
+    return std::filesystem::path(".local") / "share" / app;
 }
 
 ParseResult parseOptions(const std::vector<std::string>& args) {
@@ -152,6 +163,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             if (!value(&o.prefsDir) || o.prefsDir.empty()) return fail("--prefs wants a folder");
         } else if (a == "--data") {
             if (!value(&o.dataPath) || o.dataPath.empty()) return fail("--data wants a path or a URL");
+        } else if (a == "--names") {
+            if (!value(&o.namesDir) || o.namesDir.empty()) return fail("--names wants a folder");
         } else if (a == "--system-language") {
             if (!value(&v)) return fail("--system-language wants a language name");
             auto lang = engine::systemLanguageFromName(v);

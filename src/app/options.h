@@ -1,6 +1,8 @@
 #pragma once
 // The command line of animal-globe (see docs in README.md, "Scripted runs").
 
+#include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,6 +33,7 @@ struct Options {
     std::string screenshotFile;
     std::string prefsDir;    // "" the user's XDG configuration folder
     std::string dataPath;    // "" the installed data folder
+    std::string namesDir;    // "" the user's names folder (defaultNamesFolder)
     std::optional<engine::SystemLanguage> systemLanguage;
     std::optional<std::string> osDescription;
     std::optional<unsigned> seed;
@@ -64,5 +67,10 @@ ParseResult parseOptions(const std::vector<std::string>& args);
 std::string usageText();
 const std::vector<OptionHelp>& optionHelp();
 std::string versionText();
+
+// The user's folder of names files: $XDG_DATA_HOME/animal-globe/names, or
+// ~/.local/share/animal-globe/names when XDG_DATA_HOME is unset or relative.
+using GetEnv = std::function<const char*(const char*)>;
+std::filesystem::path defaultNamesFolder(const GetEnv& getenv);
 
 }  // namespace app

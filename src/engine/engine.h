@@ -40,6 +40,7 @@ struct Services {
     SpeechService* speech = nullptr;
     PreferenceStore* preferences = nullptr;
     DataFolder* dataFolder = nullptr;
+    DataFolder* namesFolder = nullptr;  // the user's names files, looked in before the data folder
     UrlFetcher* fetcher = nullptr;
     UrlOpener* urlOpener = nullptr;
     AdNetworkSdk* adNetwork = nullptr;

@@ -46,6 +46,7 @@ void GameController::start() {
     }
     takeSystemLanguage();
     loadLanguage();
+    readXml();
     startRoutine(elementalEffect(), "elementalEffect");
     startRoutine(showInterstitial(), "showInterstitial");
 }

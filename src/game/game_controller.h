@@ -102,8 +102,9 @@ public:
     void onDestroy() override;
     std::string scriptName() const override { return "GameController"; }
 
-    // Loads the names file of the current language into its row (not started by
-    // the app itself; see readXml).
+    // Loads the current language's names file, if there is one, into its row:
+    // from the user's names folder, else from the data folder. Runs at scene
+    // start and after each choice in the language box.
     void readXml();
 
 private:
@@ -122,7 +123,8 @@ private:
     // Timed effect.
     engine::Routine elementalEffect();
     // Names file.
-    engine::Routine extractText(std::string filepath);
+    // Fetches the names file at a URL, then fills `row` from it.
+    engine::Routine extractText(std::string filepath, int row);
     // Ads.
     engine::Routine showInterstitial();
     void onInterstitialLoaded(std::shared_ptr<engine::InterstitialAd> ad,

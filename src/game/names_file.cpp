@@ -1,22 +1,31 @@
-// Replacing the current language's names from its names file in the data folder.
+// Replacing one language's row of the names table from its names file: looked
+// for first in the user's names folder, then in the data folder (a folder or a
+// URL), at <folder prefix>animals_list.xml. A file replaces its row whole or not
+// at all, and only the row of its own folder prefix.
 
-#include <stdexcept>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string_view>
+#include <system_error>
 
+#include "data/languages.h"
 #include "data/names_table.h"
 #include "engine/engine.h"
 #include "engine/services/data_folder.h"
 #include "engine/services/url_fetch.h"
-#include "engine/services/xml.h"
 #include "game/game_controller.h"
-#include "game/names_format.h"
+#include "game/names_import.h"
 
 namespace {
 
-void storeName(std::int32_t localeNumber, size_t i, std::string text) {
-    if (localeNumber < 0 || localeNumber >= data::kLocaleCount || i >= data::kAnimalCount)
-        throw std::out_of_range("names file item " + std::to_string(i) + " outside the names table");
-    GameController::animalName.at(static_cast<size_t>(localeNumber) * data::kAnimalCount + i) =
-        std::move(text);
+namespace fs = std::filesystem;
+
+constexpr std::string_view kNamesFileName = "animals_list.xml";
+
+std::string languageName(int row) {
+    return std::string(data::localeTable().at(static_cast<size_t>(row)).englishName);
 }
 
 // Counts a routine as running for as long as this lives in its frame.
@@ -31,33 +40,112 @@ private:
     int& count_;
 };
 
+// Parses the bytes of the names file at `source` and, when the whole file is
+// sound, stores its names in row `row` from column 0 on; otherwise writes one
+// error line that names the file and its first fault, and changes nothing.
+void applyNamesFile(engine::Log& log, const std::string& source, int row, std::string_view bytes) {
+    const NamesFileParse parse = parseNamesFile(bytes);
+    if (!parse.ok()) {
+        log.error("Names file " + source + ": " + parse.fault->describe() + "; the " + languageName(row) +
+                  " names stay as they were");
+        return;
+    }
+    const auto first =
+        GameController::animalName.begin() + static_cast<std::ptrdiff_t>(row) * data::kAnimalCount;
+    std::copy(parse.names.begin(), parse.names.end(), first);
+    log.debug("Names file " + source + ": " + std::to_string(parse.names.size()) + " " + languageName(row) +
+              " names loaded");
+}
+
+bool liesInside(const fs::path& path, const fs::path& folder) {
+    return std::mismatch(folder.begin(), folder.end(), path.begin(), path.end()).first == folder.end();
+}
+
+struct LocalNamesFile {
+    bool exists = false;
+    std::string bytes;
+    std::string refusal;  // why an existing file is not read; empty when it was read
+};
+
+// Reads the names file at `path` in `folder`. A file whose real place lies
+// outside the folder (through a link), that is no regular file, or that is too
+// large is refused unread.
+LocalNamesFile readLocalNamesFile(const std::string& folder, const std::string& path) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    LocalNamesFile file;
+    if (ec || !fs::exists(status)) return file;
+    file.exists = true;
+    std::error_code folderError;
+    const fs::path real = fs::canonical(path, ec);
+    const fs::path root = fs::canonical(folder, folderError);
+    if (ec || folderError || !liesInside(real, root)) {
+        file.refusal = "leads outside its folder " + folder + "; not read";
+    } else if (!fs::is_regular_file(status)) {
+        file.refusal = "is not a regular file; not read";
+    } else if (fs::file_size(real, ec) > kMaxNamesFileBytes || ec) {
+        file.refusal = "is larger than " + std::to_string(kMaxNamesFileBytes / 1024) + " KiB; not read";
+    } else {
+        std::ifstream in(real, std::ios::binary);
+        file.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (in.bad()) file.refusal = "cannot be read";
+    }
+    return file;
+}
+
 }  // namespace
 
 void GameController::readXml() {
-    engine::DataFolder* folder = engine().services().dataFolder;
-    if (!folder) throw std::runtime_error("no data folder");
-    const std::string path = engine::DataFolder::join(folder->path(), locale + "animals_list.xml");
-    if (path.find("://") != std::string::npos) {
-        startRoutine(extractText(path), "extractText");
+    engine::Log& log = engine().log();
+    const int row = localeNumber;
+    if (row < 0 || row >= data::kLocaleCount) {
+        log.error("No names file for locale number " + std::to_string(row));
         return;
     }
-    if (folder->fileExists(path)) {
-        const engine::XmlDocument document = engine::XmlDocument::loadFile(path);
-        const auto items = document.elementsByName("item");
-        for (size_t i = 0; i < items.size(); ++i)
-            storeName(localeNumber, i, formatNoArguments(items[i].innerText()));
+    // The row's own prefix, not `locale`: a file of another folder never fills this row.
+    const std::string relative =
+        std::string(data::localeTable()[static_cast<size_t>(row)].folderPrefix) + std::string(kNamesFileName);
+    const engine::Services& services = engine().services();
+    for (const engine::DataFolder* folder : {services.namesFolder, services.dataFolder}) {
+        if (!folder) continue;
+        const std::string path = engine::DataFolder::join(folder->path(), relative);
+        if (engine::DataFolder::isUrl(path)) {
+            startRoutine(extractText(path, row), "extractText");
+            return;
+        }
+        const LocalNamesFile file = readLocalNamesFile(folder->path(), path);
+        if (!file.exists) {
+            log.debug("File: " + path + " does not exists");
+            continue;
+        }
+        if (!file.refusal.empty()) {
+            log.error("Names file " + path + " " + file.refusal + "; the " + languageName(row) +
+                      " names stay as they were");
+            return;
+        }
+        applyNamesFile(log, path, row, file.bytes);
         return;
     }
-    engine().log().debug("File: " + path + " does not exists");
 }
 
-engine::Routine GameController::extractText(std::string filepath) {
+engine::Routine GameController::extractText(std::string filepath, int row) {
     const RunCounter running(namesFetchesRunning);
     engine::UrlFetcher* fetcher = engine().services().fetcher;
-    if (!fetcher) throw std::runtime_error("no URL fetch on this device");
+    if (!fetcher) {
+        engine().log().error("Names file " + filepath + ": no URL fetch on this device");
+        co_return;
+    }
     auto request = fetcher->fetch(filepath);
     co_await engine::waitFor(request);
-    const engine::XmlDocument document = engine::XmlDocument::parse(request->text());
-    const auto items = document.elementsByName("item");
-    for (size_t i = 0; i < items.size(); ++i) storeName(localeNumber, i, items[i].innerText());
+    // A file URL that cannot be read and an HTTP "not found" both mean there is no file.
+    const bool missing = request->status() == 404 || request->status() == 410 ||
+                         (request->status() == 0 && filepath.starts_with("file://"));
+    if (!request->ok() && missing) {
+        engine().log().debug("File: " + filepath + " does not exists");
+    } else if (!request->ok()) {
+        engine().log().error("Names file " + filepath + " could not be fetched (" + request->error() +
+                             "); the " + languageName(row) + " names stay as they were");
+    } else {
+        applyNamesFile(engine().log(), filepath, row, request->text());
+    }
 }

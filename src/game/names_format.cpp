@@ -1,8 +1,6 @@
 #include "game/names_format.h"
 
-#include <stdexcept>
-
-std::string formatNoArguments(std::string_view text) {
+std::optional<std::string> formatNoArguments(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (size_t i = 0; i < text.size(); ++i) {
@@ -13,8 +11,7 @@ std::string formatNoArguments(std::string_view text) {
                 ++i;
                 continue;
             }
-            throw std::invalid_argument("format error in names file text \"" + std::string(text) +
-                                        "\": a lone brace or placeholder at position " + std::to_string(i));
+            return std::nullopt;
         }
         out.push_back(c);
     }

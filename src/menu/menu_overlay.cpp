@@ -173,6 +173,7 @@ void GameController::drawLanguageBox() {
             locale = std::string(data::localeTable().at(static_cast<size_t>(entry.locale)).folderPrefix);
             localeNumber = entry.locale;
             saveLanguage();
+            readXml();  // a translator's file edited since is seen at once
             languageBoxAppear = !languageBoxAppear;
             playAnimalName(animalNumber);
         }

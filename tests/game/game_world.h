@@ -81,6 +81,7 @@ public:
         app::ServiceOptions s;
         s.prefsFolder = dir.path() / "prefs";
         s.dataPath = (dir.path() / "data").string();
+        s.namesFolder = dir.path() / "names";
         s.speechMode = o.speech;
         s.systemLanguage = o.language;
         s.operatingSystem = "";

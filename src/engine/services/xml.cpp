@@ -70,6 +70,10 @@ std::string XmlElement::innerText() const {
     return text;
 }
 
+std::ptrdiff_t XmlElement::offset() const {
+    return pugi::xml_node(node_).offset_debug();
+}
+
 XmlDocument::XmlDocument() : document_(std::make_unique<pugi::xml_document>()) {}
 XmlDocument::XmlDocument(XmlDocument&&) noexcept = default;
 XmlDocument& XmlDocument::operator=(XmlDocument&&) noexcept = default;

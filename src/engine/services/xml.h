@@ -34,8 +34,10 @@ class XmlElement {
     // All text inside, nested elements' text and CDATA included, in document
     // order, blanks and line breaks kept.
     std::string innerText() const;
+    // Byte offset of the element's name in the parsed text (just after its '<').
+    std::ptrdiff_t offset() const;
 
-  private:
+private:
     friend class XmlDocument;
     explicit XmlElement(pugi::xml_node_struct* node) : node_(node) {}
     pugi::xml_node_struct* node_;
