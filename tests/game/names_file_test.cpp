@@ -7,11 +7,13 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "data/languages.h"
 #include "data/names_table.h"
 #include "game/names_import.h"
 #include "game_world.h"
@@ -141,6 +143,22 @@ TEST(ParseNamesFile, AFaultIsDescribedWithTheAnimalsKey) {
     EXPECT_EQ((NamesFileFault{105, 102, "more than 101 items"}.describe()),
               "line 105, item 102: more than 101 items");
     EXPECT_EQ((NamesFileFault{0, 0, "no <item> element"}.describe()), "no <item> element");
+}
+
+TEST(ParseNamesFile, EveryExportedFileReadsBackAsItsBuiltInRow) {
+    testutil::TempDir dir;
+    std::string error;
+    ASSERT_TRUE(data::writeNamesFiles(dir.path(), &error, nullptr)) << error;
+    const std::vector<std::string> stored = data::buildStoredNamesTable();
+    for (const data::LocaleInfo& info : data::localeTable()) {
+        const fs::path path = dir.path() / (std::string(info.folderPrefix) + "animals_list.xml");
+        std::ifstream in(path, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const NamesFileParse parse = parseNamesFile(bytes);
+        ASSERT_TRUE(parse.ok()) << path << ": " << parse.fault->describe();
+        const auto row = stored.begin() + info.number * data::kAnimalCount;
+        EXPECT_EQ(parse.names, std::vector<std::string>(row, row + data::kAnimalCount)) << path;
+    }
 }
 
 // ---- The loader -----------------------------------------------------------------------
