@@ -61,7 +61,7 @@ const std::vector<OptionHelp>& optionHelp() {
         {"--size", "WxH", "540x1170", "the window size in pixels (default 1280x800)"},
         {"--no-quit", "", "", "classroom mode: Escape and closing the window do not end the app"},
         {"--data", "FOLDER|URL", "/tmp", "the asset pack (default: the installed one)"},
-        {"--names", "FOLDER", "/tmp/names", "your own names files, looked in first (default: XDG data; docs/translating.md)"},
+        {"--names", "FOLDER", "/tmp/names", "your names files, looked in before --data (default: XDG data)"},
         {"--prefs", "FOLDER", "/tmp", "the folder of the stored language choice (default: XDG config)"},
         {"--headless", "", "", "no window and no sound device; simulated clock, audio and speech"},
         {"--fps", "N", "30", "frames per second of the simulated clock; on the window, a fixed frame time"},
