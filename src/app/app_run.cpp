@@ -270,6 +270,11 @@ std::unique_ptr<Run> startRun(const std::vector<std::string>& args, int* status)
 }
 
 #ifdef __EMSCRIPTEN__
+// Tells the page that the run ended, with its exit status.
+EM_JS(void, webRunEnded, (int status), {
+    if (Module.onRunEnd) Module.onRunEnd(status);
+});
+
 // The browser calls this once per displayed frame. A display faster than 60 Hz
 // skips frames, so that the globe spins as fast as on any other screen.
 void browserFrame(void* arg) {
@@ -284,7 +289,7 @@ void browserFrame(void* arg) {
     emscripten_cancel_main_loop();
     const int status = run->finish(*endReason);
     delete run;
-    EM_ASM({ if (Module.onRunEnd) Module.onRunEnd($0); }, status);
+    webRunEnded(status);
 }
 #endif
 

@@ -14,7 +14,12 @@
 #include "engine/services/preferences.h"
 #include "engine/services/url_fetch.h"
 #include "engine/services/url_opener.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/services/web_url_opener.h"
+#include "engine/speech/web_speech.h"
+#else
 #include "engine/speech/espeak_speech.h"
+#endif
 #include "engine/speech/simulated_speech.h"
 
 namespace app {
@@ -82,7 +87,11 @@ std::unique_ptr<AppServices> AppServices::create(engine::Engine& e, const Servic
     services.fetcher = self->fetcher_.get();
 
     if (o.browser) {
+#ifdef __EMSCRIPTEN__
+        self->urlOpener_ = std::make_unique<engine::WebUrlOpener>(e.log());
+#else
         self->urlOpener_ = std::make_unique<engine::UrlOpener>(e.log());
+#endif
     } else {
         auto recording = std::make_unique<engine::RecordingUrlOpener>(e.log());
         self->recordedUrls_ = recording.get();
@@ -102,8 +111,13 @@ std::unique_ptr<AppServices> AppServices::create(engine::Engine& e, const Servic
 
     engine::SpeechService* speech = nullptr;
     if (o.speechMode == "real") {
+#ifdef __EMSCRIPTEN__
+        (void)speechOutput;  // the browser plays its speech itself
+        self->realSpeech_ = std::make_unique<engine::WebSpeechService>(e.messages(), e.log());
+#else
         self->realSpeech_ =
             std::make_unique<engine::EspeakSpeechService>(e.messages(), e.log(), speechOutput);
+#endif
         speech = self->realSpeech_.get();
     } else {
         std::string why;

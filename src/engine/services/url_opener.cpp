@@ -13,6 +13,7 @@ extern char** environ;
 namespace engine {
 namespace {
 
+#ifndef __EMSCRIPTEN__
 // Waits for the opener in the background so that it leaves no zombie; the
 // browser it starts is not our child.
 void reapInBackground(pid_t pid) {
@@ -25,6 +26,7 @@ void reapInBackground(pid_t pid) {
         // Without a thread the finished opener stays a zombie until we exit.
     }
 }
+#endif
 
 }  // namespace
 
@@ -47,6 +49,10 @@ OpenResult UrlOpener::report(const std::string& url, OpenResult result) {
 }
 
 OpenResult UrlOpener::launch(const std::string& url) {
+#ifdef __EMSCRIPTEN__
+    // The web build opens pages through WebUrlOpener; a browser starts no programs.
+    return {false, "cannot start " + program_ + " in a browser (" + url + ")"};
+#else
     posix_spawnattr_t attributes;
     if (posix_spawnattr_init(&attributes) != 0) return {false, "could not prepare to start " + program_};
     // The opener starts with default signal handling and nothing blocked.
@@ -72,6 +78,7 @@ OpenResult UrlOpener::launch(const std::string& url) {
     }
     reapInBackground(pid);
     return {true, {}};
+#endif
 }
 
 OpenResult RecordingUrlOpener::open(const std::string& url) {

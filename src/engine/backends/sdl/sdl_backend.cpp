@@ -70,7 +70,12 @@ SdlBackend::~SdlBackend() = default;
 
 std::unique_ptr<SdlBackend> SdlBackend::open(const SdlWindowSettings& settings, Log& log,
                                              std::string* error) {
+#ifdef __EMSCRIPTEN__
+    // In a browser the page's canvas is the display, and SDL has one driver for it.
+    const bool driverNamed = true;
+#else
     const bool driverNamed = envSet("SDL_VIDEODRIVER");
+#endif
     if (!driverNamed && !envSet("DISPLAY") && !envSet("WAYLAND_DISPLAY")) {
         *error = kNoDisplay;
         return nullptr;

@@ -1,0 +1,28 @@
+#include "engine/services/web_url_opener.h"
+
+#include <emscripten.h>
+
+namespace engine {
+
+namespace {
+
+// 1 when the browser took the address. With "noopener" window.open answers null
+// even when the tab opened, so only an exception counts as a refusal.
+EM_JS(int, webOpenTab, (const char* address), {
+    try {
+        window.open(UTF8ToString(address), "_blank", "noopener,noreferrer");
+        return 1;
+    } catch (e) {
+        return 0;
+    }
+});
+
+}  // namespace
+
+OpenResult WebUrlOpener::open(const std::string& url) {
+    OpenResult result = check(url);
+    if (result.opened && !webOpenTab(url.c_str())) result = {false, "the browser refused to open a tab"};
+    return report(url, std::move(result));
+}
+
+}  // namespace engine

@@ -1,0 +1,208 @@
+// Runs the web build's page in headless Chromium and reports what it printed.
+// Serves a folder on 127.0.0.1 (a port of the system's choosing), starts
+// Chromium with a fresh profile, drives it over the DevTools protocol: opens the
+// page with a command line (and an input script) in the query string, waits for
+// the run to end or for some seconds, can click the canvas, takes a screenshot.
+//
+// node --experimental-websocket tests/web/page_driver.mjs --root build/web
+//      [--args "--headless --seconds 5 --trace -"] [--input FILE]
+//      [--wait-end SECONDS | --wait SECONDS] [--click X,Y@SECONDS]...
+//      [--screenshot FILE] [--trace FILE] [--size WxH] [--chromium PATH] [--console]
+// The page's warnings and errors go to standard error; --console adds its log lines.
+// Exit status: 0 when the page ran (and the run ended with status 0, when
+// waited for), 1 otherwise, with the reason on standard error.
+
+import {spawn} from "node:child_process";
+import {createServer} from "node:http";
+import {mkdtempSync, readFileSync, rmSync, writeFileSync, existsSync, statSync} from "node:fs";
+import {tmpdir} from "node:os";
+import {extname, join, resolve, normalize, sep} from "node:path";
+
+function parseArgs(argv) {
+  const o = {root: "build/web", args: "", clicks: [], size: "1280x800", chromium: process.env.CHROMIUM || ""};
+  for (let i = 0; i < argv.length; ++i) {
+    const a = argv[i];
+    const next = () => {
+      if (i + 1 >= argv.length) throw new Error(a + " needs a value");
+      return argv[++i];
+    };
+    if (a === "--root") o.root = next();
+    else if (a === "--args") o.args = next();
+    else if (a === "--input") o.input = next();
+    else if (a === "--wait-end") o.waitEnd = Number(next());
+    else if (a === "--wait") o.wait = Number(next());
+    else if (a === "--click") {
+      const m = next().match(/^(\d+),(\d+)@([\d.]+)$/);
+      if (!m) throw new Error("--click wants X,Y@SECONDS");
+      o.clicks.push({x: Number(m[1]), y: Number(m[2]), at: Number(m[3])});
+    } else if (a === "--screenshot") o.screenshot = next();
+    else if (a === "--trace") o.trace = next();
+    else if (a === "--size") o.size = next();
+    else if (a === "--chromium") o.chromium = next();
+    else if (a === "--console") o.console = true;
+    else throw new Error("unknown option " + a);
+  }
+  return o;
+}
+
+const kTypes = {".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm",
+                ".data": "application/octet-stream", ".json": "application/json"};
+
+// A static server for one folder; only files inside it are served.
+function serve(root) {
+  const base = resolve(root);
+  const server = createServer((req, res) => {
+    const path = decodeURIComponent(new URL(req.url, "http://127.0.0.1").pathname);
+    const file = normalize(join(base, path === "/" ? "index.html" : path));
+    if (!(file === base || file.startsWith(base + sep)) || !existsSync(file) || !statSync(file).isFile()) {
+      res.writeHead(404);
+      res.end();
+      return;
+    }
+    res.writeHead(200, {"Content-Type": kTypes[extname(file)] || "application/octet-stream"});
+    res.end(readFileSync(file));
+  });
+  return new Promise((ok) => server.listen(0, "127.0.0.1", () => ok(server)));
+}
+
+function findChromium(given) {
+  if (given) return given;
+  for (const dir of (process.env.PATH || "").split(":")) {
+    for (const name of ["chromium", "chromium-browser", "google-chrome"]) {
+      const p = join(dir, name);
+      if (existsSync(p)) return p;
+    }
+  }
+  throw new Error("no chromium on PATH (set CHROMIUM or --chromium)");
+}
+
+const sleep = (ms) => new Promise((ok) => setTimeout(ok, ms));
+
+async function startChromium(path, size) {
+  const profile = mkdtempSync(join(tmpdir(), "globe-chromium-"));
+  const [w, h] = size.split("x");
+  const flags = ["--headless=new", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
+                 "--disable-gpu-sandbox", "--no-first-run", "--disable-background-networking",
+                 "--disable-component-update", "--disable-sync", "--disable-quic", "--mute-audio",
+                 "--autoplay-policy=no-user-gesture-required", `--window-size=${w},${h}`,
+                 `--user-data-dir=${profile}`, "--remote-debugging-port=0", "about:blank"];
+  // Chromium refuses to start as root inside its sandbox.
+  if (process.getuid?.() === 0) flags.unshift("--no-sandbox");
+  const child = spawn(path, flags, {stdio: ["ignore", "ignore", "pipe"]});
+  let port = null;
+  for (let i = 0; i < 200 && port === null; ++i) {
+    await sleep(100);
+    const f = join(profile, "DevToolsActivePort");
+    if (existsSync(f)) port = Number(readFileSync(f, "utf8").split("\n")[0]);
+  }
+  if (port === null) throw new Error("chromium did not open its DevTools port");
+  return {child, profile, port};
+}
+
+class Session {
+  constructor(ws) {
+    this.ws = ws;
+    this.next = 1;
+    this.waiting = new Map();
+    ws.onmessage = (e) => {
+      const msg = JSON.parse(e.data);
+      if (msg.method === "Runtime.consoleAPICalled" && this.onConsole) {
+        this.onConsole(msg.params.type, msg.params.args.map((a) => a.value ?? a.description ?? "").join(" "));
+      } else if (msg.method === "Runtime.exceptionThrown" && this.onConsole) {
+        const d = msg.params.exceptionDetails;
+        this.onConsole("exception", (d.exception && d.exception.description) || d.text);
+      }
+      if (msg.id && this.waiting.has(msg.id)) {
+        const {ok, fail} = this.waiting.get(msg.id);
+        this.waiting.delete(msg.id);
+        msg.error ? fail(new Error(msg.error.message)) : ok(msg.result);
+      }
+    };
+  }
+  send(method, params = {}) {
+    const id = this.next++;
+    this.ws.send(JSON.stringify({id, method, params}));
+    return new Promise((ok, fail) => this.waiting.set(id, {ok, fail}));
+  }
+  async evaluate(expression) {
+    const r = await this.send("Runtime.evaluate", {expression, returnByValue: true});
+    return r.result.value;
+  }
+}
+
+async function main() {
+  const o = parseArgs(process.argv.slice(2));
+  const server = await serve(o.root);
+  const chromium = await startChromium(findChromium(o.chromium), o.size);
+  let status = 0;
+  try {
+    const targets = await (await fetch(`http://127.0.0.1:${chromium.port}/json/list`)).json();
+    const page = targets.find((t) => t.type === "page");
+    const ws = new WebSocket(page.webSocketDebuggerUrl);
+    await new Promise((ok, fail) => { ws.onopen = ok; ws.onerror = fail; });
+    const s = new Session(ws);
+    // The page's warnings and errors (the app's standard error) go to ours.
+    s.onConsole = (type, text) => {
+      if (type !== "log" || o.console) process.stderr.write(`page ${type}: ${text}\n`);
+    };
+    await s.send("Runtime.enable");
+    const [w, h] = o.size.split("x").map(Number);
+    await s.send("Emulation.setDeviceMetricsOverride", {width: w, height: h, deviceScaleFactor: 1, mobile: false});
+    const query = new URLSearchParams();
+    if (o.args) query.set("args", o.args);
+    if (o.input) query.set("input", readFileSync(o.input, "utf8"));
+    const url = `http://127.0.0.1:${server.address().port}/index.html?${query}`;
+    await s.send("Page.navigate", {url});
+
+    // Waits until the app's frames run (the loading screen is gone).
+    const started = Date.now();
+    while (!(await s.evaluate("typeof Module !== 'undefined' && Module.calledRun === true"))) {
+      if (Date.now() - started > 60000) throw new Error("the page did not start within 60 s");
+      await sleep(100);
+    }
+    const t0 = Date.now();
+    for (const c of [...o.clicks].sort((a, b) => a.at - b.at)) {
+      const wait = t0 + c.at * 1000 - Date.now();
+      if (wait > 0) await sleep(wait);
+      for (const type of ["mousePressed", "mouseReleased"]) {
+        await s.send("Input.dispatchMouseEvent", {type, x: c.x, y: c.y, button: "left", clickCount: 1});
+        await sleep(50);
+      }
+    }
+    if (o.waitEnd !== undefined) {
+      while ((await s.evaluate("window.globeEnded")) === null) {
+        if (Date.now() - t0 > o.waitEnd * 1000) throw new Error(`the run did not end within ${o.waitEnd} s`);
+        await sleep(100);
+      }
+      const ended = await s.evaluate("window.globeEnded");
+      if (ended !== 0) {
+        process.stderr.write(`page_driver: the app ended with status ${ended}\n`);
+        status = 1;
+      }
+    } else if (o.wait !== undefined) {
+      const wait = t0 + o.wait * 1000 - Date.now();
+      if (wait > 0) await sleep(wait);
+    }
+    const failure = await s.evaluate("document.getElementById('loading').classList.contains('failed') ? " +
+                                     "document.getElementById('what').textContent : ''");
+    if (failure) throw new Error(failure);
+    const output = await s.evaluate("window.globeOutput.join('\\n')");
+    if (o.trace) writeFileSync(o.trace, output ? output + "\n" : "");
+    if (o.screenshot) {
+      const shot = await s.send("Page.captureScreenshot", {format: "png"});
+      writeFileSync(o.screenshot, Buffer.from(shot.data, "base64"));
+    }
+    ws.close();
+  } catch (e) {
+    process.stderr.write("page_driver: " + e.message + "\n");
+    status = 1;
+  } finally {
+    chromium.child.kill("SIGKILL");
+    server.close();
+    await sleep(200);
+    rmSync(chromium.profile, {recursive: true, force: true});
+  }
+  process.exit(status);
+}
+
+main();
