@@ -1,11 +1,13 @@
 // The animals' picture sources: every picture the committed manifest names
-// resolves and draws, and the SVG path reads and reports like the others.
+// resolves and draws, every drawing of assets/art is one of them, and the SVG
+// path reads and reports like the others.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -32,7 +34,9 @@ TEST(PictureSources, EveryAnimalsPictureResolvesAndDraws) {
     const pack::EmojiFont emoji("/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf");
     const pack::IconSets icons(GLOBE_ICON_SETS_DIR, sets);
     const pack::PictureSources sources{emoji, icons, GLOBE_ART_DIR};
+    std::set<std::string> drawings;
     for (const auto& a : animals) {
+        if (const std::string art = pack::artFileName(a.picture); !art.empty()) drawings.insert(art);
         std::string error;
         const pack::Image picture = pack::loadPicture(a.picture, sources, &error);
         ASSERT_FALSE(picture.empty()) << a.index << " " << a.key << ": " << error;
@@ -40,6 +44,12 @@ TEST(PictureSources, EveryAnimalsPictureResolvesAndDraws) {
         const pack::Rect ink = pack::opaqueBounds(picture, 0.5f);
         EXPECT_GT(static_cast<double>(ink.w) * ink.h, 0.1 * picture.width() * picture.height())
             << a.index << " " << a.key << " (" << a.picture << ") draws almost nothing";
+    }
+    // A drawing that no animal uses is a leftover (or a typo in the manifest).
+    for (const auto& entry : fs::directory_iterator(GLOBE_ART_DIR)) {
+        if (entry.path().extension() != ".svg") continue;
+        EXPECT_EQ(drawings.count(entry.path().filename().string()), 1u)
+            << entry.path().filename() << " in assets/art is no animal's picture";
     }
 }
 
