@@ -1,8 +1,12 @@
 #include "credits.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <sstream>
+
+#include "data/languages.h"
+#include "pack_steps.h"
 
 namespace pack {
 
@@ -48,6 +52,28 @@ std::string listOf(const std::vector<std::pair<std::string, std::string>>& used,
     return out;
 }
 
+// "English, German, ... and Indonesian": the languages of the names rows, in
+// locale order, each once ("Chinese" for both of its scripts).
+std::string spokenLanguages(const std::vector<SourceRow>& sources) {
+    std::vector<int> locales;
+    for (const SourceRow& s : sources) {
+        if (s.use != "names" || !s.file.starts_with("names/") || !s.file.ends_with("/")) continue;
+        if (const auto locale = localeOfNamesFolder(s.file.substr(6, s.file.size() - 7)))
+            locales.push_back(*locale);
+    }
+    std::sort(locales.begin(), locales.end());
+    std::vector<std::string> names;
+    for (const int locale : locales) {
+        const std::string_view english = data::localeTable()[static_cast<size_t>(locale)].englishName;
+        const std::string name(english.substr(0, english.find(" (")));
+        if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+    }
+    std::string out;
+    for (size_t i = 0; i < names.size(); ++i)
+        out += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
+    return out;
+}
+
 }  // namespace
 
 std::string creditsText(const std::vector<AnimalRow>& animals, const std::vector<SourceRow>& sources) {
@@ -65,7 +91,11 @@ std::string creditsText(const std::vector<AnimalRow>& animals, const std::vector
     text << "Thank you to everyone who made the pictures, sounds, voices and letters of this app!\n\n";
     text << "Animal pictures: " << listOf(pictures, true) << ".\n";
     text << "Animal calls: " << listOf(calls, true) << ".\n";
-    if (!voices.empty()) text << "Spoken names: " << listOf(voices, false) << ".\n";
+    if (!voices.empty()) {
+        const std::string languages = spokenLanguages(sources);
+        text << "Spoken names" << (languages.empty() ? "" : " in " + languages) << ": "
+             << listOf(voices, false) << ".\n";
+    }
     if (!globe.empty()) text << "The Earth: " << listOf(globe, false) << ".\n";
     if (!fonts.empty()) text << "Letters: " << listOf(fonts, false) << ".\n";
     text << "\nTap \"Credits\" on an animal's card to see where its picture comes from.\n";

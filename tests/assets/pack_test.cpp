@@ -236,6 +236,9 @@ TEST(AssetPack, CarriesItsManifestsAndCredits) {
     for (const char* source : {"Fluent Emoji", "Tux Paint", "eSpeak NG", "NASA", "Noto Sans"}) {
         EXPECT_NE(credits.find(source), std::string::npos) << "credits.txt does not name " << source;
     }
+    // The voice of every recorded language is named with it.
+    EXPECT_NE(credits.find("Spoken names in English, German, French, Spanish"), std::string::npos) << credits;
+    EXPECT_NE(credits.find("Hungarian and Indonesian: eSpeak NG (GPL-3+)."), std::string::npos) << credits;
     // CREDITS: a row per animal and per other file, each ending in its licence column.
     std::istringstream table(readText(kPack / "CREDITS"));
     int animalRows = 0;
