@@ -40,7 +40,8 @@ set(GLOBE_CONTACT_SHEET ${CMAKE_BINARY_DIR}/pack-contact-sheet.png)
 set(pack_stamp ${CMAKE_BINARY_DIR}/pack.stamp)
 file(GLOB art_files CONFIGURE_DEPENDS ${GLOBE_ART_DIR}/*.svg)
 set(pack_inputs ${CMAKE_CURRENT_SOURCE_DIR}/animals.tsv ${CMAKE_CURRENT_SOURCE_DIR}/sources.tsv
-                ${CMAKE_CURRENT_SOURCE_DIR}/settings.ini ${CMAKE_CURRENT_SOURCE_DIR}/package-lock.json
+                ${CMAKE_CURRENT_SOURCE_DIR}/settings.ini ${CMAKE_CURRENT_SOURCE_DIR}/privacy.txt
+                ${CMAKE_CURRENT_SOURCE_DIR}/package-lock.json
                 ${CMAKE_CURRENT_SOURCE_DIR}/pronunciations.tsv
                 ${art_files})
 set(pack_args --animals ${CMAKE_CURRENT_SOURCE_DIR}/animals.tsv --sources ${CMAKE_CURRENT_SOURCE_DIR}/sources.tsv
@@ -58,6 +59,7 @@ add_custom_command(
   BYPRODUCTS ${GLOBE_CONTACT_SHEET}
   COMMAND asset_pack_tool ${pack_args}
   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/settings.ini ${GLOBE_ASSET_PACK_DIR}/settings.ini
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/privacy.txt ${GLOBE_ASSET_PACK_DIR}/privacy.txt
   COMMAND ${CMAKE_COMMAND} -E touch ${pack_stamp}
   DEPENDS asset_pack_tool ${pack_inputs}
   COMMENT "Building the asset pack in ${GLOBE_ASSET_PACK_DIR}"

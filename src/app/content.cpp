@@ -158,6 +158,11 @@ std::unique_ptr<SceneContent> loadContent(const ContentOptions& o, engine::Log& 
     std::stringstream text;
     text << credits.rdbuf();
     c->creditsText = text.str();
+    std::ifstream privacy(pack / "privacy.txt");
+    if (!privacy) log.error("The pack has no privacy.txt: the privacy box stays empty");
+    std::stringstream statement;
+    statement << privacy.rdbuf();
+    c->privacyText = statement.str();
     return c;
 }
 
@@ -183,6 +188,7 @@ std::unique_ptr<SceneContent> generatedContent(double clipSeconds) {
         c->creditPages[u] = "https://example.org/animal-globe/pictures/" + std::to_string(i);
     }
     c->creditsText = "Animal Globe";
+    c->privacyText = "Animal Globe collects nothing and sends nothing.";
     c->generated = true;
     return c;
 }

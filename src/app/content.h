@@ -44,6 +44,7 @@ struct SceneContent {
     engine::TexturePtr earth, background, buttonName, buttonVoice, creditsBox, exitButton, nameBox;
     std::shared_ptr<const engine::text::FontChain> font;      // the menu and the names
     std::string creditsText;
+    std::string privacyText;  // the pack's privacy.txt
     bool generated = false;  // made up for a headless run without a pack
 };
 

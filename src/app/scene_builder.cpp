@@ -180,6 +180,7 @@ void addController(engine::Scene& scene, const SceneContent& c, const SceneSetti
     gc.buttonAnimalNameTexture = c.buttonName;
     gc.buttonAnimalVoiceTexture = c.buttonVoice;
     gc.creditsText = c.creditsText;
+    gc.privacyText = c.privacyText;
     gc.elemental_effect = timedEffects;
 }
 

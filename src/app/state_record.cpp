@@ -63,7 +63,9 @@ Json stateRecord(engine::Engine& engine) {
                                                   {"creditsBoxAppear", v.creditsBoxAppear},
                                                   {"languageBoxAppear", v.languageBoxAppear},
                                                   {"creditsButtonAppear", v.creditsButtonAppear},
-                                                  {"languageButtonAppear", v.languageButtonAppear}}));
+                                                  {"languageButtonAppear", v.languageButtonAppear},
+                                                  {"parentGateOpen", v.parentGateOpen},
+                                                  {"privacyBoxAppear", v.privacyBoxAppear}}));
         }
     }
 

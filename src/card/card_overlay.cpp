@@ -38,7 +38,8 @@ void AnimalCardController::onGui() {
         // The bottom strip is thin on wide screens: the text shrinks to stay inside its button.
         const engine::GuiRect credits = guiRectFromViewport(e, 0, 0.97f, 0.2f, 1);
         skin.button.fontSize = gui.fitButtonFontSize(credits, setupGuiContent.text, skin.button.fontSize);
-        if (gui.button(credits, setupGuiContent)) e.openUrl(creditURL.at(static_cast<size_t>(AnimalNumber)));
+        if (gui.button(credits, setupGuiContent))
+            controller().openAfterParentGate(creditURL.at(static_cast<size_t>(AnimalNumber)));
     }
     if (!showAnimalName) return;
 

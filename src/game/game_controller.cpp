@@ -86,5 +86,7 @@ GameController::View GameController::view() const {
             _selectedLocale,
             elemental.exists(),
             interstitialAd != nullptr,
-            namesFetchesRunning};
+            namesFetchesRunning,
+            parentGate.isOpen(),
+            privacyBoxAppear};
 }

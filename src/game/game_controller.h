@@ -16,6 +16,7 @@
 #include "engine/object.h"
 #include "engine/script.h"
 #include "engine/texture.h"
+#include "menu/parent_gate.h"
 
 namespace engine::text {
 class FontChain;
@@ -56,6 +57,7 @@ public:
     engine::TexturePtr buttonAnimalNameTexture;
     engine::TexturePtr buttonAnimalVoiceTexture;
     std::string creditsText;
+    std::string privacyText;  // the privacy statement shipped with the app
     std::vector<engine::Object*> elemental_effect;  // templates of the timed effect
     // Settings held beside the scene fields: the second ad SDK's game identifier
     // and the privacy-policy page.
@@ -69,7 +71,10 @@ public:
     std::string getAnimalName(int ind) const;
     void playAnimalName(int ind);
     void playAnimalVoice(int ind);
-    bool isMenuOpen() const { return languageBoxAppear || creditsBoxAppear; }
+    bool isMenuOpen() const { return languageBoxAppear || creditsBoxAppear || parentGate.isOpen() || privacyBoxAppear; }
+    // Opens the web page once a grown-up has passed the parent gate.
+    void openAfterParentGate(const std::string& url);
+    bool isParentGateOpen() const { return parentGate.isOpen(); }
     void setCreditsButtonVisibility(bool v);
     engine::TexturePtr getAnimalNameBoxTexture() const { return animalNameBoxTexture; }
     engine::TexturePtr getAnimalNameTexture() const { return buttonAnimalNameTexture; }
@@ -92,6 +97,7 @@ public:
         bool hasElemental;
         bool hasInterstitialAd;
         int namesFetchesRunning;  // extractText runs waiting for or reading their fetch
+        bool parentGateOpen, privacyBoxAppear;
     };
     View view() const;
 
@@ -147,6 +153,17 @@ private:
     // The exit button of either box: true when it was clicked.
     bool boxExitButton();
     engine::GuiRect rectFromViewport(float x0, float y0, float x1, float y1) const;
+    // The parent gate and the privacy box (gated_boxes.cpp). drawGatedBoxes
+    // draws whichever is up and answers whether one was; it then covers the screen.
+    bool drawGatedBoxes();
+    void drawParentGate();
+    void drawPrivacyBox();
+    void askForPrivacyStatement();
+    engine::GuiRect parentGateRing() const;
+    // Escape: closes the gate or the privacy box; false when neither is up.
+    bool closeGatedBox();
+    // The app's own words in the current language (English when untranslated).
+    std::string tr(const std::string& english) const { return english; }
 
     std::shared_ptr<engine::InterstitialAd> interstitialAd;
     std::int32_t shownInterstitials = 0;
@@ -162,6 +179,8 @@ private:
     bool creditsBoxAppear = false;
     bool creditsButtonAppear = true;
     bool privacyBoxAppear = false;
+    ParentGate parentGate;
+    std::string gateUrl;  // opened when the gate is passed; "" shows the privacy box
     engine::GuiContent setupGuiContent;
     engine::GuiStyle style;
     engine::Vec3 pointMax{0, 0, 0};

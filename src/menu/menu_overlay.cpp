@@ -32,6 +32,7 @@ engine::GuiRect GameController::rectFromViewport(float x0, float y0, float x1, f
 
 void GameController::update() {
     if (!engine().input().keyDown(engine::Key::Escape)) return;
+    if (closeGatedBox()) return;  // the gate or the privacy box goes first
     if (languageBoxAppear) {
         languageBoxAppear = false;
     } else if (creditsBoxAppear) {
@@ -43,6 +44,7 @@ void GameController::onGui() {
     engine::Gui& gui = engine().gui();
     engine::GuiSkin& skin = gui.skin();
     const float s = textScale();
+    if (drawGatedBoxes()) return;
 
     // The two buttons of the bottom strip: their text shrinks where the strip is thinner than its line.
     skin.font = myFont_Iw;
@@ -133,7 +135,7 @@ void GameController::drawCreditsBox() {
     const engine::GuiRect privacy = rectFromViewport(0, 0.96f, 0.3f, 1);
     const engine::GuiEvent& event = gui.currentEvent();
     if (event.type == engine::GuiEventType::MouseUp && privacy.contains(event.mousePosition))
-        engine().openUrl(privacyPolicyUrl);
+        askForPrivacyStatement();
     gui.setEnabled(true);
     // The link's text stays wholly inside the frame: clear of its left and bottom
     // edges, wrapped and shrunk where the strip is narrow. The tap area is the whole strip.

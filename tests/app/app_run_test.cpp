@@ -286,3 +286,22 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<TraceCase>& test) { return std::string(test.param.name); });
 
 }  // namespace
+
+namespace {
+
+TEST_F(AppRun, AScriptedTapOnThePrivacyLinkOpensOnlyTheGateAndAHoldOpensTheStatement) {
+    // 1280 x 800: "Credits" at the bottom left, the privacy link beside it, the
+    // gate's ring in the middle of the screen.
+    const std::string script =
+        "at 0.5 tap 128 788\nat 1 tap 300 785\nat 1.5 snapshot\n"
+        "at 2 mouse-down left 640 400\nat 5.2 mouse-up left 640 400\nat 5.5 snapshot\n";
+    const RunResult r = run({"--seconds", "6"}, script);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto states = withEv(r, "state");
+    ASSERT_EQ(states.size(), 3u);
+    EXPECT_NE(states[0].find(R"("parentGateOpen":true,"privacyBoxAppear":false)"), std::string::npos) << states[0];
+    EXPECT_NE(states[1].find(R"("parentGateOpen":false,"privacyBoxAppear":true)"), std::string::npos) << states[1];
+    EXPECT_TRUE(withEv(r, "url").empty());
+}
+
+}  // namespace

@@ -305,13 +305,22 @@ TEST(CardOverlay, PictureButtonsSayTheNameAndPlayTheCallOnEveryPress) {
     EXPECT_TRUE(scene.card(n).view().showAnimalName) << "the buttons leave the card open";
 }
 
-TEST(CardOverlay, CreditsButtonOpensThisAnimalsCreditPage) {
+TEST(CardOverlay, CreditsButtonOpensThisAnimalsCreditPageBehindTheParentGate) {
     CardScene scene({1080, 2340});
     const int n = scene.openCentralCard();
     const GuiRect credits = scene.after->cardCommands.at(0).rect;
     ASSERT_FALSE(scene.rayHitsCard(n, centre(credits)));
     scene.tap(centre(credits));
+    EXPECT_TRUE(scene.recordsOf("url").empty()) << "one tap opens nothing";
+    ASSERT_TRUE(scene.controller().isParentGateOpen());
 
+    // A grown-up holds the ring in the middle of the screen for three seconds.
+    const engine::Vec2 ring{540, 1170};
+    scene.machine.touchDown(0, ring);
+    scene.machine.runUntil(scene.engine.clock() + 3.2);
+    scene.liftAt(ring);
+    scene.machine.steps(2);
+    EXPECT_FALSE(scene.controller().isParentGateOpen());
     const auto urls = scene.recordsOf("url");
     ASSERT_EQ(urls.size(), 1u);
     EXPECT_EQ(urls[0].field("url"), scene.content->creditPages.at(static_cast<size_t>(n)));

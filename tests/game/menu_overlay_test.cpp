@@ -249,6 +249,8 @@ struct Release {
 
 class PrivacyLink : public ::testing::TestWithParam<Release> {};
 
+// A release on the privacy link opens the parent gate in front of the
+// statement (parent_gate_test.cpp); nothing leaves the app at that tap.
 TEST_P(PrivacyLink, OpensOnAReleaseInsideItsRectangle) {
     const Release c = GetParam();
     GameWorld w;
@@ -259,14 +261,8 @@ TEST_P(PrivacyLink, OpensOnAReleaseInsideItsRectangle) {
     // Away from the "Credits" button, which covers the link's left part lower down.
     const engine::Vec2 p{r.x + c.x * r.width, r.y + c.y * r.height};
     w.click(p);
-    const auto urls = w.withEv("url");
-    if (c.opens) {
-        ASSERT_EQ(urls.size(), 1u) << c.what;
-        EXPECT_EQ(urls[0].text("url"), "https://animal-globe.example.org/privacy");
-        EXPECT_EQ(urls[0].fields.find("opened")->dump(), "true");
-    } else {
-        EXPECT_TRUE(urls.empty()) << c.what;
-    }
+    EXPECT_TRUE(w.withEv("url").empty()) << c.what;
+    EXPECT_EQ(w.view().parentGateOpen, c.opens) << c.what;
     EXPECT_TRUE(w.view().creditsBoxAppear) << c.what;
 }
 
@@ -283,15 +279,16 @@ TEST(PrivacyLink, NeedsARelease) {
     const engine::Vec2 link{0.25f * 1920, 0.98f * 1080};
     w.machine.mouseUp(0, link);  // box closed: nothing
     w.frame();
-    EXPECT_TRUE(w.withEv("url").empty()) << "opened while the credits box is closed";
+    EXPECT_FALSE(w.view().parentGateOpen) << "opened while the credits box is closed";
 
     w.click(centre(w, kCreditsButton));
     w.machine.mouseDown(0, link);  // a press alone: nothing
     w.frames(3);
-    EXPECT_TRUE(w.withEv("url").empty()) << "opened on a press";
+    EXPECT_FALSE(w.view().parentGateOpen) << "opened on a press";
     w.machine.mouseUp(0, link);
     w.frame();
-    EXPECT_EQ(w.withEv("url").size(), 1u);
+    EXPECT_TRUE(w.view().parentGateOpen);
+    EXPECT_TRUE(w.withEv("url").empty());
 }
 
 TEST(PrivacyLink, ClosingTheBoxWithTheCreditsButtonDoesNotOpenIt) {
@@ -300,7 +297,7 @@ TEST(PrivacyLink, ClosingTheBoxWithTheCreditsButtonDoesNotOpenIt) {
     w.click(centre(w, kCreditsButton));
     w.click(centre(w, kCreditsButton));  // inside the link's rectangle too
     EXPECT_FALSE(w.view().creditsBoxAppear);
-    EXPECT_TRUE(w.withEv("url").empty());
+    EXPECT_FALSE(w.view().parentGateOpen);
 }
 
 TEST(LanguageBox, DrawsAllThirtyTwoEntriesInGridOrder) {

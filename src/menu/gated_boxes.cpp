@@ -1,0 +1,106 @@
+// The parent gate and the privacy box of the controller's menu overlay. Links
+// out of the app (a card's "Credits" page) and the privacy statement open only
+// after the gate is passed; while the gate or the privacy box is up it covers
+// the whole screen and takes every press.
+
+#include "engine/engine.h"
+#include "game/game_controller.h"
+#include "game/screen.h"
+
+namespace {
+constexpr engine::Color kBlue{0, 0, 1, 1};
+constexpr engine::Color kWhite{1, 1, 1, 1};
+}  // namespace
+
+void GameController::openAfterParentGate(const std::string& url) {
+    gateUrl = url;
+    parentGate.open();
+}
+
+bool GameController::closeGatedBox() {
+    if (parentGate.isOpen()) {
+        parentGate.close();
+        return true;
+    }
+    if (privacyBoxAppear) {
+        privacyBoxAppear = false;
+        return true;
+    }
+    return false;
+}
+
+void GameController::askForPrivacyStatement() {
+    // A web page given in the settings opens in the browser; otherwise the
+    // statement shipped with the app shows in its own box.
+    openAfterParentGate(privacyPolicyUrl);
+}
+
+engine::GuiRect GameController::parentGateRing() const {
+    const float side = 0.4f * std::min(screenWidth, screenHeight);
+    return {(screenWidth - side) / 2, (screenHeight - side) / 2, side, side};
+}
+
+bool GameController::drawGatedBoxes() {
+    if (parentGate.isOpen()) {
+        drawParentGate();
+        return true;
+    }
+    if (privacyBoxAppear) {
+        drawPrivacyBox();
+        return true;
+    }
+    return false;
+}
+
+void GameController::drawParentGate() {
+    engine::Engine& e = engine();
+    engine::Gui& gui = e.gui();
+    engine::GuiSkin& skin = gui.skin();
+    const float s = textScale();
+    skin.font = myFont_Iw;
+
+    // The exit button comes first so that it can take its press; the gate then
+    // takes every other pointer event.
+    const engine::GuiRect box = drawBoxBackground(30);
+    if (boxExitButton()) {
+        parentGate.close();
+        return;
+    }
+    const engine::GuiRect ring = parentGateRing();
+    if (parentGate.handle(gui.currentEvent(), ring, e.clock()) == ParentGate::Result::Passed) {
+        if (gateUrl.empty()) {
+            privacyBoxAppear = true;
+        } else {
+            e.openUrl(gateUrl);
+        }
+        return;
+    }
+
+    skin.label.alignment = engine::TextAnchor::UpperCenter;
+    skin.label.fontSize = scaledSize(30, s);
+    gui.label(boxTextRect(box, 85), tr("For grown-ups: press and hold the circle"));
+
+    gui.setContentColor(kWhite);
+    setupGuiContent.text = "";
+    setupGuiContent.image = parentGate.ringPicture(e.clock());
+    gui.label(ring, setupGuiContent);
+    setupGuiContent.image = nullptr;
+    gui.setContentColor(kBlue);
+    skin.label.alignment = engine::TextAnchor::MiddleCenter;
+    skin.label.fontSize = scaledSize(60, s);
+    gui.label(ring, std::to_string(parentGate.secondsLeft(e.clock())));
+}
+
+void GameController::drawPrivacyBox() {
+    engine::Gui& gui = engine().gui();
+    engine::GuiSkin& skin = gui.skin();
+    skin.font = myFont_Iw;
+    const engine::GuiRect box = drawBoxBackground(25);
+    gui.label(boxTextRect(box, 90), tr(privacyText));
+    if (boxExitButton()) privacyBoxAppear = false;
+    // Nothing under the box reacts to a press on it.
+    engine::GuiEvent& event = gui.currentEvent();
+    if (event.type == engine::GuiEventType::MouseDown || event.type == engine::GuiEventType::MouseUp ||
+        event.type == engine::GuiEventType::MouseDrag)
+        event.use();
+}

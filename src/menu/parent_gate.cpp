@@ -1,0 +1,115 @@
+#include "menu/parent_gate.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+
+namespace {
+
+// 0 outside [a, b], 1 well inside, a soft edge one pixel wide.
+float band(float x, float a, float b) {
+    return std::clamp(x - a + 0.5f, 0.0f, 1.0f) * std::clamp(b - x + 0.5f, 0.0f, 1.0f);
+}
+
+}  // namespace
+
+void ParentGate::open() {
+    open_ = true;
+    holding_ = false;
+}
+
+void ParentGate::close() {
+    open_ = false;
+    holding_ = false;
+}
+
+ParentGate::Result ParentGate::handle(engine::GuiEvent& event, const engine::GuiRect& ring, double clock) {
+    if (!open_) return Result::Waiting;
+    using Type = engine::GuiEventType;
+    switch (event.type) {
+        case Type::MouseDown:
+            if (ring.contains(event.mousePosition)) {
+                holding_ = true;
+                holdStart_ = clock;
+            }
+            event.use();
+            break;
+        case Type::MouseDrag:
+            if (!ring.contains(event.mousePosition)) holding_ = false;
+            event.use();
+            break;
+        case Type::MouseUp:
+            holding_ = false;
+            event.use();
+            break;
+        default:
+            break;
+    }
+    if (holding_ && clock - holdStart_ >= kHoldSeconds) {
+        close();
+        return Result::Passed;
+    }
+    return Result::Waiting;
+}
+
+double ParentGate::progress(double clock) const {
+    if (!holding_) return 0;
+    return std::clamp((clock - holdStart_) / kHoldSeconds, 0.0, 1.0);
+}
+
+int ParentGate::secondsLeft(double clock) const {
+    const double left = kHoldSeconds * (1 - progress(clock));
+    return std::clamp(static_cast<int>(std::ceil(left - 1e-9)), 1, static_cast<int>(kHoldSeconds));
+}
+
+engine::TexturePtr ParentGate::ringPicture(double clock) {
+    const int step = static_cast<int>(std::floor(progress(clock) * kRingSteps));
+    engine::TexturePtr& ring = rings_.at(static_cast<size_t>(step));
+    if (!ring) ring = makeRingPicture(static_cast<double>(step) / kRingSteps, 192);
+    return ring;
+}
+
+engine::TexturePtr makeRingPicture(double fraction, int size) {
+    auto t = std::make_shared<engine::Texture>();
+    t->name = "parent-gate-ring-" + std::to_string(static_cast<int>(std::lround(fraction * 100)));
+    t->width = size;
+    t->height = size;
+    t->rgba.assign(static_cast<size_t>(size) * static_cast<size_t>(size) * 4, 0);
+    const float c = static_cast<float>(size) / 2;
+    const float outer = c - 4;
+    const float inner = outer * 0.62f;
+    constexpr float kTwoPi = 6.28318530718f;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const float dx = static_cast<float>(x) + 0.5f - c;
+            const float dy = static_cast<float>(y) + 0.5f - c;
+            const float r = std::sqrt(dx * dx + dy * dy);
+            // Clockwise from the top, 0 to 1.
+            float turn = std::atan2(dx, -dy) / kTwoPi;
+            if (turn < 0) turn += 1;
+            const float ringCover = band(r, inner, outer);
+            const float centreCover = band(r, 0, inner * 0.78f);
+            const bool onRing = r > (inner + inner * 0.78f) / 2;
+            const bool filled = onRing && turn < static_cast<float>(fraction);
+            // Track: pale blue; filled arc: green; centre disc: white.
+            float red = 1, green = 1, blue = 1;
+            if (filled) {
+                red = 0.22f;
+                green = 0.72f;
+                blue = 0.28f;
+            } else if (onRing) {
+                red = 0.86f;
+                green = 0.90f;
+                blue = 0.96f;
+            }
+            const float alpha = std::max(ringCover, centreCover);
+            const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(size) + static_cast<size_t>(x)) * 4;
+            t->rgba[i + 0] = static_cast<std::uint8_t>(std::lround(red * 255));
+            t->rgba[i + 1] = static_cast<std::uint8_t>(std::lround(green * 255));
+            t->rgba[i + 2] = static_cast<std::uint8_t>(std::lround(blue * 255));
+            t->rgba[i + 3] = static_cast<std::uint8_t>(std::lround(alpha * 255));
+        }
+    }
+    return t;
+}
