@@ -16,7 +16,7 @@ const NameRow kCzechNames = nameRow(
     "kondor",                         //   2 Condor
     "liška",                          //   3 Fox
     "ještěrka",                       //   4 Lizard
-    "damán",                          //   5 Hyrax
+    "daman",                          //   5 Hyrax
     "leguán",                         //   6 Iguana
     "korálovka",                      //   7 King snake
     "lama",                           //   8 Lama
@@ -395,7 +395,7 @@ const NameRow kSlovenianNames = nameRow(
     "Slon",                           //  69 Elephant
     "Tukan",                          //  70 Toucan
     "Gorila",                         //  71 Gorilla
-    "Jastreb",                        //  72 Hawk
+    "Kragulj",                        //  72 Hawk
     "Jaguar",                         //  73 Jaguar
     "Leopard",                        //  74 Leopard
     "Opica",                          //  75 Monkey

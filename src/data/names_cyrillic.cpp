@@ -237,7 +237,7 @@ const NameRow kUkrainianNames = nameRow(
     "морська зірка",                  //  15 Starfish
     "тюлень",                         //  16 Seal
     "морж",                           //  17 Walrus
-    "їжак",                           //  18 Sea urchin
+    "морський їжак",                  //  18 Sea urchin
     "краб",                           //  19 Crab
     "устриця",                        //  20 Oyster
     "актинія",                        //  21 Sea anemone

@@ -407,7 +407,7 @@ const NameRow kChineseTraditionalNames = nameRow(
     "角馬",                           //  81 Gnu
     "狒狒",                           //  82 Baboon
     "獵豹",                           //  83 Cheetah
-    "狼",                             //  84 Coyote
+    "郊狼",                           //  84 Coyote
     "長頸鹿",                         //  85 Giraffe
     "河馬",                           //  86 Hippo
     "鬣狗",                           //  87 Hyena

@@ -331,7 +331,7 @@ const NameRow kRomanianNames = nameRow(
     "daman",                          //   5 Hyrax
     "iguană",                         //   6 Iguana
     "șarpe-rege",                     //   7 King snake
-    "lamă",                           //   8 Lama
+    "lama",                           //   8 Lama
     "orix",                           //   9 Oryx
     "scorpion",                       //  10 Scorpion
     "păianjen",                       //  11 Spider
@@ -341,7 +341,7 @@ const NameRow kRomanianNames = nameRow(
     "stea de mare",                   //  15 Starfish
     "focă",                           //  16 Seal
     "morsă",                          //  17 Walrus
-    "arici",                          //  18 Sea urchin
+    "arici de mare",                  //  18 Sea urchin
     "crab",                           //  19 Crab
     "stridie",                        //  20 Oyster
     "anemonă de mare",                //  21 Sea anemone

@@ -67,7 +67,7 @@ const NameRow kHindiNames = nameRow(
     "हिरण",                           //  53 Deer
     "चूहा",                            //  54 Mouse
     "गिलहरी",                         //  55 Squirrel
-    "हाथी",                           //  56 Hedgehog
+    "झाऊ चूहा",                        //  56 Hedgehog
     "भेड़िया",                          //  57 Wolf
     "भालू",                            //  58 Bear
     "छछूंदर",                           //  59 Mole
@@ -111,7 +111,7 @@ const NameRow kHindiNames = nameRow(
     "पांडा",                           //  97 Panda
     "मक्खी",                           //  98 Fly
     "शुतुरमुर्ग",                         //  99 Ostrich
-    "हथाी");                          // 100 Elephant
+    "हाथी");                          // 100 Elephant
 
 // Vietnamese (locale 17).
 const NameRow kVietnameseNames = nameRow(
@@ -219,7 +219,7 @@ const NameRow kVietnameseNames = nameRow(
 
 // Thai (locale 27).
 const NameRow kThaiNames = nameRow(
-    "คาเมล",                          //   0 Camel
+    "อูฐ",                            //   0 Camel
     "กิ้งก่าคาเมเลียน",                   //   1 Chameleon
     "แร้งคอนดอร์",                      //   2 Condor
     "สุนัขจิ้งจอก",                       //   3 Fox
@@ -335,13 +335,13 @@ const NameRow kIndonesianNames = nameRow(
     "oriks",                          //   9 Oryx
     "kalajengking",                   //  10 Scorpion
     "laba-laba",                      //  11 Spider
-    "penyu",                          //  12 Turtle
+    "kura-kura",                      //  12 Turtle
     "burung nasar",                   //  13 Vulture
     "keledai liar",                   //  14 Wild ass
     "bintang laut",                   //  15 Starfish
     "anjing laut",                    //  16 Seal
     "walrus",                         //  17 Walrus
-    "landak",                         //  18 Sea urchin
+    "bulu babi",                      //  18 Sea urchin
     "kepiting",                       //  19 Crab
     "tiram",                          //  20 Oyster
     "anemon laut",                    //  21 Sea anemone
@@ -366,7 +366,7 @@ const NameRow kIndonesianNames = nameRow(
     "kambing",                        //  40 Goat
     "kuda",                           //  41 Horse
     "kelinci",                        //  42 Rabbit
-    "ayam",                           //  43 Rooster
+    "ayam jantan",                    //  43 Rooster
     "domba",                          //  44 Sheep
     "kalkun",                         //  45 Turkey
     "babi",                           //  46 Pig

@@ -83,8 +83,8 @@ TEST_F(NamesExport, EnglishLiesAtTheTopAndRightToLeftRowsAreWrittenReversed) {
     } cases[] = {
         {"animals_list.xml", 0, "Camel"},          {"animals_list.xml", 100, "Elephant"},
         {"de/animals_list.xml", 100, "Elefant"},   {"iw/animals_list.xml", 0, "למג"},
-        {"ar/animals_list.xml", 18, "رحبلا ذفنق"}, {"hi/animals_list.xml", 100, "हथाी"},
-        {"zh-TW/animals_list.xml", 84, "狼"},
+        {"ar/animals_list.xml", 18, "رحبلا ذفنق"}, {"hi/animals_list.xml", 56, "झाऊ चूहा"},
+        {"zh-TW/animals_list.xml", 84, "郊狼"},
     };
     for (const auto& c : cases) {
         pugi::xml_document doc;

@@ -195,7 +195,7 @@ const FixedCell kColumnZero[] = {
     {10, 0, "ラクダ"},  {11, 0, "낙타"},   {12, 0, "Kameel"}, {13, 0, "wielbłąd"}, {14, 0, "верблюд"},
     {15, 0, "骆驼"},    {16, 0, "ऊँट"},     {17, 0, "Lạc đà"}, {18, 0, "لمجلا"},    {19, 0, "Deve"},
     {20, 0, "cămilă"},  {21, 0, "Ťava"},   {22, 0, "камила"}, {23, 0, "Velblod"},  {24, 0, "вярблюд"},
-    {25, 0, "Kamel"},   {26, 0, "Kamel"},  {27, 0, "คาเมล"},  {28, 0, "kameli"},   {29, 0, "teve"},
+    {25, 0, "Kamel"},   {26, 0, "Kamel"},  {27, 0, "อูฐ"}  ,  {28, 0, "kameli"},   {29, 0, "teve"},
     {30, 0, "unta"},    {31, 0, "駱駝"},
 };
 
@@ -203,43 +203,44 @@ const FixedCell kFixedCells[] = {
     // Hebrew and Arabic are stored reversed, a text of several words as a whole.
     {7, 18, "םי דופיק"},
     {18, 18, "رحبلا ذفنق"},
-    // The two rows whose second elephant differs from the first.
+    // The one row whose second elephant differs from the first (a kanji beside the kana).
     {10, 69, "ゾウ"},
     {10, 100, "象"},
     {16, 69, "हाथी"},
-    {16, 100, "हथाी"},
+    {16, 100, "हाथी"},
     {1, 100, "Elefant"},
-    // Words that two or more animals share.
-    {14, 18, "їжак"},
-    {14, 56, "їжак"},
+    // Words that two animals share because they name both.
     {15, 9, "羚羊"},
     {15, 80, "羚羊"},
-    {16, 56, "हाथी"},
     {18, 2, "رسن"},
     {18, 13, "رسن"},
     {19, 2, "Akbaba"},
     {19, 13, "Akbaba"},
     {20, 13, "vultur"},
     {20, 49, "vultur"},
-    {20, 18, "arici"},
-    {20, 56, "arici"},
     {21, 14, "Somár"},
     {21, 37, "Somár"},
-    {23, 13, "Jastreb"},
-    {23, 72, "Jastreb"},
-    {30, 12, "penyu"},
-    {30, 28, "penyu"},
-    {30, 18, "landak"},
     {30, 47, "landak"},
     {30, 56, "landak"},
-    {30, 34, "ayam"},
-    {30, 43, "ayam"},
     {30, 49, "elang"},
     {30, 72, "elang"},
     {31, 9, "羚羊"},
     {31, 80, "羚羊"},
+    // Words that named another animal (or no word), and the animal's own word.
+    {14, 18, "морський їжак"},
+    {14, 56, "їжак"},
+    {16, 56, "झाऊ चूहा"},
+    {20, 18, "arici de mare"},
+    {20, 56, "arici"},
+    {23, 13, "Jastreb"},
+    {23, 72, "Kragulj"},
+    {30, 12, "kura-kura"},
+    {30, 28, "penyu"},
+    {30, 18, "bulu babi"},
+    {30, 34, "ayam"},
+    {30, 43, "ayam jantan"},
     {31, 57, "狼"},
-    {31, 84, "狼"},
+    {31, 84, "郊狼"},
 };
 
 TEST(NamesTable, FixedCellsHoldTheirExactStoredText) {
@@ -274,9 +275,9 @@ TEST(NamesTable, EnglishRowIsTheKeyList) {
     }
 }
 
-TEST(NamesTable, SecondElephantEqualsTheFirstExceptInJapaneseAndHindi) {
+TEST(NamesTable, SecondElephantEqualsTheFirstExceptInJapanese) {
     for (int r = 0; r < kLocaleCount; ++r) {
-        if (r == 10 || r == 16) {
+        if (r == 10) {
             EXPECT_NE(stored(r, 100), stored(r, 69)) << "row " << r;
         } else {
             EXPECT_EQ(stored(r, 100), stored(r, 69)) << "row " << r;
@@ -290,21 +291,18 @@ TEST(NamesTable, NamesRepeatOnlyWhereTheTableSharesThem) {
     using Groups = std::set<std::set<int>>;
     const std::map<int, Groups> shared = {
         {10, {}},
-        {14, {{18, 56}}},
         {15, {{9, 80}}},
-        {16, {{56, 69}}},
         {18, {{2, 13}}},
         {19, {{2, 13}}},
-        {20, {{13, 49}, {18, 56}}},
+        {20, {{13, 49}}},
         {21, {{14, 37}}},
-        {23, {{13, 72}}},
-        {30, {{12, 28}, {18, 47, 56}, {34, 43}, {49, 72}}},
-        {31, {{9, 80}, {57, 84}}},
+        {30, {{47, 56}, {49, 72}}},
+        {31, {{9, 80}}},
     };
     for (int r = 0; r < kLocaleCount; ++r) {
         Groups expected;
         if (const auto it = shared.find(r); it != shared.end()) expected = it->second;
-        if (r != 10 && r != 16) expected.insert({69, 100});
+        if (r != 10) expected.insert({69, 100});
 
         std::map<std::string_view, std::set<int>> where;
         for (int c = 0; c < kAnimalCount; ++c) where[data::readingOrderName(r, c)].insert(c);

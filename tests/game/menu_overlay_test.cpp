@@ -58,7 +58,7 @@ constexpr int kThaiEntry = 26;
 constexpr int kHindiEntry = 16;
 const char* const kLanguageText[32] = {
     "English",   "Deutsch",    "français", "español", "português",  "italiano",  "русский",     "תירבע",
-    "български", "čeština",    "日本人",   "한국의",  "Nederlands", "polski",    "Український", "中國簡體",
+    "български", "čeština",    "日本語",   "한국어",  "Nederlands", "polski",    "Український", "简体中文",
     "हिन्दी",     "tiếng Việt", "ةيبرعلا",  "Türk",    "română",     "slovenský", "Српски",      "Slovenski",
     "беларускі", "svenska",    "dansk",    "ไทย",     "suomi",      "magyar",    "Indonesia",   "中國傳統"};
 const char* const kPrefix[32] = {"",    "de/", "fr/", "es/", "pt/", "it/", "ru/", "iw/",
@@ -175,7 +175,7 @@ TEST_P(OverlaySizes, RectanglesAndFontSizesFollowTheScreenClass) {
             expectRect(d.rect, {0, 0, W, H}, "box");
             EXPECT_EQ(d.color, (engine::Color{0, 0, 1, 1}));
         }
-        if (d.kind == Kind::Button && d.text == "日本人") {
+        if (d.kind == Kind::Button && d.text == "日本語") {
             ++entries;
             EXPECT_LE(d.fontSize, c.language);
             EXPECT_TRUE(testutil::textInside(d));
