@@ -117,11 +117,4 @@ Camera* Scene::mainCamera() const {
     return nullptr;
 }
 
-std::vector<Object*> Scene::objects() const {
-    std::vector<Object*> out;
-    out.reserve(objects_.size());
-    for (const auto& o : objects_) out.push_back(o.get());
-    return out;
-}
-
 }  // namespace engine

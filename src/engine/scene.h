@@ -1,6 +1,8 @@
 #pragma once
 // The objects of the running scene, and the templates they can be copied from.
 
+#include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -11,6 +13,41 @@
 namespace engine {
 
 class Engine;
+class Scene;
+
+// The live objects of a scene as they stood when the range was taken, without
+// copying the list: objects created while it is walked are not visited (they
+// are appended after its end), and destroyed ones stay in place until the end
+// of the frame, marked. Walking it after the end-of-frame sweep is a mistake.
+class ObjectRange {
+public:
+    class Iterator {
+    public:
+        Iterator(const std::vector<std::shared_ptr<Object>>* list, std::size_t index) : list_(list), index_(index) {}
+        Object* operator*() const { return (*list_)[index_].get(); }
+        Iterator& operator++() {
+            ++index_;
+            return *this;
+        }
+        // A list cleared under the walk ends it.
+        bool operator==(const Iterator& other) const {
+            return std::min(index_, list_->size()) == std::min(other.index_, list_->size());
+        }
+
+    private:
+        const std::vector<std::shared_ptr<Object>>* list_;
+        std::size_t index_;
+    };
+
+    explicit ObjectRange(const std::vector<std::shared_ptr<Object>>& list) : list_(&list), end_(list.size()) {}
+    Iterator begin() const { return {list_, 0}; }
+    Iterator end() const { return {list_, end_}; }
+    std::size_t size() const { return end_; }
+
+private:
+    const std::vector<std::shared_ptr<Object>>* list_;
+    std::size_t end_;
+};
 
 class Scene {
 public:
@@ -39,8 +76,8 @@ public:
     Camera* mainCamera() const;
     Object* mainCameraObject() const { return findWithTag("MainCamera"); }
 
-    // Live (not template) objects in creation order.
-    std::vector<Object*> objects() const;
+    // Live (not template) objects in creation order; see ObjectRange.
+    ObjectRange objects() const { return ObjectRange(objects_); }
     size_t size() const { return objects_.size(); }
     Engine& engine() const { return engine_; }
 

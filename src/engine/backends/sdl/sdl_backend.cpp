@@ -40,7 +40,9 @@ struct SdlBackend::State {
     Vec2 size{0, 0};
     bool closed = false;
     bool vsync = false;
-    bool pacing = true;
+    bool paced = true;    // the display alone would show more than kMaxFps frames a second
+    bool pacing = true;   // tests and benchmarks turn it off
+    double due = 0;       // when the current frame was due (seconds of the clock)
     Uint64 start = 0;
     Uint64 lastFrame = 0;
     double fixedFrameTime = 0;
@@ -140,6 +142,13 @@ std::unique_ptr<SdlBackend> SdlBackend::open(const SdlWindowSettings& settings, 
     }
     // An offscreen surface accepts an interval but has no display to wait for.
     state->vsync = settings.vsync && SDL_GL_GetSwapInterval() != 0 && !invisibleDriver(driver);
+    // Waiting for a display of up to 60 Hz already keeps the rate; a faster one
+    // (120 Hz, 144 Hz), one whose rate is unknown, or no vsync needs the timer.
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(state->window);
+    const bool slowDisplay = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 &&
+                             mode.refresh_rate > 0 && mode.refresh_rate <= kMaxFps;
+    state->paced = !(state->vsync && slowDisplay);
 
     state->renderer = gl::Renderer::create(log, error);
     if (!state->renderer) return nullptr;
@@ -155,15 +164,21 @@ Vec2 SdlBackend::screenSize() const {
 
 double SdlBackend::beginFrame(std::vector<InputEvent>& events) {
     State& s = *state_;
-    if (!s.vsync && s.pacing && s.fixedFrameTime <= 0 && s.frames > 0) {
-        const double due = s.seconds(s.lastFrame) + 1.0 / kPacedFps;
+    if (s.paced && s.pacing && s.fixedFrameTime <= 0 && s.frames > 0) {
+        // Each frame is due one period after the last one was due, so a sleep that
+        // wakes early or late does not change the rate; after a stall the count restarts.
+        const double period = 1.0 / kMaxFps;
         const double now = s.seconds(SDL_GetPerformanceCounter());
-        if (due > now) SDL_Delay(static_cast<Uint32>((due - now) * 1000.0));
+        s.due = now > s.due + period ? now : s.due + period;
+        if (s.due > now) SDL_Delay(static_cast<Uint32>((s.due - now) * 1000.0));
     }
     s.lastFrame = SDL_GetPerformanceCounter();
     // The clock starts with the first frame, so loading the scene's content
     // after the window opened does not eat into the first timed waits.
-    if (s.frames == 0) s.start = s.lastFrame;
+    if (s.frames == 0) {
+        s.start = s.lastFrame;
+        s.due = 0;
+    }
 
     SDL_Event e;
     while (SDL_PollEvent(&e) != 0) {

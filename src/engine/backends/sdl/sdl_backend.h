@@ -19,13 +19,15 @@ struct SdlWindowSettings {
     Vec2 size{1280, 800};     // window pixels
     bool fullscreen = false;  // the whole desktop; the size then follows the screen
     std::string title = "Animal Globe";
-    bool vsync = true;  // wait for the display when it can; otherwise frames are paced at kPacedFps
+    bool vsync = true;  // wait for the display when it can; frames never come faster than kMaxFps
 };
 
 class SdlBackend final : public Backend {
 public:
-    // Without vsync, frames are spaced to this rate so an idle app does not spin.
-    static constexpr double kPacedFps = 60.0;
+    // The most frames a second, on any display: the globe turns by a set angle
+    // every frame, so a 120 Hz or 144 Hz screen would otherwise spin it faster;
+    // without vsync it also keeps an idle app from spinning the CPU.
+    static constexpr double kMaxFps = 60.0;
 
     // Opens the window; null with a message that says what is missing (no display,
     // no ES 3.0 context, shaders that do not build).
@@ -46,7 +48,7 @@ public:
     // For tests and benchmarks ------------------------------------------------------
     // Each frame's clock then moves by exactly `seconds` (0: the wall clock again).
     void setFixedFrameTime(double seconds);
-    // Turns frame pacing off (or on again) when there is no vsync.
+    // Turns the kMaxFps pacing off (or on again).
     void setPacing(bool on);
     // Waits until the GPU has drawn everything asked of it.
     void finish();
