@@ -23,12 +23,12 @@ set(GLOBE_ART_DIR ${CMAKE_CURRENT_SOURCE_DIR}/art)
 add_library(asset_pack_core STATIC
   tools/card.cpp tools/contact_sheet.cpp tools/credits.cpp tools/credits_table.cpp tools/draw.cpp tools/emoji.cpp
   tools/icon_sets.cpp tools/image.cpp tools/manifest.cpp tools/pack_animals.cpp tools/pack_builder.cpp
-  tools/pack_names.cpp tools/pack_sources.cpp tools/picture_source.cpp tools/pronunciations.cpp
+  tools/pack_names.cpp tools/pack_sources.cpp tools/picture_source.cpp tools/prepared.cpp tools/pronunciations.cpp
   tools/sound.cpp tools/speech.cpp tools/svg.cpp tools/synth.cpp tools/ui_art.cpp)
 target_include_directories(asset_pack_core PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/tools
                            PRIVATE ${ESPEAK_NG_INCLUDE_DIR})
 target_link_libraries(asset_pack_core
-  PUBLIC globe_data ${STB_LIBRARY} Freetype::Freetype PkgConfig::HARFBUZZ ${ESPEAK_NG_LIBRARY} Threads::Threads
+  PUBLIC globe_data engine_picture ${STB_LIBRARY} Freetype::Freetype PkgConfig::HARFBUZZ ${ESPEAK_NG_LIBRARY} Threads::Threads
          PkgConfig::RSVG
   PRIVATE globe_warnings nlohmann_json::nlohmann_json)
 

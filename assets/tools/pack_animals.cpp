@@ -3,6 +3,7 @@
 
 #include "card.h"
 #include "pack_steps.h"
+#include "prepared.h"
 #include "synth.h"
 
 namespace pack {
@@ -31,7 +32,10 @@ bool makeAnimalPicture(const AnimalRow& animal, const PictureSources& pictures, 
     }
     const Image touched = applyTouch(source, animal.touch, static_cast<uint64_t>(animal.index) + 1);
     Image made = makeCard(touched, animal.habitat);
-    if (!savePng(made, dir / "pictures" / (threeDigits(animal.index) + ".png"), error)) return false;
+    const std::filesystem::path png = dir / "pictures" / (threeDigits(animal.index) + ".png");
+    if (!savePng(made, png, error) ||
+        !writePreparedLevels(png, preparedPath(png), kCardLayerSize, kCardLayerSize, error))
+        return false;
     if (card != nullptr) *card = std::move(made);
     return true;
 }

@@ -2,6 +2,7 @@
 #include <system_error>
 
 #include "pack_steps.h"
+#include "prepared.h"
 #include "ui_art.h"
 
 namespace pack {
@@ -49,6 +50,8 @@ bool makeSourceFiles(const std::vector<SourceRow>& sources, const fs::path& dir,
         } else {
             ok = linkOrCopy(s.source, target, &error);
         }
+        // The globe's and the sky's levels, ready for upload.
+        if (ok && s.use == "texture") ok = writePreparedLevels(target, preparedPath(target), 0, 0, &error);
         if (!ok) {
             log << "error: " << s.file << ": " << error << "\n";
             return false;

@@ -2,22 +2,91 @@
 
 #include <stb/stb_image.h>
 
+#include <filesystem>
+
+#include "engine/picture/picture_file.h"
+
 namespace engine {
 
-TexturePtr loadTexture(const std::string& path, std::string* error) {
+namespace {
+
+bool decode(const std::string& path, Pixels* out, std::string* error) {
     int w = 0, h = 0, n = 0;
     unsigned char* pixels = stbi_load(path.c_str(), &w, &h, &n, 4);
     if (!pixels) {
         if (error) *error = "cannot read picture " + path + ": " + stbi_failure_reason();
-        return nullptr;
+        return false;
     }
+    out->width = w;
+    out->height = h;
+    out->rgba.assign(pixels, pixels + static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+    stbi_image_free(pixels);
+    return true;
+}
+
+}  // namespace
+
+TexturePtr loadTexture(const std::string& path, std::string* error) {
+    Pixels pixels;
+    if (!decode(path, &pixels, error)) return nullptr;
     auto texture = std::make_shared<Texture>();
     texture->name = path;
-    texture->width = w;
-    texture->height = h;
-    texture->rgba.assign(pixels, pixels + static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
-    stbi_image_free(pixels);
+    texture->width = pixels.width;
+    texture->height = pixels.height;
+    texture->rgba = std::move(pixels.rgba);
     return texture;
+}
+
+TexturePtr openTexture(const std::string& path, const std::string& preparedPath, std::string* error) {
+    auto texture = std::make_shared<Texture>();
+    texture->name = path;
+    std::error_code ec;
+    if (!preparedPath.empty() && std::filesystem::exists(preparedPath, ec)) {
+        PreparedSize size;
+        if (!readPreparedSize(preparedPath, &size, error)) return nullptr;
+        texture->preparedFile = preparedPath;
+        texture->width = size.width;
+        texture->height = size.height;
+    }
+    int w = 0, h = 0, n = 0;
+    if (stbi_info(path.c_str(), &w, &h, &n) != 0) {
+        texture->file = path;
+        texture->width = w;
+        texture->height = h;
+    } else if (texture->preparedFile.empty()) {
+        if (error) *error = "cannot read picture " + path + ": " + stbi_failure_reason();
+        return nullptr;
+    }
+    return texture;
+}
+
+bool textureLevels(const Texture& picture, int width, int height, std::vector<Pixels>* levels,
+                   std::string* error) {
+    if (width <= 0 || height <= 0) {
+        if (error) *error = "picture " + picture.name + " asked for at no size";
+        return false;
+    }
+    std::string why;
+    if (!picture.preparedFile.empty()) {
+        PreparedSize size;
+        if (readPreparedSize(picture.preparedFile, &size, &why) && size.width == width &&
+            size.height == height && readPreparedPicture(picture.preparedFile, levels, &why))
+            return true;
+    }
+    Pixels straight;
+    if (!picture.rgba.empty()) {
+        straight = {picture.width, picture.height, picture.rgba};
+    } else if (!picture.file.empty()) {
+        if (!decode(picture.file, &straight, &why)) straight = {};
+    }
+    if (!hasValidPixels(straight)) {
+        if (error)
+            *error =
+                "picture " + picture.name + " has no usable pixels" + (why.empty() ? "" : " (" + why + ")");
+        return false;
+    }
+    *levels = uploadLevels(std::move(straight), width, height);
+    return true;
 }
 
 }  // namespace engine

@@ -1,10 +1,14 @@
 #pragma once
-// A 2D picture: RGBA8 pixels kept in memory, uploaded by a renderer on first use.
+// A 2D picture, uploaded by a renderer on first use: either pixels kept in
+// memory, or files that the renderer reads only when it uploads the picture,
+// so that no decoded copy stays in memory afterwards.
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/picture/picture_pixels.h"
 
 namespace engine {
 
@@ -12,13 +16,29 @@ struct Texture {
     std::string name;  // asset name, for traces and logs
     int width = 0;
     int height = 0;
-    std::vector<std::uint8_t> rgba;  // width * height * 4 bytes, top row first
+    std::vector<std::uint8_t> rgba;  // width * height * 4 bytes, top row first; empty when read from `file`
+    std::string file;                // the picture (PNG or JPEG), read when it is uploaded
+    std::string preparedFile;        // optional: its levels ready for upload at one size (picture_file.h)
     mutable std::uint32_t rendererId = 0;  // set by the renderer that uploaded it
 };
 
 using TexturePtr = std::shared_ptr<const Texture>;
 
-// Loads a PNG or JPEG file; returns null and fills `error` when it cannot.
+// Loads a PNG or JPEG file into memory; returns null and fills `error` when it cannot.
 TexturePtr loadTexture(const std::string& path, std::string* error);
+
+// A picture read from its files when a renderer uploads it: `path` (PNG or
+// JPEG) and, when `preparedPath` names an existing file, its prepared levels
+// (at the picture's size, or at the card-layer size). Only the headers are read
+// now, for the size (the picture's; the prepared one's when `path` is missing);
+// null with a reason when neither file gives one.
+TexturePtr openTexture(const std::string& path, const std::string& preparedPath, std::string* error);
+
+// The levels a renderer uploads for the picture drawn at width x height: the
+// prepared file's when it holds that size, else made from the pixels
+// (premultiplied, resampled, mipmapped). May run on any thread. False with a
+// reason when the picture has no usable pixels.
+bool textureLevels(const Texture& picture, int width, int height, std::vector<Pixels>* levels,
+                   std::string* error);
 
 }  // namespace engine

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/backends/sdl/glyph_atlas.h"
-#include "engine/backends/sdl/picture_pixels.h"
+#include "engine/picture/picture_pixels.h"
 #include "engine/text/font_chain.h"
 #include "engine/text/layout.h"
 #include "engine/text/rasterizer.h"
@@ -39,11 +39,7 @@ TEST(PicturePixels, PremultiplyScalesColourByAlpha) {
                           {{200, 100, 50, 128}, {100, 50, 25, 128}},
                           {{255, 255, 255, 0}, {0, 0, 0, 0}}};
     for (const Case& c : cases) {
-        Texture t;
-        t.width = 1;
-        t.height = 1;
-        t.rgba.assign(c.in.begin(), c.in.end());
-        const Pixels p = premultiplied(t);
+        const Pixels p = premultiplied({1, 1, {c.in.begin(), c.in.end()}});
         EXPECT_EQ(at(p, 0, 0), c.out)
             << "from " << int{c.in[0]} << "," << int{c.in[1]} << "," << int{c.in[2]} << "," << int{c.in[3]};
     }

@@ -8,38 +8,43 @@
 #include <vector>
 
 #include "engine/backends/sdl/gl_objects.h"
+#include "engine/backends/sdl/picture_uploads.h"
 #include "engine/texture.h"
 
-namespace engine::gl {
+namespace engine {
+class Log;
+}
 
-struct Pixels;
+namespace engine::gl {
 
 class CardLayers {
 public:
     // Side of a layer in pixels: sharp for a card up to about this size on screen.
     static constexpr int kLayerSize = 256;
 
-    CardLayers();
+    explicit CardLayers(Log& log);
 
-    // The layer of a card picture, assigned on first use (uploaded by commit());
-    // -1 when the array cannot take more layers (the card is then drawn alone).
+    // The layer of a card picture, assigned on first use (filled by the uploads
+    // of takeUploads()); -1 when the array cannot take more layers (the card is
+    // then drawn alone).
     int layerOf(const TexturePtr& picture);
-    // Uploads the layers (with their mipmaps) assigned since the last commit.
-    void commit();
+    // The uploads of the layers (with their mipmaps) assigned since the last call;
+    // makes the array first when it is missing or too small.
+    void takeUploads(std::vector<PictureUpload>& uploads);
     GLuint texture() const { return array_.id(); }
     int layerCount() const { return static_cast<int>(pictures_.size()) + 1; }
 
 private:
     void allocate(int capacity);
-    static std::vector<Pixels> layerLevels(const Texture& picture);
     void upload(int layer, const std::vector<Pixels>& levels);
 
+    Log& log_;
     gl::TextureHandle array_;
     int capacity_ = 0;
     int maxLayers_ = 256;
     std::unordered_map<std::uint32_t, int> layers_;  // picture key -> layer
     std::vector<TexturePtr> pictures_;               // layer i + 1 holds pictures_[i]
-    int uploaded_ = 0;                               // pictures_ already in the array
+    int uploaded_ = 0;                               // pictures_ already handed out for upload
 };
 
 }  // namespace engine::gl

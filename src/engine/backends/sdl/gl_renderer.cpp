@@ -3,13 +3,14 @@
 namespace engine::gl {
 namespace {
 
-// Pictures whose owners let them go are freed this often (frames).
+// Pictures whose owners let them go, or that were not drawn for as long, are
+// freed this often (frames).
 constexpr long long kSweepInterval = 600;
 
 }  // namespace
 
 Renderer::Renderer(Log& log) : textures_(log) {
-    scene_ = std::make_unique<SceneRenderer>(textures_);
+    scene_ = std::make_unique<SceneRenderer>(textures_, log);
     gui_ = std::make_unique<GuiRenderer>(textures_, log);
 }
 
@@ -30,9 +31,15 @@ void Renderer::render(const Scene& scene, const GuiDrawList& gui, Vec2 guiSize, 
                       int viewportHeight) {
     viewportWidth_ = viewportWidth;
     viewportHeight_ = viewportHeight;
+    textures_.setFrame(++frames_);
     scene_->prepare(scene);
     gui_->prepare(gui, guiSize);
-    if (++frames_ % kSweepInterval == 0) textures_.sweep();
+    // Pictures first seen this frame are read together, on worker threads.
+    std::vector<PictureUpload> uploads;
+    textures_.takeUploads(uploads);
+    scene_->takeUploads(uploads);
+    if (!uploads.empty()) runUploads(uploads);
+    if (frames_ % kSweepInterval == 0) textures_.sweep(frames_, kSweepInterval);
     redraw();
 }
 

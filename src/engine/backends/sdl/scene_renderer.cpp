@@ -52,7 +52,7 @@ void instanceAttribute(GLuint location, int components, std::size_t stride, std:
 
 }  // namespace
 
-SceneRenderer::SceneRenderer(TextureCache& textures) : textures_(textures) {
+SceneRenderer::SceneRenderer(TextureCache& textures, Log& log) : textures_(textures), layers_(log) {
     buildPrograms();
     if (ok()) buildMeshes();
 }
@@ -205,7 +205,6 @@ void SceneRenderer::prepare(const Scene& scene) {
     }
     gatherCards();
 
-    if (!instances_.empty()) layers_.commit();
     glBindBuffer(GL_ARRAY_BUFFER, cardInstances_.id());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(CardInstance)),
                  instances_.data(), GL_STREAM_DRAW);

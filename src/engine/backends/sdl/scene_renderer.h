@@ -15,6 +15,7 @@
 #include "engine/texture.h"
 
 namespace engine {
+class Log;
 class Scene;
 }
 
@@ -24,12 +25,14 @@ class TextureCache;
 
 class SceneRenderer {
 public:
-    explicit SceneRenderer(TextureCache& textures);
+    SceneRenderer(TextureCache& textures, Log& log);
     bool ok() const { return error_.empty(); }
     const std::string& error() const { return error_; }
 
-    // Gathers what to draw this frame, uploading pictures seen for the first time.
+    // Gathers what to draw this frame.
     void prepare(const Scene& scene);
+    // The uploads of the card pictures seen for the first time (done before draw()).
+    void takeUploads(std::vector<PictureUpload>& uploads) { layers_.takeUploads(uploads); }
     // Clears and draws the prepared frame into the current framebuffer.
     void draw(int viewportWidth, int viewportHeight) const;
 

@@ -2,7 +2,6 @@
 
 #include <atomic>
 
-#include "engine/backends/sdl/picture_pixels.h"
 #include "engine/log.h"
 
 namespace engine::gl {
@@ -14,9 +13,8 @@ std::uint32_t pictureKey(const engine::Texture& picture) {
     return picture.rendererId;
 }
 
-void uploadMipmapped(Pixels pixels) {
+void uploadMipmapped(const std::vector<Pixels>& levels) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    const std::vector<Pixels> levels = mipChain(std::move(pixels));
     for (std::size_t i = 0; i < levels.size(); ++i)
         glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(i), GL_RGBA8, levels[i].width, levels[i].height, 0,
                      GL_RGBA, GL_UNSIGNED_BYTE, levels[i].rgba.data());
@@ -28,30 +26,47 @@ void uploadMipmapped(Pixels pixels) {
 
 TextureCache::TextureCache(Log& log) : log_(log), white_(makeTexture()) {
     glBindTexture(GL_TEXTURE_2D, white_.id());
-    uploadMipmapped({1, 1, {255, 255, 255, 255}});
+    uploadMipmapped({{1, 1, {255, 255, 255, 255}}});
 }
 
 GLuint TextureCache::get(const TexturePtr& picture) {
     if (!picture) return white_.id();
     const std::uint32_t key = pictureKey(*picture);
-    if (auto it = entries_.find(key); it != entries_.end()) return it->second.texture.id();
-    Entry entry{picture, makeTexture()};
-    glBindTexture(GL_TEXTURE_2D, entry.texture.id());
-    if (hasValidPixels(*picture)) {
-        uploadMipmapped(premultiplied(*picture));
-    } else {
-        // Drawn white from now on; said once, since the entry stays.
-        log_.error("picture " + picture->name + " has no usable pixels; drawing it white");
-        uploadMipmapped({1, 1, {255, 255, 255, 255}});
+    if (auto it = entries_.find(key); it != entries_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.texture.id();
     }
+    Entry entry{picture, makeTexture(), frame_};
     const GLuint id = entry.texture.id();
     entries_.emplace(key, std::move(entry));
+    pending_.push_back(picture);
     return id;
 }
 
-void TextureCache::sweep() {
+void TextureCache::takeUploads(std::vector<PictureUpload>& uploads) {
+    for (TexturePtr& picture : pending_) {
+        const std::uint32_t key = pictureKey(*picture);
+        const int width = picture->width, height = picture->height;
+        uploads.push_back({std::move(picture), width, height,
+                           [this, key](const std::vector<Pixels>& levels, const std::string& error) {
+                               auto it = entries_.find(key);
+                               if (it == entries_.end()) return;
+                               glBindTexture(GL_TEXTURE_2D, it->second.texture.id());
+                               if (!levels.empty()) {
+                                   uploadMipmapped(levels);
+                                   return;
+                               }
+                               // Drawn white from now on; said once, since the entry stays.
+                               log_.error(error + "; drawing it white");
+                               uploadMipmapped({{1, 1, {255, 255, 255, 255}}});
+                           }});
+    }
+    pending_.clear();
+}
+
+void TextureCache::sweep(long long frame, long long unusedFrames) {
     for (auto it = entries_.begin(); it != entries_.end();) {
-        if (it->second.picture.expired()) {
+        if (it->second.picture.expired() || frame - it->second.lastUsed > unusedFrames) {
             it = entries_.erase(it);
         } else {
             ++it;

@@ -1,13 +1,16 @@
 #pragma once
 // The renderer's GPU copies of pictures, keyed by Texture::rendererId: each is
-// uploaded once (premultiplied, with mipmaps) on first use and freed after the
-// picture itself is gone.
+// uploaded once (premultiplied, with mipmaps) on first use, and freed after the
+// picture itself is gone or when it has not been drawn for a while (it is read
+// again if it comes back).
 
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/backends/sdl/gl_objects.h"
+#include "engine/backends/sdl/picture_uploads.h"
 #include "engine/texture.h"
 
 namespace engine {
@@ -23,26 +26,32 @@ class TextureCache {
 public:
     explicit TextureCache(Log& log);
 
-    // The texture of a picture (uploaded now if needed); plain white for null or bad data.
+    // The texture of a picture; one seen for the first time is filled by the
+    // uploads that takeUploads() hands out. Plain white for null or bad data.
     GLuint get(const TexturePtr& picture);
     GLuint white() const { return white_.id(); }
-    // Frees the textures of pictures that no longer exist.
-    void sweep();
+    // The uploads of the pictures first seen since the last call.
+    void takeUploads(std::vector<PictureUpload>& uploads);
+    // Frees the textures of pictures that no longer exist or were not drawn in
+    // the last `unusedFrames` frames; `frame` counts the renderer's frames.
+    void sweep(long long frame, long long unusedFrames);
+    void setFrame(long long frame) { frame_ = frame; }
 
 private:
     struct Entry {
         std::weak_ptr<const engine::Texture> picture;
         gl::TextureHandle texture;
+        long long lastUsed = 0;
     };
 
     Log& log_;
     gl::TextureHandle white_;
     std::unordered_map<std::uint32_t, Entry> entries_;
+    std::vector<TexturePtr> pending_;
+    long long frame_ = 0;
 };
 
-struct Pixels;
-
-// Uploads pixels and their mipmaps into the bound 2D texture, and sets its filters.
-void uploadMipmapped(Pixels pixels);
+// Uploads levels (a whole mipmap chain) into the bound 2D texture, and sets its filters.
+void uploadMipmapped(const std::vector<Pixels>& levels);
 
 }  // namespace engine::gl

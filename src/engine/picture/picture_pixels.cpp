@@ -1,10 +1,11 @@
-#include "engine/backends/sdl/picture_pixels.h"
+#include "engine/picture/picture_pixels.h"
 
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <utility>
 
-namespace engine::gl {
+namespace engine {
 namespace {
 
 struct Tap {
@@ -47,15 +48,15 @@ Taps taps(int sourceSize, int outputSize) {
 
 }  // namespace
 
-bool hasValidPixels(const Texture& picture) {
-    return picture.width > 0 && picture.height > 0 &&
-           picture.rgba.size() ==
-               static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height) * 4;
+bool hasValidPixels(const Pixels& pixels) {
+    return pixels.width > 0 && pixels.height > 0 &&
+           pixels.rgba.size() ==
+               static_cast<std::size_t>(pixels.width) * static_cast<std::size_t>(pixels.height) * 4;
 }
 
-Pixels premultiplied(const Texture& picture) {
-    assert(hasValidPixels(picture));
-    Pixels out{picture.width, picture.height, picture.rgba};
+Pixels premultiplied(Pixels straight) {
+    assert(hasValidPixels(straight));
+    Pixels out = std::move(straight);
     auto& p = out.rgba;
     for (std::size_t i = 0; i < p.size(); i += 4) {
         const unsigned a = p[i + 3];
@@ -137,4 +138,10 @@ std::vector<Pixels> mipChain(Pixels base) {
     return levels;
 }
 
-}  // namespace engine::gl
+std::vector<Pixels> uploadLevels(Pixels straight, int width, int height) {
+    Pixels base = premultiplied(std::move(straight));
+    if (base.width != width || base.height != height) base = resampled(base, width, height);
+    return mipChain(std::move(base));
+}
+
+}  // namespace engine

@@ -2,14 +2,13 @@
 // CPU preparation of pictures before upload: the renderer keeps every picture
 // with premultiplied alpha, so mipmaps and blending never bleed the colour of
 // transparent pixels into the edges. Resampling and mipmaps are made here
-// rather than by the GL driver, which on a software renderer is far slower.
+// rather than by the GL driver, which on a software renderer is far slower;
+// the asset pack tool makes the same levels ahead of time (picture_file.h).
 
 #include <cstdint>
 #include <vector>
 
-#include "engine/texture.h"
-
-namespace engine::gl {
+namespace engine {
 
 // RGBA8 pixels, top row first.
 struct Pixels {
@@ -18,11 +17,11 @@ struct Pixels {
     std::vector<std::uint8_t> rgba;
 };
 
-// True when the picture's pixel buffer matches its size (bad data otherwise).
-bool hasValidPixels(const Texture& picture);
+// True when the pixel buffer matches the size (bad data otherwise).
+bool hasValidPixels(const Pixels& pixels);
 
-// The picture's pixels with each colour multiplied by its alpha.
-Pixels premultiplied(const Texture& picture);
+// Straight pixels with each colour multiplied by its alpha.
+Pixels premultiplied(Pixels straight);
 
 // Resampled to width x height: an area average when shrinking, linear when growing.
 Pixels resampled(const Pixels& source, int width, int height);
@@ -33,4 +32,8 @@ Pixels halved(const Pixels& source);
 // The picture and every mipmap level below it, down to 1 x 1.
 std::vector<Pixels> mipChain(Pixels base);
 
-}  // namespace engine::gl
+// What the renderer uploads for a straight picture shown at width x height:
+// premultiplied, resampled to that size, with its mipmap chain.
+std::vector<Pixels> uploadLevels(Pixels straight, int width, int height);
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+// Reading many pictures at once for upload: the levels are read (or made) on
+// worker threads, and each picture is stored on the calling thread, which owns
+// the GL context, as soon as it is ready. Only a few read pictures wait in
+// memory at a time, and each is freed once stored, so the first frame's
+// hundred uploads neither run one after another nor pile up in memory.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/texture.h"
+
+namespace engine::gl {
+
+struct PictureUpload {
+    TexturePtr picture;
+    int width = 0;  // the size it is uploaded at
+    int height = 0;
+    // Called on the calling thread with the levels, or with none and the reason
+    // when the picture has no usable pixels.
+    std::function<void(const std::vector<Pixels>& levels, const std::string& error)> store;
+};
+
+void runUploads(std::vector<PictureUpload>& uploads);
+
+}  // namespace engine::gl
