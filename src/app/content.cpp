@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "app/pack_manifest.h"
+#include "engine/audio/clip_cache.h"
 #include "engine/audio/clip_loader.h"
 #include "app/pack_location.h"
 #include "engine/text/font_chain.h"
@@ -72,7 +73,8 @@ engine::AudioClipPtr clip(const fs::path& path, const std::string& name, const C
         }
         return engine::makeSimulatedClip(name, *o.clipSeconds);
     }
-    return engine::loadClip(path.string(), name, error);
+    // Decoded when first played.
+    return engine::openClip(path.string(), name, error);
 }
 
 }  // namespace
@@ -102,10 +104,14 @@ std::unique_ptr<SceneContent> loadContent(const ContentOptions& o, engine::Log& 
         *error += hint;
         return nullptr;
     }
+    // Pictures are read when the renderer uploads them: from their prepared
+    // levels (".mips") where the pack has them, else from the picture itself.
     auto picture = [&](const fs::path& p) -> engine::TexturePtr {
         if (!o.loadPictures) return nullptr;
         std::string why;
-        auto t = engine::loadTexture(p.string(), &why);
+        fs::path prepared = p;
+        prepared.replace_extension(".mips");
+        auto t = engine::openTexture(p.string(), prepared.string(), &why);
         if (!t && error->empty()) *error = why;
         return t;
     };

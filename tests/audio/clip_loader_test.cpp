@@ -1,4 +1,5 @@
 #include "engine/audio/clip_loader.h"
+#include "engine/audio/clip_cache.h"
 
 #include <gtest/gtest.h>
 #include <spawn.h>
@@ -169,6 +170,9 @@ TEST(ClipLoader, WavFilesGiveTheirExactLengthInEverySampleLayout) {
         EXPECT_EQ(pcm->channels, std::min(c.channels, 2));
         EXPECT_EQ(pcm->frames(), c.frames);
         EXPECT_GT(peak(*pcm), 0.25) << "the samples were lost in decoding";
+        const AudioClipPtr opened = openClip(path, "name/en/0", &error);
+        ASSERT_NE(opened, nullptr) << error;
+        EXPECT_DOUBLE_EQ(opened->length, clip->length) << "the header alone gives another length";
     }
 }
 
@@ -232,6 +236,9 @@ TEST(ClipLoader, OggVorbisFilesGiveTheirExactLength) {
         EXPECT_EQ(pcm.channels, c.channels);
         EXPECT_EQ(pcm.frames(), c.frames);
         EXPECT_GT(peak(pcm), 0.5);
+        const AudioClipPtr opened = openClip(path, "call/0", &error);
+        ASSERT_NE(opened, nullptr) << error;
+        EXPECT_DOUBLE_EQ(opened->length, clip->length) << "the header alone gives another length";
     }
 }
 
@@ -281,9 +288,11 @@ TEST(ClipLoader, BadFilesGiveAnErrorThatNamesTheFile) {
         const std::string path = dir.file("bad.wav");
         std::filesystem::remove(path);
         if (c.write) writeFile(path, c.bytes);
-        std::string error;
-        EXPECT_EQ(loadClip(path, "bad", &error), nullptr);
-        EXPECT_NE(error.find(path), std::string::npos) << "the error does not name the file: " << error;
+        for (auto* read : {&loadClip, &openClip}) {
+            std::string error;
+            EXPECT_EQ(read(path, "bad", &error), nullptr);
+            EXPECT_NE(error.find(path), std::string::npos) << "the error does not name the file: " << error;
+        }
     }
 }
 
@@ -336,6 +345,39 @@ TEST(ClipLoader, MoreChannelsMixDownToStereoByWhereTheirSpeakersStand) {
         EXPECT_EQ(pcm.samples[0] > 0, c.left) << "left " << pcm.samples[0];
         EXPECT_EQ(pcm.samples[1] > 0, c.right) << "right " << pcm.samples[1];
     }
+}
+
+TEST(ClipCache, DecodesAClipWhenPlayedAndKeepsOnlyTheLastFew) {
+    testutil::TempDir dir;
+    std::vector<AudioClipPtr> clips;
+    for (int i = 0; i < 3; ++i) {
+        const std::string path = dir.file("clip" + std::to_string(i) + ".wav");
+        writeFile(path, makeWav(1, 16, 1, 8000, 800u * static_cast<std::uint32_t>(i + 1)));
+        std::string error;
+        clips.push_back(openClip(path, "clip", &error));
+        ASSERT_NE(clips.back(), nullptr) << error;
+        EXPECT_EQ(dynamic_cast<const PcmClipData*>(clips.back()->data.get()), nullptr)
+            << "decoded on opening";
+    }
+    ClipCache cache(2);
+    std::string error;
+    const auto first = cache.samples(*clips[0], &error);
+    ASSERT_NE(first, nullptr) << error;
+    EXPECT_EQ(first->frames(), 800u);
+    EXPECT_EQ(cache.samples(*clips[0], &error), first) << "decoded again while cached";
+    ASSERT_NE(cache.samples(*clips[1], &error), nullptr);
+    ASSERT_NE(cache.samples(*clips[2], &error), nullptr);
+    EXPECT_NE(cache.samples(*clips[0], &error), first) << "the oldest clip stayed decoded";
+
+    const AudioClipPtr tone = makeToneClip("tone", 0.1, 440.0, 8000);
+    EXPECT_EQ(cache.samples(*tone, &error).get(), tone->data.get()) << "a decoded clip keeps its own samples";
+    EXPECT_EQ(cache.samples(*makeSimulatedClip("quiet", 1.0), &error), nullptr);
+
+    std::filesystem::remove(dir.file("clip1.wav"));
+    error.clear();
+    ClipCache fresh;
+    EXPECT_EQ(fresh.samples(*clips[1], &error), nullptr);
+    EXPECT_NE(error.find("clip1.wav"), std::string::npos) << error;
 }
 
 TEST(ClipLoader, GeneratedClips) {

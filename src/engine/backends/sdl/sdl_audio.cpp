@@ -54,6 +54,7 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::open(Log& log) {
 }
 
 void SdlAudioDevice::start(Log& log) {
+    log_ = &log;
     const auto silent = [&log](const std::string& why) {
         log.debug("No sound device: the app runs silent (" + why + ")");
     };
@@ -132,7 +133,9 @@ void SdlAudioDevice::replace(int channel, std::unique_ptr<ChannelSound> sound, f
 void SdlAudioDevice::play(int channel, const AudioClip& clip) {
     assert(validChannel(channel));
     if (!mixing_ || !validChannel(channel)) return;
-    const auto* pcm = dynamic_cast<const PcmClipData*>(clip.data.get());
+    std::string error;
+    const std::shared_ptr<const PcmClipData> pcm = clips_.samples(clip, &error);
+    if (!error.empty() && log_) log_->error(error);
     std::unique_ptr<ChannelSound> sound;
     if (pcm) sound = convert(pcm->samples.data(), pcm->samples.size(), pcm->channels, pcm->sampleRate);
     replace(channel, std::move(sound), 1.0f, 0.0f);

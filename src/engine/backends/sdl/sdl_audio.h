@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/audio.h"
+#include "engine/audio/clip_cache.h"
 #include "engine/audio/speech_output.h"
 
 struct Mix_Chunk;
@@ -36,7 +37,8 @@ class SdlAudioDevice final : public AudioDevice, public SpeechOutput {
     // but makes no sound); false when the device runs silent and ignores every call.
     bool mixing() const { return mixing_; }
 
-    // Plays the clip's samples (a clip without samples plays nothing and cuts off what played).
+    // Plays the clip's samples, decoding a clip kept in its file first (through a
+    // small cache); a clip without samples plays nothing and cuts off what played.
     void play(int channel, const AudioClip& clip) override;
     void stop(int channel) override;
 
@@ -55,6 +57,8 @@ class SdlAudioDevice final : public AudioDevice, public SpeechOutput {
     // Cuts off `channel` and plays `sound` there (null: stays quiet).
     void replace(int channel, std::unique_ptr<ChannelSound> sound, float volume, float pan);
 
+    Log* log_ = nullptr;
+    ClipCache clips_;  // used by play() on the main thread only
     bool mixing_ = false;
     bool ownsMixer_ = false;
     bool subsystemStarted_ = false;

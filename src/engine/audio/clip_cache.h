@@ -1,0 +1,48 @@
+#pragma once
+// Clips whose samples stay in their files until they are played: opening one
+// reads only its header (for its exact length), and the sound device decodes it
+// on play through a small cache of the clips played last. The pack's hundreds
+// of calls and names then cost neither start-up time nor memory.
+
+#include <cstddef>
+#include <list>
+#include <memory>
+#include <string>
+
+#include "engine/audio.h"
+#include "engine/audio/pcm_clip.h"
+
+namespace engine {
+
+// A clip read from its file when it is played.
+struct FileClipData final : AudioClipData {
+    std::string path;
+};
+
+// Opens a WAV or Ogg Vorbis file as a clip of its exact length without decoding
+// it (a WAV whose samples are packed is decoded once, for its length). Null with
+// a reason when the file is not a readable clip.
+AudioClipPtr openClip(const std::string& path, std::string name, std::string* error);
+
+// The decoded samples of the clips played last, so that a name and its call,
+// said again with a button, are not decoded again, and no more than a few clips
+// stay decoded. Used on one thread.
+class ClipCache {
+public:
+    explicit ClipCache(std::size_t maxClips = 8) : maxClips_(maxClips) {}
+
+    // The clip's samples: those it holds when it was decoded when loaded, else
+    // decoded from its file now or kept from an earlier play. Null (with a
+    // reason) for a clip without samples or a file that cannot be decoded.
+    std::shared_ptr<const PcmClipData> samples(const AudioClip& clip, std::string* error);
+
+private:
+    struct Entry {
+        std::string path;
+        std::shared_ptr<const PcmClipData> pcm;
+    };
+    std::size_t maxClips_;
+    std::list<Entry> entries_;  // most recently played first
+};
+
+}  // namespace engine
