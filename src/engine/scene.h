@@ -23,7 +23,8 @@ class ObjectRange {
 public:
     class Iterator {
     public:
-        Iterator(const std::vector<std::shared_ptr<Object>>* list, std::size_t index) : list_(list), index_(index) {}
+        Iterator(const std::vector<std::shared_ptr<Object>>* list, std::size_t index)
+            : list_(list), index_(index) {}
         Object* operator*() const { return (*list_)[index_].get(); }
         Iterator& operator++() {
             ++index_;
@@ -39,7 +40,8 @@ public:
         std::size_t index_;
     };
 
-    explicit ObjectRange(const std::vector<std::shared_ptr<Object>>& list) : list_(&list), end_(list.size()) {}
+    explicit ObjectRange(const std::vector<std::shared_ptr<Object>>& list)
+        : list_(&list), end_(list.size()) {}
     Iterator begin() const { return {list_, 0}; }
     Iterator end() const { return {list_, end_}; }
     std::size_t size() const { return end_; }

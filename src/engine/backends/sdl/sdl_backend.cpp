@@ -40,9 +40,9 @@ struct SdlBackend::State {
     Vec2 size{0, 0};
     bool closed = false;
     bool vsync = false;
-    bool paced = true;    // the display alone would show more than kMaxFps frames a second
-    bool pacing = true;   // tests and benchmarks turn it off
-    double due = 0;       // when the current frame was due (seconds of the clock)
+    bool paced = true;   // the display alone would show more than kMaxFps frames a second
+    bool pacing = true;  // tests and benchmarks turn it off
+    double due = 0;      // when the current frame was due (seconds of the clock)
     Uint64 start = 0;
     Uint64 lastFrame = 0;
     double fixedFrameTime = 0;
