@@ -194,6 +194,30 @@ Image makeNameBox() {
     return image;
 }
 
+Image makeSparkle() {
+    // White, so that each effect tints it its own colour: a soft glow, four long
+    // tapering rays and four short diagonal ones around a bright core. A grey rim
+    // becomes a deeper shade of the tint, so the star also shows on bright land.
+    constexpr float c = 64;
+    constexpr float quarter = std::numbers::pi_v<float> / 4;
+    Image image(128, 128);
+    fill(image, circle(c, c, 60), radialGradient(c, c, 60, Colour{1, 1, 1, 0.4f}, Colour{1, 1, 1, 0}));
+    const auto rays = [&](float length, float waist, float turn) {
+        std::vector<std::pair<float, float>> points;
+        for (int i = 0; i < 8; ++i) {
+            const float angle = turn + static_cast<float>(i) * quarter;
+            const float r = i % 2 == 0 ? length : waist;
+            points.emplace_back(c + r * std::cos(angle), c + r * std::sin(angle));
+        }
+        return polygon(points);
+    };
+    const Sdf star = unite(rays(62, 10, 0), rays(36, 9, quarter));
+    fill(image, grown(star, 3), solid(Colour{0.5f, 0.5f, 0.5f, 0.9f}));
+    fill(image, star, radialGradient(c, c, 62, kWhite, Colour{0.9f, 0.9f, 0.9f, 1}));
+    fill(image, circle(c, c, 10), solid(kWhite));
+    return image;
+}
+
 Image makeUiPicture(const std::string& kind, const std::filesystem::path& letterFont) {
     if (kind == "starry-sky") return makeBackground();
     if (kind == "speech-bubble") return makeNameButton(letterFont);
@@ -201,6 +225,7 @@ Image makeUiPicture(const std::string& kind, const std::filesystem::path& letter
     if (kind == "close-button") return makeExitButton();
     if (kind == "soft-panel") return makeCreditsBox();
     if (kind == "rounded-box") return makeNameBox();
+    if (kind == "sparkle") return makeSparkle();
     return {};
 }
 

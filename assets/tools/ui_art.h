@@ -1,5 +1,5 @@
 // The pack's drawn pictures other than the cards: the sky behind the globe,
-// the two sound buttons, the exit button and the boxes.
+// the two sound buttons, the exit button, the boxes and the effects' sparkle.
 #pragma once
 
 #include <filesystem>
@@ -22,6 +22,8 @@ Image makeExitButton();
 Image makeCreditsBox();
 // A rounded box, 512 x 160.
 Image makeNameBox();
+// A white four-pointed twinkle with a soft glow, the particle of the tap and timed effects, 128 x 128.
+Image makeSparkle();
 
 // Draws one line of Latin `text` with FreeType, its ink centred on (cx, cy),
 // `pixels` high, in `colour`; false when the font cannot be read or nothing shows.

@@ -144,6 +144,7 @@ std::unique_ptr<SceneContent> loadContent(const ContentOptions& o, engine::Log& 
     c->creditsBox = picture(pack / "ui" / "credits_box.png");
     c->exitButton = picture(pack / "ui" / "exit_button.png");
     c->nameBox = picture(pack / "ui" / "name_box.png");
+    c->sparkle = picture(pack / "ui" / "sparkle.png");
     if (!error->empty()) return nullptr;
 
     std::vector<std::string> faces;

@@ -42,6 +42,7 @@ struct SceneContent {
     std::vector<AnimalPlace> places;
     std::array<std::string, kAnimals> creditPages;
     engine::TexturePtr earth, background, buttonName, buttonVoice, creditsBox, exitButton, nameBox;
+    engine::TexturePtr sparkle;  // the effects' particle; null: the renderer's soft dot
     std::shared_ptr<const engine::text::FontChain> font;      // the menu and the names
     std::string creditsText;
     std::string privacyText;  // the pack's privacy.txt

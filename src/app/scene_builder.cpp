@@ -20,9 +20,13 @@ using engine::Quat;
 using engine::Vec3;
 
 // The facing of an open card (Euler 15.3, 51.5, 0); the camera shares it.
-Quat frontRotation() { return engine::eulerDegrees(15.3f, 51.5f, 0.0f); }
+Quat frontRotation() {
+    return engine::eulerDegrees(15.3f, 51.5f, 0.0f);
+}
 
-Vec3 unitDirection(const AnimalPlace& p) { return engine::sphereDirection(p.latitude, p.longitude); }
+Vec3 unitDirection(const AnimalPlace& p) {
+    return engine::sphereDirection(p.latitude, p.longitude);
+}
 
 Quat lookRotation(Vec3 forward, Vec3 up) {
     forward = glm::normalize(forward);
@@ -72,7 +76,9 @@ Vec3 cameraPosition() {
            forward * (glm::dot(card, forward) - SceneLayout::kCardDepth);
 }
 
-Quat cameraRotation() { return frontRotation(); }
+Quat cameraRotation() {
+    return frontRotation();
+}
 
 Vec3 cardLocalPosition(const AnimalPlace& place) {
     return unitDirection(place) * (SceneLayout::kGlobeRadius + SceneLayout::kCardLift);
@@ -105,7 +111,8 @@ void addBackground(engine::Scene& scene, const SceneContent& c) {
                                             cameraRotation() * Vec3(0, 0, SceneLayout::kBackgroundDistance));
     background.transform().setLocalRotation(cameraRotation());
     background.transform().setLocalScale({SceneLayout::kBackgroundScale, SceneLayout::kBackgroundScale, 1});
-    background.visual() = engine::Visual{engine::Visual::Shape::Backdrop, c.background, engine::kWhite, false, 1};
+    background.visual() =
+        engine::Visual{engine::Visual::Shape::Backdrop, c.background, engine::kWhite, false, 1};
 }
 
 struct EffectTemplates {
@@ -113,29 +120,36 @@ struct EffectTemplates {
     std::vector<Object*> timed;
 };
 
-// Taps get a bright, short burst; the timed one is a gentle shower beside the
-// globe. The last template of each list is never drawn.
-EffectTemplates addEffectTemplates(engine::Scene& scene) {
+// Every effect is a spray of twinkling stars (the pack's sparkle picture): a tap
+// gives a quick burst that starts as a small ring of sparks round the finger, the
+// timed one a slow shower of stardust beside the globe. The last template of
+// each list is never drawn.
+EffectTemplates addEffectTemplates(engine::Scene& scene, const engine::TexturePtr& sparkle) {
+    auto tapBurst = [&](Color a, Color b) {
+        ParticleSettings s = burst(a, b, 22, 15, 3.4f, 0.9f, 5);
+        s.spawnRadius = 0.9f;
+        s.sprite = sparkle;
+        return s;
+    };
     EffectTemplates t;
     t.tap = {
-        &effectTemplate(scene, "TapSparkles",
-                        burst({1, 0.85f, 0.2f, 1}, {1, 0.4f, 0.1f, 1}, 40, 24, 3.2f, 0.8f, 16), {0, 0, 0}),
-        &effectTemplate(scene, "TapRainbow",
-                        burst({0.3f, 0.6f, 1, 1}, {1, 0.3f, 0.8f, 1}, 44, 22, 3.4f, 0.9f, 14), {0, 0, 0}),
-        &effectTemplate(scene, "TapStars", burst({1, 1, 1, 1}, {0.6f, 1, 0.6f, 1}, 34, 26, 3.0f, 0.8f, 12),
-                        {0, 0, 0}),
+        &effectTemplate(scene, "TapSparkles", tapBurst({1, 0.92f, 0.35f, 1}, {1, 0.7f, 0.1f, 1}), {0, 0, 0}),
+        &effectTemplate(scene, "TapRainbow", tapBurst({0.35f, 0.75f, 1, 1}, {1, 0.4f, 0.85f, 1}), {0, 0, 0}),
+        &effectTemplate(scene, "TapStars", tapBurst({1, 1, 1, 1}, {0.5f, 1, 0.6f, 1}), {0, 0, 0}),
     };
     const Vec3 side = cameraPosition() + cameraRotation() * Vec3(-22, 10, 40);
-    auto gentle = [](Color a, Color b) {
-        ParticleSettings s = burst(a, b, 24, 7, 2.6f, 3.5f, 1.5f);
+    auto stardust = [&](Color a, Color b) {
+        ParticleSettings s = burst(a, b, 14, 6, 2.4f, 3.5f, 1.2f);
         s.bursts = 4;
         s.burstInterval = 0.8f;
+        s.spawnRadius = 2.0f;
+        s.sprite = sparkle;
         return s;
     };
     t.timed = {
-        &effectTemplate(scene, "TimedConfetti", gentle({1, 0.5f, 0.6f, 1}, {1, 0.9f, 0.3f, 1}), side),
-        &effectTemplate(scene, "TimedBubbles", gentle({0.5f, 0.8f, 1, 0.9f}, {0.8f, 1, 1, 0.9f}), side),
-        &effectTemplate(scene, "TimedLeaves", gentle({0.4f, 0.9f, 0.3f, 1}, {1, 0.8f, 0.2f, 1}), side),
+        &effectTemplate(scene, "TimedStardust", stardust({1, 0.95f, 0.7f, 1}, {1, 0.78f, 0.35f, 1}), side),
+        &effectTemplate(scene, "TimedTwinkles", stardust({0.75f, 0.9f, 1, 1}, {0.95f, 0.75f, 1, 1}), side),
+        &effectTemplate(scene, "TimedStarfall", stardust({1, 1, 1, 1}, {0.75f, 1, 0.85f, 1}), side),
     };
     return t;
 }
@@ -215,7 +229,7 @@ void buildScene(engine::Engine& engine, const SceneContent& c, const SceneSettin
     engine::Scene& scene = engine.scene();
     addCamera(scene);
     addBackground(scene, c);
-    const EffectTemplates effects = addEffectTemplates(scene);
+    const EffectTemplates effects = addEffectTemplates(scene, c.sparkle);
     addController(scene, c, settings, effects.timed);
     addGlobe(scene, c, effects.tap);
 }

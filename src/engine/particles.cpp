@@ -27,7 +27,7 @@ void spawnBurst(ParticleEffect& e, Vec3 origin) {
         const Vec3 dir(sinTheta * std::cos(phi), cosTheta, sinTheta * std::sin(phi));
         const float t = nextUnit(e.seed);
         Particle p;
-        p.position = origin;
+        p.position = origin + dir * s.spawnRadius;
         p.velocity = dir * lerp(s.speedMin, s.speedMax, nextUnit(e.seed));
         p.color = {lerp(s.colorA.r, s.colorB.r, t), lerp(s.colorA.g, s.colorB.g, t),
                    lerp(s.colorA.b, s.colorB.b, t), lerp(s.colorA.a, s.colorB.a, t)};

@@ -22,6 +22,7 @@ struct ParticleSettings {
     Vec3 gravity{0, -4.0f, 0};
     float lifetime = 1.0f;        // seconds
     float spread = 1.0f;          // 1: all directions; smaller: a cone around +y
+    float spawnRadius = 0;        // each particle starts this far out along its direction
     TexturePtr sprite;            // null: a soft round dot
 };
 

@@ -148,6 +148,10 @@ private:
     // The language box's header rectangle (at the given offset, or moved up and
     // shrunk to clear the first row); may set a smaller label font size.
     engine::GuiRect headerRect(const engine::GuiRect& box, const std::string& header);
+    // The privacy link's tap area (wider than given on narrow screens) and its text's rectangle in it.
+    engine::GuiRect privacyLinkRect(const engine::GuiRect& box, const engine::GuiRect& exit,
+                                    const std::string& text);
+    engine::GuiRect privacyTextRect(const engine::GuiRect& box, const engine::GuiRect& privacy) const;
     // The language grid's button for one entry.
     engine::GuiRect languageEntryRect(const data::LanguageBoxEntry& entry) const;
     // The exit button of either box: true when it was clicked.

@@ -132,18 +132,36 @@ void GameController::drawCreditsBox() {
     skin.label.alignment = engine::TextAnchor::MiddleCenter;
     skin.label.fontSize = scaledSize(20, s);
     setupGuiContent.text = "Tap to see our Privacy Policy";
-    const engine::GuiRect privacy = rectFromViewport(0, 0.96f, 0.3f, 1);
+    const engine::GuiRect privacy = privacyLinkRect(box, exit, setupGuiContent.text);
     const engine::GuiEvent& event = gui.currentEvent();
     if (event.type == engine::GuiEventType::MouseUp && privacy.contains(event.mousePosition))
         askForPrivacyStatement();
     gui.setEnabled(true);
     // The link's text stays wholly inside the frame: clear of its left and bottom
-    // edges, wrapped and shrunk where the strip is narrow. The tap area is the whole strip.
-    const float margin = boxMargin(box);
-    const engine::GuiRect link{privacy.x + margin, privacy.y, privacy.width - margin,
-                               privacy.height - kLinkBottomShare * box.height};
+    // edges, and shrunk where the strip is too thin. The tap area is the whole rectangle.
+    const engine::GuiRect link = privacyTextRect(box, privacy);
     skin.label.fontSize = gui.fitLabelFontSize(link, setupGuiContent.text, skin.label.fontSize);
     gui.label(link, setupGuiContent);
+}
+
+engine::GuiRect GameController::privacyTextRect(const engine::GuiRect& box,
+                                                const engine::GuiRect& privacy) const {
+    const float margin = boxMargin(box);
+    return {privacy.x + margin, privacy.y, privacy.width - margin,
+            privacy.height - kLinkBottomShare * box.height};
+}
+
+engine::GuiRect GameController::privacyLinkRect(const engine::GuiRect& box, const engine::GuiRect& exit,
+                                                const std::string& text) {
+    engine::GuiRect privacy = rectFromViewport(0, 0.96f, 0.3f, 1);
+    // On a narrow screen the link's line is wider than its rectangle: the link then
+    // reaches to the exit button, so that it stays one line at a size a parent can read.
+    engine::Gui& gui = engine().gui();
+    const engine::GuiRect area = privacyTextRect(box, privacy);
+    const float width =
+        gui.measureLabel({area.x, area.y, 1e6f, area.height}, text, gui.skin().label.fontSize).box.width;
+    if (width > area.width) privacy.width = std::max(privacy.width, exit.x - boxMargin(box) / 2 - privacy.x);
+    return privacy;
 }
 
 engine::GuiRect GameController::languageEntryRect(const data::LanguageBoxEntry& entry) const {

@@ -201,6 +201,15 @@ TEST(AssetPack, TexturesAndButtonsDecode) {
     EXPECT_GT(decode(kPack / "ui" / "exit_button.png").lightnessSpread, 0.1);
 }
 
+TEST(AssetPack, TheEffectsSparkleIsAThinStarNotASpot) {
+    const Picture sparkle = decode(kPack / "ui" / "sparkle.png");
+    EXPECT_EQ(sparkle.w, 128);
+    EXPECT_EQ(sparkle.h, 128);
+    // Eight tapering rays cover a small part of the square; a round spot would cover most of it.
+    EXPECT_GT(sparkle.opaqueShare, 0.04);
+    EXPECT_LT(sparkle.opaqueShare, 0.3);
+}
+
 TEST(AssetPack, FontChainCoversEveryScript) {
     FT_Library ft = nullptr;
     ASSERT_EQ(FT_Init_FreeType(&ft), 0);

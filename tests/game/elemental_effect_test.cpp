@@ -93,8 +93,8 @@ TEST_P(ElementalTemplates, TheLastTemplateIsNeverDrawn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, ElementalTemplates,
-                         ::testing::Values(TemplatesCase{3, {"TimedConfetti", "TimedBubbles"}},
-                                           TemplatesCase{2, {"TimedConfetti"}},
-                                           TemplatesCase{1, {"TimedConfetti"}}));
+                         ::testing::Values(TemplatesCase{3, {"TimedStardust", "TimedTwinkles"}},
+                                           TemplatesCase{2, {"TimedStardust"}},
+                                           TemplatesCase{1, {"TimedStardust"}}));
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <set>
@@ -119,6 +120,30 @@ INSTANTIATE_TEST_SUITE_P(Cases, TapEffectPlacement,
                                          Placement{"TapPortrait", kPortrait, true, {740, 1220}},
                                          Placement{"ClickPortrait", kPortrait, false, {60, 1220}}),
                          CaseName());
+
+TEST(TapEffect, SpraysSmallSparksRoundTheFingerNotOneBlob) {
+    GlobeWorld w({kLandscape});
+    w.runUntil(1.0);
+    const size_t from = w.mark();
+    w.tap({640, 400});
+    const auto created = w.globeEffects("create", from);
+    ASSERT_EQ(created.size(), 1u);
+    const engine::Object* live = nullptr;
+    for (const engine::Object* o : w.engine.scene().objects())
+        if (o->name() == created[0].text("template") && !o->isDestroyed()) live = o;
+    ASSERT_TRUE(live && live->particles());
+    const engine::ParticleEffect& effect = *live->particles();
+    ASSERT_GE(effect.particles.size(), 10u) << "the first burst has come";
+    const engine::Vec3 origin = live->transform().position();
+    // At 50 units from the camera one world unit is about this many pixels of the window's height.
+    const float pixelsPerUnit = 800.0f / (2 * 50 * std::tan(w.fov() * 0.5f * engine::kDegToRad));
+    for (const engine::Particle& p : effect.particles) {
+        EXPECT_GE(glm::length(p.position - origin), effect.settings.spawnRadius * 0.99f)
+            << "every spark starts on a ring round the finger, none on one bright spot";
+        EXPECT_LT(p.size * pixelsPerUnit, 0.1f * 800) << "a spark, not a fireball";
+    }
+    EXPECT_GT(effect.settings.spawnRadius, 0.0f);
+}
 
 TEST(TapEffect, AndTheTimedEffectNeverRemoveEachOther) {
     GlobeWorld w({kPortrait});
