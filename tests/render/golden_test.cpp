@@ -1,15 +1,19 @@
 // The whole app drawn by the real renderer, compared with reference pictures:
 // the globe as it starts, after the intro has brought it to the narrow orbit,
-// after a drag has spun it, and with a card open and its name shown. Input
-// goes in through SDL's event queue.
+// after a drag has spun it, with a card open and its name shown (a long name
+// on one line, at full window sizes), and the language box. Input goes in
+// through SDL's event queue.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include "app/state_record.h"
+#include "data/names_table.h"
+#include "game/game_controller.h"
 #include "picture_compare.h"
 #include "render_world.h"
 #include "sdl_events.h"
@@ -55,6 +59,32 @@ bool cardShowsName(engine::Engine& e, int index) {
     }
     return false;
 }
+
+// The band along the top of a frame: the open card's name and its two picture buttons.
+Picture topBand(const Picture& frame, float share) {
+    Picture band;
+    band.width = frame.width;
+    band.height = static_cast<int>(static_cast<float>(frame.height) * share);
+    band.rgba.assign(frame.rgba.begin(),
+                     frame.rgba.begin() + static_cast<std::ptrdiff_t>(band.width) * band.height * 4);
+    return band;
+}
+
+// The English name of one animal replaced for the length of a test.
+class EnglishName {
+public:
+    EnglishName(int animal, std::string name) : cell_(GameController::animalName.at(static_cast<size_t>(animal))) {
+        saved_ = cell_;
+        cell_ = std::move(name);
+    }
+    ~EnglishName() { cell_ = saved_; }
+    EnglishName(const EnglishName&) = delete;
+    EnglishName& operator=(const EnglishName&) = delete;
+
+private:
+    std::string& cell_;
+    std::string saved_;
+};
 
 bool haveEarthPicture() { return std::filesystem::exists("/usr/share/xplanet/images/earth.jpg"); }
 
@@ -112,6 +142,58 @@ TEST_F(GoldenFrames, TheGlobeAfterADrag) {
     world.step(30);
     EXPECT_TRUE(matchesGolden(world.frame(), "after_drag"));
 }
+
+struct WindowCase {
+    const char* name;
+    engine::Vec2 size;
+};
+
+std::ostream& operator<<(std::ostream& out, const WindowCase& c) { return out << c.name; }
+
+class GoldenWindows : public ::testing::TestWithParam<WindowCase> {
+protected:
+    void SetUp() override {
+        if (!haveEarthPicture()) GTEST_SKIP() << "the reference pictures show xplanet-images' earth.jpg";
+    }
+};
+
+TEST_P(GoldenWindows, ACardOpenWithALongNameOnOneLine) {
+    const WindowCase& c = GetParam();
+    AppWorld world(c.size);
+    ASSERT_TRUE(world.ok());
+    world.step(40);
+    int index = -1;
+    engine::Vec2 pixel;
+    ASSERT_TRUE(centralCard(world.engine(), c.size, &index, &pixel)) << "no card in view";
+    const EnglishName name(index, "Meeresschildkröte");
+    pushFinger(SDL_FINGERDOWN, 5, pixel, c.size);
+    world.step();
+    pushFinger(SDL_FINGERUP, 5, pixel, c.size);
+    for (int i = 0; i < 600 && !cardShowsName(world.engine(), index); ++i) world.step();
+    ASSERT_TRUE(cardShowsName(world.engine(), index)) << "card " << index << " did not open";
+    world.step(60);  // the tap's sparks have faded
+    EXPECT_TRUE(matchesGolden(topBand(world.frame(), 0.35f), std::string("card_long_name_") + c.name));
+}
+
+TEST_P(GoldenWindows, TheLanguageBox) {
+    const WindowCase& c = GetParam();
+    AppWorld world(c.size);
+    ASSERT_TRUE(world.ok());
+    world.step(10);
+    // The language button along the bottom-right edge.
+    const engine::Vec2 button{0.9f * c.size.x, 0.985f * c.size.y};
+    pushMouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, button);
+    world.step();
+    pushMouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, button);
+    world.step(3);
+    EXPECT_TRUE(matchesGolden(world.frame(), std::string("language_box_") + c.name));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, GoldenWindows,
+                         ::testing::Values(WindowCase{"1280x800", {1280, 800}}, WindowCase{"800x600", {800, 600}}),
+                         [](const ::testing::TestParamInfo<WindowCase>& test) {
+                             return std::string("W") + test.param.name;
+                         });
 
 }  // namespace
 }  // namespace render_test
