@@ -90,7 +90,7 @@ std::unique_ptr<AppServices> AppServices::create(engine::Engine& e, const Servic
 #ifdef __EMSCRIPTEN__
         self->urlOpener_ = std::make_unique<engine::WebUrlOpener>(e.log());
 #else
-        self->urlOpener_ = std::make_unique<engine::UrlOpener>(e.log());
+        self->urlOpener_ = std::make_unique<engine::DesktopUrlOpener>(e.log());
 #endif
     } else {
         auto recording = std::make_unique<engine::RecordingUrlOpener>(e.log());

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/options.h"
-#include "engine/system_language.h"
+#include "engine/services/system_language.h"
 
 namespace engine {
 class AdNetworkSdk;

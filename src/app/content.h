@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/audio.h"
-#include "engine/log.h"
+#include "engine/services/log.h"
 #include "engine/texture.h"
 
 namespace engine::text {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/math.h"
-#include "engine/system_language.h"
+#include "engine/services/system_language.h"
 
 namespace app {
 

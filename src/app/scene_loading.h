@@ -8,7 +8,7 @@
 
 #include "app/content.h"
 #include "app/settings.h"
-#include "engine/log.h"
+#include "engine/services/log.h"
 
 namespace engine {
 class Engine;

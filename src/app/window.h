@@ -10,7 +10,7 @@
 #include "engine/audio.h"
 #include "engine/audio/speech_output.h"
 #include "engine/backend.h"
-#include "engine/log.h"
+#include "engine/services/log.h"
 
 namespace app {
 

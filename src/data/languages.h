@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "data/names_table.h"
-#include "engine/system_language.h"
+#include "engine/services/system_language.h"
 
 namespace data {
 

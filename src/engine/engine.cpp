@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "engine/script.h"
-#include "engine/services/url_opener.h"
+#include "engine/url_opener.h"
 
 namespace engine {
 

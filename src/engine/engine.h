@@ -16,11 +16,11 @@
 #include "engine/gui/gui.h"
 #include "engine/input.h"
 #include "engine/json.h"
-#include "engine/log.h"
 #include "engine/messages.h"
 #include "engine/routine_scheduler.h"
 #include "engine/scene.h"
-#include "engine/system_language.h"
+#include "engine/services/log.h"
+#include "engine/services/system_language.h"
 
 namespace engine {
 

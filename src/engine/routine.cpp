@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/log.h"
 #include "engine/routine_scheduler.h"
+#include "engine/services/log.h"
 
 namespace engine {
 

@@ -14,7 +14,7 @@
 #include "engine/backends/headless/headless_backend.h"
 #include "engine/engine.h"
 #include "engine/json.h"
-#include "engine/log.h"
+#include "engine/services/log.h"
 #include "globe/earth_controller.h"
 
 namespace globe_test {

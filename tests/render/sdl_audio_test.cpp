@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/audio/clip_loader.h"
-#include "engine/log.h"
 #include "engine/messages.h"
+#include "engine/services/log.h"
 #include "engine/speech/espeak_speech.h"
 
 namespace engine {

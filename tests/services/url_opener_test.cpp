@@ -86,10 +86,6 @@ TEST(RecordingUrlOpener, RecordsEveryRequestAndLogsOnlyRefusals) {
     CapturedLog captured;
     captured.attach(log);
     engine::RecordingUrlOpener opener(log);
-    std::vector<std::string> observed;
-    opener.setObserver([&](const std::string& url, const engine::OpenResult& result) {
-        observed.push_back(url + (result.opened ? " opened" : " refused"));
-    });
 
     EXPECT_TRUE(opener.open("https://example.com/credits").opened);
     const auto refused = opener.open("javascript:alert(1)");
@@ -99,8 +95,6 @@ TEST(RecordingUrlOpener, RecordsEveryRequestAndLogsOnlyRefusals) {
     EXPECT_EQ(opener.requests()[0].url, "https://example.com/credits");
     EXPECT_TRUE(opener.requests()[0].result.opened);
     EXPECT_EQ(opener.requests()[1].result.why, refused.why);
-    EXPECT_EQ(observed, (std::vector<std::string>{"https://example.com/credits opened",
-                                                  "javascript:alert(1) refused"}));
     ASSERT_EQ(captured.lines.size(), 1u);
     EXPECT_EQ(captured.lines[0].level, LogLevel::Error);
     EXPECT_NE(captured.lines[0].text.find("javascript:alert(1)"), std::string::npos)
@@ -109,7 +103,7 @@ TEST(RecordingUrlOpener, RecordsEveryRequestAndLogsOnlyRefusals) {
 
 // The real opener, pointed at a stand-in for xdg-open that writes down its
 // arguments: no browser is ever started.
-TEST(UrlOpener, HandsTheAddressToTheOpenerAsOneArgumentWithoutAShell) {
+TEST(DesktopUrlOpener, HandsTheAddressToTheOpenerAsOneArgumentWithoutAShell) {
     const services_test::TempFolder temp;
     const auto record = temp.path() / "arguments";
     const auto fakeOpener = temp.path() / "fake-xdg-open";
@@ -121,7 +115,7 @@ TEST(UrlOpener, HandsTheAddressToTheOpenerAsOneArgumentWithoutAShell) {
     Log log;
     CapturedLog captured;
     captured.attach(log);
-    engine::UrlOpener opener(log, fakeOpener.string());
+    engine::DesktopUrlOpener opener(log, fakeOpener.string());
     // Characters that a shell would act on, all legal in an address.
     const std::string url =
         "https://example.com/$(touch%20" + (temp.path() / "pwned").string() + ");x&y='z'*";
@@ -138,11 +132,11 @@ TEST(UrlOpener, HandsTheAddressToTheOpenerAsOneArgumentWithoutAShell) {
     EXPECT_EQ(captured.lines.size(), 0u);
 }
 
-TEST(UrlOpener, RefusesBeforeStartingAnythingAndReportsAnOpenerThatCannotStart) {
+TEST(DesktopUrlOpener, RefusesBeforeStartingAnythingAndReportsAnOpenerThatCannotStart) {
     Log log;
     CapturedLog captured;
     captured.attach(log);
-    engine::UrlOpener opener(log, "/nonexistent/xdg-open");
+    engine::DesktopUrlOpener opener(log, "/nonexistent/xdg-open");
 
     const auto refused = opener.open("file:///etc/passwd");
     EXPECT_FALSE(refused.opened);

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/system_language.h"
+#include "engine/services/system_language.h"
 
 namespace engine {
 

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/log.h"
+#include "engine/services/log.h"
 #include "engine/services/preference_file.h"
 
 namespace engine {

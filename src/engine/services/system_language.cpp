@@ -1,4 +1,4 @@
-#include "engine/system_language.h"
+#include "engine/services/system_language.h"
 
 #include <array>
 #include <utility>

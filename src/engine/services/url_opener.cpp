@@ -1,88 +1,14 @@
 #include "engine/services/url_opener.h"
 
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
-#include <cerrno>
-#include <system_error>
-#include <thread>
-
-extern char** environ;
-
 namespace engine {
-namespace {
 
-#ifndef __EMSCRIPTEN__
-// Waits for the opener in the background so that it leaves no zombie; the
-// browser it starts is not our child.
-void reapInBackground(pid_t pid) {
-    try {
-        std::thread([pid] {
-            while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
-            }
-        }).detach();
-    } catch (const std::system_error&) {
-        // Without a thread the finished opener stays a zombie until we exit.
-    }
-}
-#endif
-
-}  // namespace
-
-UrlOpener::UrlOpener(Log& log, std::string program) : log_(log), program_(std::move(program)) {}
-
-OpenResult UrlOpener::open(const std::string& url) {
-    OpenResult result = check(url);
-    if (result.opened) result = launch(url);
-    return report(url, std::move(result));
-}
-
-OpenResult UrlOpener::check(const std::string& url) {
-    return checkWebAddress(url);
-}
-
-OpenResult UrlOpener::report(const std::string& url, OpenResult result) {
-    if (!result.opened) log_.error("Not opening the web page " + url + ": " + result.why);
-    if (observer_) observer_(url, result);
+OpenResult logOpenResult(Log& log, const std::string& url, OpenResult result) {
+    if (!result.opened) log.error("Not opening the web page " + url + ": " + result.why);
     return result;
 }
 
-OpenResult UrlOpener::launch(const std::string& url) {
-#ifdef __EMSCRIPTEN__
-    // The web build opens pages through WebUrlOpener; a browser starts no programs.
-    return {false, "cannot start " + program_ + " in a browser (" + url + ")"};
-#else
-    posix_spawnattr_t attributes;
-    if (posix_spawnattr_init(&attributes) != 0) return {false, "could not prepare to start " + program_};
-    // The opener starts with default signal handling and nothing blocked.
-    sigset_t none;
-    sigemptyset(&none);
-    sigset_t defaults;
-    sigemptyset(&defaults);
-    for (const int signal : {SIGPIPE, SIGCHLD, SIGINT, SIGTERM, SIGHUP, SIGQUIT})
-        sigaddset(&defaults, signal);
-    posix_spawnattr_setsigmask(&attributes, &none);
-    posix_spawnattr_setsigdefault(&attributes, &defaults);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-
-    // The address is one argv entry; no shell ever sees it.
-    std::string program = program_;
-    std::string argument = url;
-    char* argv[] = {program.data(), argument.data(), nullptr};
-    pid_t pid = 0;
-    const int error = posix_spawnp(&pid, program.c_str(), nullptr, &attributes, argv, environ);
-    posix_spawnattr_destroy(&attributes);
-    if (error != 0) {
-        return {false, "could not start " + program_ + ": " + std::generic_category().message(error)};
-    }
-    reapInBackground(pid);
-    return {true, {}};
-#endif
-}
-
 OpenResult RecordingUrlOpener::open(const std::string& url) {
-    OpenResult result = report(url, check(url));
+    OpenResult result = logOpenResult(log_, url, checkWebAddress(url));
     requests_.push_back({url, result});
     return result;
 }

@@ -1,63 +1,53 @@
 #pragma once
-// Opening a web page in the desktop's browser. Only addresses that
-// checkWebAddress accepts are handed on; the others are refused and logged.
+// The web-page openers: the desktop's browser opener, and one that only records.
+// Both hand on only addresses that checkWebAddress accepts; the others are
+// refused and logged.
 
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "engine/log.h"
+#include "engine/services/log.h"
 #include "engine/services/web_address.h"
+#include "engine/url_opener.h"
 
 namespace engine {
 
-class UrlOpener {
-  public:
-    using Observer = std::function<void(const std::string& url, const OpenResult& result)>;
+// Logs a refusal or a failure to open `url`; returns the result unchanged.
+OpenResult logOpenResult(Log& log, const std::string& url, OpenResult result);
 
+// Hands pages to the desktop's browser opener (not in the web build).
+class DesktopUrlOpener final : public UrlOpener {
+public:
     // program is the desktop's opener, looked up on PATH unless it holds a '/'.
-    explicit UrlOpener(Log& log, std::string program = "xdg-open");
-    virtual ~UrlOpener() = default;
-    UrlOpener(const UrlOpener&) = delete;
-    UrlOpener& operator=(const UrlOpener&) = delete;
+    explicit DesktopUrlOpener(Log& log, std::string program = "xdg-open");
 
     // Checks the address and starts the opener on it as one argument (no shell),
     // without waiting for the browser. Fails when the opener cannot be started.
-    virtual OpenResult open(const std::string& url);
+    OpenResult open(const std::string& url) override;
 
-    // Told about every request and its result, for the trace.
-    void setObserver(Observer observer) { observer_ = std::move(observer); }
-
-  protected:
-    // Checks the address and logs a refusal.
-    OpenResult check(const std::string& url);
-    // Logs a failure and tells the observer.
-    OpenResult report(const std::string& url, OpenResult result);
-
-    Log& log_;
-
-  private:
+private:
     OpenResult launch(const std::string& url);
 
+    Log& log_;
     std::string program_;
-    Observer observer_;
 };
 
 // Checks and records every request and never starts a browser: for tests and
 // headless runs.
-class RecordingUrlOpener : public UrlOpener {
-  public:
+class RecordingUrlOpener final : public UrlOpener {
+public:
     struct Request {
         std::string url;
         OpenResult result;
     };
 
-    explicit RecordingUrlOpener(Log& log) : UrlOpener(log) {}
+    explicit RecordingUrlOpener(Log& log) : log_(log) {}
 
     OpenResult open(const std::string& url) override;
     const std::vector<Request>& requests() const { return requests_; }
 
-  private:
+private:
+    Log& log_;
     std::vector<Request> requests_;
 };
 

@@ -5,12 +5,9 @@
 #include <string>
 #include <string_view>
 
-namespace engine {
+#include "engine/url_opener.h"
 
-struct OpenResult {
-    bool opened = false;
-    std::string why;  // the reason when not opened
-};
+namespace engine {
 
 inline constexpr std::size_t kMaxWebAddressLength = 2048;
 

@@ -20,9 +20,9 @@ EM_JS(int, webOpenTab, (const char* address), {
 }  // namespace
 
 OpenResult WebUrlOpener::open(const std::string& url) {
-    OpenResult result = check(url);
+    OpenResult result = checkWebAddress(url);
     if (result.opened && !webOpenTab(url.c_str())) result = {false, "the browser refused to open a tab"};
-    return report(url, std::move(result));
+    return logOpenResult(log_, url, std::move(result));
 }
 
 }  // namespace engine

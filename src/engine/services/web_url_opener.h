@@ -10,8 +10,11 @@ namespace engine {
 
 class WebUrlOpener final : public UrlOpener {
   public:
-    explicit WebUrlOpener(Log& log) : UrlOpener(log) {}
+    explicit WebUrlOpener(Log& log) : log_(log) {}
     OpenResult open(const std::string& url) override;
+
+  private:
+    Log& log_;
 };
 
 }  // namespace engine

@@ -24,8 +24,8 @@
 #include <vector>
 
 #include "engine/audio/speech_output.h"
-#include "engine/log.h"
 #include "engine/messages.h"
+#include "engine/services/log.h"
 #include "engine/speech.h"
 #include "engine/speech/espeak_voices.h"
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/log.h"
 #include "engine/messages.h"
+#include "engine/services/log.h"
 #include "engine/speech.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/backends/sdl/texture_cache.h"
-#include "engine/log.h"
+#include "engine/services/log.h"
 
 namespace engine::gl {
 namespace {

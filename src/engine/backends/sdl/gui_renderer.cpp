@@ -10,7 +10,7 @@
 #include "engine/backends/sdl/gl_shaders.h"
 #include "engine/backends/sdl/texture_cache.h"
 #include "engine/gui/gui_text.h"
-#include "engine/log.h"
+#include "engine/services/log.h"
 #include "engine/text/layout.h"
 #include "engine/text/placement.h"
 

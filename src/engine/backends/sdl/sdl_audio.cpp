@@ -12,7 +12,7 @@
 
 #include "engine/audio/pcm_clip.h"
 #include "engine/backends/sdl/pcm_convert.h"
-#include "engine/log.h"
+#include "engine/services/log.h"
 
 namespace engine {
 

@@ -9,7 +9,7 @@
 #include "engine/backends/sdl/frame_capture.h"
 #include "engine/backends/sdl/gl_renderer.h"
 #include "engine/backends/sdl/sdl_input.h"
-#include "engine/log.h"
+#include "engine/services/log.h"
 
 namespace engine {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <atomic>
 
-#include "engine/log.h"
+#include "engine/services/log.h"
 
 namespace engine::gl {
 
