@@ -1,12 +1,14 @@
 // The names step of the pack tool: recordings, the names index and bad names rows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "data/languages.h"
 #include "pack_steps.h"
 #include "sound.h"
 #include "support/temp_dir.h"
@@ -74,6 +76,25 @@ TEST(MakeNames, FindsTheLocaleOfEachNamesFolder) {
     EXPECT_EQ(pack::localeOfNamesFolder("iw"), 7);
     EXPECT_EQ(pack::localeOfNamesFolder(""), std::nullopt);
     EXPECT_EQ(pack::localeOfNamesFolder("cs"), std::nullopt);  // the folder prefix, not the language code
+}
+
+TEST(MakeNames, TheReadmeListsEveryKeptLanguage) {
+    const std::string readme = readText(fs::path(GLOBE_ASSETS_DIR) / ".." / "README.md");
+    const size_t start = readme.find("## Spoken names"), end = readme.find("\n## ", start + 1);
+    ASSERT_NE(start, std::string::npos) << "README.md has no section \"Spoken names\"";
+    // Line breaks inside the paragraph are blanks here.
+    std::string section = readme.substr(start, end - start);
+    std::replace(section.begin(), section.end(), '\n', ' ');
+    std::vector<std::string> errors;
+    for (const pack::SourceRow& s : pack::readSources(fs::path(GLOBE_ASSETS_DIR) / "sources.tsv", errors)) {
+        if (s.use != "names") continue;
+        const auto locale = pack::localeOfNamesFolder(s.file.substr(6, s.file.size() - 7));
+        ASSERT_TRUE(locale) << s.file;
+        const std::string_view english = data::localeTable()[static_cast<size_t>(*locale)].englishName;
+        const std::string name(english.substr(0, english.find(" (")));
+        EXPECT_NE(section.find(name), std::string::npos) << "README.md does not list " << name;
+    }
+    EXPECT_TRUE(errors.empty());
 }
 
 }  // namespace
