@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <exception>
 #include <optional>
 
@@ -66,8 +67,22 @@ void Engine::setScreenSleepTimeout(int seconds) { backend_.keepScreenAwake(secon
 
 int Engine::randomRange(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
-    std::uniform_int_distribution<int> dist(minInclusive, maxExclusive - 1);
-    return dist(random_);
+    // Lemire's multiply-and-reject draw, written out rather than left to
+    // std::uniform_int_distribution, whose algorithm differs between standard
+    // libraries: a seed gives the same numbers on the desktop and on the web.
+    // (It is the algorithm that GCC's library uses for a 32-bit generator, so
+    // the desktop's sequences are those it always had.)
+    const auto range = static_cast<std::uint32_t>(static_cast<std::int64_t>(maxExclusive) - minInclusive);
+    std::uint64_t product = std::uint64_t{random_()} * range;
+    auto low = static_cast<std::uint32_t>(product);
+    if (low < range) {
+        const std::uint32_t threshold = (0u - range) % range;
+        while (low < threshold) {
+            product = std::uint64_t{random_()} * range;
+            low = static_cast<std::uint32_t>(product);
+        }
+    }
+    return static_cast<int>(minInclusive + static_cast<std::int64_t>(product >> 32));
 }
 
 void Engine::quit(std::string reason) {
