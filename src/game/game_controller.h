@@ -145,6 +145,10 @@ private:
     float boxMargin(const engine::GuiRect& box) const;
     // The rectangle of a box's text: inside the margin, `offsetBase` (scaled) from the top.
     engine::GuiRect boxTextRect(const engine::GuiRect& box, int offsetBase) const;
+    // The same, ending above the bottom strip: the room for a box's main text.
+    engine::GuiRect boxBodyRect(const engine::GuiRect& box, int offsetBase) const;
+    // The exit button of either box, in the bottom-right corner.
+    engine::GuiRect exitButtonRect() const;
     // The language box's header rectangle (at the given offset, or moved up and
     // shrunk to clear the first row); may set a smaller label font size.
     engine::GuiRect headerRect(const engine::GuiRect& box, const std::string& header);

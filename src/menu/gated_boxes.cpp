@@ -3,6 +3,8 @@
 // after the gate is passed; while the gate or the privacy box is up it covers
 // the whole screen and takes every press.
 
+#include <algorithm>
+
 #include "engine/engine.h"
 #include "game/game_controller.h"
 #include "game/screen.h"
@@ -78,7 +80,12 @@ void GameController::drawParentGate() {
 
     skin.label.alignment = engine::TextAnchor::UpperCenter;
     skin.label.fontSize = scaledSize(30, s);
-    gui.label(boxTextRect(box, 85), tr("For grown-ups: press and hold the circle"));
+    // The request ends above the ring, shrinking where its lines would reach it.
+    const std::string request = tr("For grown-ups: press and hold the circle");
+    engine::GuiRect header = boxTextRect(box, 85);
+    header.height = std::max(0.0f, ring.y - boxMargin(box) - header.y);
+    skin.label.fontSize = gui.fitLabelFontSize(header, request, skin.label.fontSize);
+    gui.label(header, request);
 
     gui.setContentColor(kWhite);
     setupGuiContent.text = "";
@@ -96,7 +103,10 @@ void GameController::drawPrivacyBox() {
     engine::GuiSkin& skin = gui.skin();
     skin.font = myFont_Iw;
     const engine::GuiRect box = drawBoxBackground(25);
-    gui.label(boxTextRect(box, 90), tr(privacyText));
+    const engine::GuiRect body = boxBodyRect(box, 90);
+    const std::string statement = tr(privacyText);
+    skin.label.fontSize = gui.fitLabelFontSize(body, statement, skin.label.fontSize);
+    gui.label(body, statement);
     if (boxExitButton()) privacyBoxAppear = false;
     // Nothing under the box reacts to a press on it.
     engine::GuiEvent& event = gui.currentEvent();

@@ -93,6 +93,16 @@ float GameController::boxMargin(const engine::GuiRect& box) const {
     return std::max(5.0f, std::round(kBoxMarginShare * box.width));
 }
 
+engine::GuiRect GameController::exitButtonRect() const { return rectFromViewport(0.9f, 0.95f, 1, 1); }
+
+engine::GuiRect GameController::boxBodyRect(const engine::GuiRect& box, int offsetBase) const {
+    // The text keeps clear of the strip along the bottom (the exit button and the
+    // privacy link); its label shrinks the text when it would reach into it.
+    engine::GuiRect text = boxTextRect(box, offsetBase);
+    text.height = std::max(0.0f, exitButtonRect().y - boxMargin(box) - text.y);
+    return text;
+}
+
 engine::GuiRect GameController::boxTextRect(const engine::GuiRect& box, int offsetBase) const {
     // The height shrinks by 60 px whatever the offset, so the label reaches below the box.
     const auto offset = static_cast<float>(scaledSize(offsetBase, textScale()));
@@ -107,7 +117,7 @@ bool GameController::boxExitButton() {
     setupGuiContent.image = exitButtonTexture;
     gui.setEnabled(true);
     gui.skin().button.alignment = engine::TextAnchor::MiddleCenter;
-    const bool clicked = gui.button(rectFromViewport(0.9f, 0.95f, 1, 1), setupGuiContent);
+    const bool clicked = gui.button(exitButtonRect(), setupGuiContent);
     setupGuiContent.image = nullptr;
     return clicked;
 }
@@ -118,11 +128,8 @@ void GameController::drawCreditsBox() {
     const float s = textScale();
 
     const engine::GuiRect box = drawBoxBackground(25);
-    // The text keeps clear of the strip along the bottom (exit button and privacy
-    // link) and shrinks when it would reach into it.
-    const engine::GuiRect exit = rectFromViewport(0.9f, 0.95f, 1, 1);
-    engine::GuiRect text = boxTextRect(box, 90);
-    text.height = std::max(0.0f, exit.y - boxMargin(box) - text.y);
+    const engine::GuiRect exit = exitButtonRect();
+    const engine::GuiRect text = boxBodyRect(box, 90);
     setupGuiContent.text = creditsText;
     skin.label.fontSize = gui.fitLabelFontSize(text, setupGuiContent.text, skin.label.fontSize);
     gui.label(text, setupGuiContent);

@@ -204,6 +204,36 @@ TEST_F(AppRun, EscapeEndsTheRunUnlessItRunsInClassroomMode) {
     EXPECT_NE(kiosk.lines.back().find(R"("reason":"closed")"), std::string::npos) << kiosk.lines.back();
 }
 
+// A language chosen in the box comes back at the next start, Thai and Hindi like any other.
+struct ChoiceCase {
+    const char* name;
+    const char* click;  // the entry's centre at 1280x800 (sixteen rows from y 120 to 720)
+    const char* state;
+};
+
+std::ostream& operator<<(std::ostream& out, const ChoiceCase& c) { return out << c.name; }
+
+class ChosenLanguage : public AppRun, public ::testing::WithParamInterface<ChoiceCase> {};
+
+TEST_P(ChosenLanguage, IsStoredAndRestoredAtTheNextStart) {
+    const ChoiceCase& c = GetParam();
+    const RunResult chosen =
+        run({"--seconds", "1.5"}, std::string("at 0.5 click 1152 788\nat 1 click ") + c.click + "\n");
+    ASSERT_EQ(chosen.status, 0) << chosen.err;
+    ASSERT_NE(withEv(chosen, "state").back().find(c.state), std::string::npos) << withEv(chosen, "state").back();
+
+    const RunResult next = run({"--frames", "3", "--system-language", "German"});
+    ASSERT_EQ(next.status, 0) << next.err;
+    EXPECT_NE(withEv(next, "state").back().find(c.state), std::string::npos) << withEv(next, "state").back();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, ChosenLanguage,
+    ::testing::Values(ChoiceCase{"Thai", "896 514", R"("controller":{"localeNumber":27,"locale":"tl/")"},
+                      ChoiceCase{"Hindi", "384 701", R"("controller":{"localeNumber":16,"locale":"hi/")"},
+                      ChoiceCase{"Finnish", "384 514", R"("controller":{"localeNumber":28,"locale":"fi/")"}),
+    [](const ::testing::TestParamInfo<ChoiceCase>& test) { return std::string(test.param.name); });
+
 // The controls of a `gui` record that carry text: kind, text, rect, lines and textBox.
 struct TracedText {
     std::string kind, text;

@@ -190,7 +190,8 @@ TEST_P(GoldenWindows, TheLanguageBox) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, GoldenWindows,
-                         ::testing::Values(WindowCase{"1280x800", {1280, 800}}, WindowCase{"800x600", {800, 600}}),
+                         ::testing::Values(WindowCase{"1280x800", {1280, 800}}, WindowCase{"800x600", {800, 600}},
+                                           WindowCase{"540x1170", {540, 1170}}),
                          [](const ::testing::TestParamInfo<WindowCase>& test) {
                              return std::string("W") + test.param.name;
                          });
