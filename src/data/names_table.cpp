@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "data/names_rows.h"
+#include "engine/services/utf8.h"
 
 namespace data {
 namespace {
@@ -31,26 +32,10 @@ constexpr std::array<const NameRow*, kLocaleCount> kRows = {
     &rows::kIndonesianNames, &rows::kChineseTraditionalNames,
 };
 
-constexpr bool isContinuationByte(unsigned char byte) {
-    return (byte & 0xC0U) == 0x80U;
-}
-
 // Length of the UTF-8 sequence that starts at text[at], or 1 when it is not well formed.
 std::size_t sequenceLength(std::string_view text, std::size_t at) {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    std::size_t length = 1;
-    if ((lead & 0xE0U) == 0xC0U) {
-        length = 2;
-    } else if ((lead & 0xF0U) == 0xE0U) {
-        length = 3;
-    } else if ((lead & 0xF8U) == 0xF0U) {
-        length = 4;
-    }
-    if (at + length > text.size()) return 1;
-    for (std::size_t i = 1; i < length; ++i) {
-        if (!isContinuationByte(static_cast<unsigned char>(text[at + i]))) return 1;
-    }
-    return length;
+    const std::size_t length = engine::utf8::decodeAt(text, at).length;
+    return length ? length : 1;
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/services/utf8.h"
+
 namespace engine {
 
 Json& Json::set(std::string key, Json value) {
@@ -31,41 +33,6 @@ double Json::asNumber() const {
     return 0.0;
 }
 
-namespace {
-
-bool continuation(unsigned char c) {
-    return (c & 0xC0) == 0x80;
-}
-
-// The length of the well-formed UTF-8 sequence at the start of `text`, or 0
-// (overlong forms, surrogates, values past U+10FFFF and cut sequences are not).
-std::size_t utf8SequenceLength(std::string_view text) {
-    const auto at = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char c = at(0);
-    if (c < 0x80) return 1;
-    std::size_t length = 0;
-    unsigned char low = 0x80, high = 0xBF;  // allowed range of the second byte
-    if (c >= 0xC2 && c <= 0xDF) {
-        length = 2;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-        length = 3;
-        if (c == 0xE0) low = 0xA0;
-        if (c == 0xED) high = 0x9F;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-        length = 4;
-        if (c == 0xF0) low = 0x90;
-        if (c == 0xF4) high = 0x8F;
-    } else {
-        return 0;
-    }
-    if (text.size() < length || at(1) < low || at(1) > high) return 0;
-    for (std::size_t i = 2; i < length; ++i)
-        if (!continuation(at(i))) return 0;
-    return length;
-}
-
-}  // namespace
-
 void appendJsonString(std::string& out, std::string_view text) {
     static const char* const kHex = "0123456789abcdef";
     out.push_back('"');
@@ -74,7 +41,7 @@ void appendJsonString(std::string& out, std::string_view text) {
         if (c >= 0x80) {
             // A byte that is not part of well-formed UTF-8 would make the whole
             // line unreadable as JSON: it becomes U+FFFD.
-            const std::size_t length = utf8SequenceLength(text.substr(i));
+            const std::size_t length = utf8::decodeAt(text, i).length;
             if (length == 0) {
                 out += "\xEF\xBF\xBD";
                 ++i;

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "data/names_table.h"
+#include "engine/services/utf8.h"
 #include "engine/services/xml.h"
 #include "game/names_format.h"
 
@@ -14,37 +15,8 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-// One code point decoded from text[at...]; length 0 when the bytes there are not
-// well-formed UTF-8 (overlong forms, surrogates and values past U+10FFFF included).
-struct Decoded {
-    char32_t codePoint = 0;
-    std::size_t length = 0;
-};
-
-Decoded decodeAt(std::string_view text, std::size_t at) {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    if (lead < 0x80U) return {lead, 1};
-    std::size_t length = 0;
-    char32_t cp = 0;
-    char32_t minimum = 0;
-    if ((lead & 0xE0U) == 0xC0U) {
-        length = 2, cp = lead & 0x1FU, minimum = 0x80;
-    } else if ((lead & 0xF0U) == 0xE0U) {
-        length = 3, cp = lead & 0x0FU, minimum = 0x800;
-    } else if ((lead & 0xF8U) == 0xF0U) {
-        length = 4, cp = lead & 0x07U, minimum = 0x10000;
-    } else {
-        return {};
-    }
-    if (at + length > text.size()) return {};
-    for (std::size_t k = 1; k < length; ++k) {
-        const auto byte = static_cast<unsigned char>(text[at + k]);
-        if ((byte & 0xC0U) != 0x80U) return {};
-        cp = (cp << 6U) | (byte & 0x3FU);
-    }
-    if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return {};
-    return {cp, length};
-}
+using engine::utf8::decodeAt;
+using Decoded = engine::utf8::Decoded;
 
 // C0 and C1 controls and DEL; line breaks and tabs count too, since a name is one line.
 bool isControl(char32_t cp) {

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "data/names_table.h"
-#include "utf8_decode.h"
+#include "engine/services/utf8.h"
 
 namespace {
 
@@ -78,7 +78,7 @@ TEST(NamesTable, EveryStoredCellFollowsTheTableRules) {
             const std::string& name = stored(r, c);
             SCOPED_TRACE("cell " + cellName(r, c) + " \"" + name + "\"");
             ASSERT_FALSE(name.empty()) << "expected a name, got an empty cell";
-            const auto decoded = data_test::decodeUtf8(name);
+            const auto decoded = engine::utf8::decode(name);
             ASSERT_TRUE(decoded.has_value()) << "expected well-formed UTF-8";
             EXPECT_FALSE(isBlank(decoded->front())) << "expected no leading blank";
             EXPECT_FALSE(isBlank(decoded->back())) << "expected no trailing blank";
@@ -125,7 +125,7 @@ TEST(NamesTable, EveryRowIsWrittenInItsOwnScript) {
             covered.insert(r);
             for (int c = 0; c < kAnimalCount; ++c) {
                 const std::string_view name = data::readingOrderName(r, c);
-                const auto decoded = data_test::decodeUtf8(name);
+                const auto decoded = engine::utf8::decode(name);
                 ASSERT_TRUE(decoded.has_value()) << cellName(r, c);
                 for (const char32_t cp : *decoded) {
                     if (cp == U' ' || cp == U'-') continue;
@@ -164,13 +164,13 @@ LetterCase letterCase(char32_t cp) {
 
 TEST(NamesTable, EveryNameOfARowStartsInTheCaseOfItsFirstName) {
     for (int r = 0; r < kLocaleCount; ++r) {
-        const auto first = data_test::decodeUtf8(data::readingOrderName(r, 0));
+        const auto first = engine::utf8::decode(data::readingOrderName(r, 0));
         ASSERT_TRUE(first.has_value());
         const LetterCase rowCase = letterCase(first->front());
         if (rowCase == LetterCase::Unknown) continue;  // a script without letter case
         for (int c = 1; c < kAnimalCount; ++c) {
             const std::string_view name = data::readingOrderName(r, c);
-            const auto decoded = data_test::decodeUtf8(name);
+            const auto decoded = engine::utf8::decode(name);
             ASSERT_TRUE(decoded.has_value());
             EXPECT_EQ(letterCase(decoded->front()), rowCase)
                 << "cell " << cellName(r, c) << " \"" << name << "\": expected it to start "

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/services/utf8.h"
+
 namespace render_test {
 namespace {
 
@@ -38,37 +40,9 @@ std::vector<Placed> shape(hb_font_t* font, std::string_view text, hb_direction_t
     return out;
 }
 
-std::vector<std::u32string::value_type> codepoints(std::string_view utf8) {
-    std::vector<char32_t> out;
-    for (std::size_t i = 0; i < utf8.size();) {
-        const auto c = static_cast<unsigned char>(utf8[i]);
-        const int n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-        char32_t cp = n == 1 ? c : c & (0x3F >> (n - 1));
-        for (int k = 1; k < n; ++k)
-            cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + static_cast<std::size_t>(k)]) & 0x3F);
-        out.push_back(cp);
-        i += static_cast<std::size_t>(n);
-    }
-    return out;
-}
-
 std::string utf8Of(char32_t cp) {
     std::string s;
-    if (cp < 0x80) {
-        s += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        s += static_cast<char>(0xC0 | (cp >> 6));
-        s += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        s += static_cast<char>(0xE0 | (cp >> 12));
-        s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        s += static_cast<char>(0xF0 | (cp >> 18));
-        s += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (cp & 0x3F));
-    }
+    engine::utf8::append(s, cp);
     return s;
 }
 
@@ -87,7 +61,7 @@ Ink referenceInk(const std::string& fontFile, std::string_view readingOrder, int
         glyphs.pop_back();
     } else {
         float pen = 0;
-        for (char32_t cp : codepoints(readingOrder)) {
+        for (char32_t cp : engine::utf8::decodeReplacing(readingOrder)) {
             std::vector<Placed> one = shape(font, utf8Of(cp), HB_DIRECTION_LTR, language);
             const float advance = one.back().x;
             one.pop_back();

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/speech/utf8.h"
-
 namespace engine {
 namespace {
 
@@ -24,14 +22,6 @@ TEST(SpeechScripts, EachVoiceReadsOnlyItsOwnScript) {
     for (const auto& c : cases) {
         EXPECT_EQ(voiceReadsScript(c.code, c.text), c.reads) << c.code << " \"" << c.text << "\"";
     }
-}
-
-TEST(Utf8, DecodesValidTextAndRefusesMalformedBytes) {
-    EXPECT_EQ(decodeUtf8("aé象🐘"), std::u32string(U"aé象🐘"));
-    const char* invalid[] = {"\xc0\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80", "\xe8\xb1", "\x80", "abc\xe8"};
-    for (const char* text : invalid) EXPECT_FALSE(decodeUtf8(text).has_value()) << "accepted " << text;
-    EXPECT_EQ(countCodePoints("ラクダ"), 3u);
-    EXPECT_EQ(countCodePoints("ab\xff"), 3u);
 }
 
 }  // namespace

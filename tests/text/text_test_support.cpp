@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "engine/text/utf8.h"
+#include "engine/services/utf8.h"
 
 namespace engine::text::testing {
 namespace {
@@ -83,25 +83,11 @@ std::vector<ReferenceGlyph> unshaped(const std::string& fontFile, std::string_vi
 }
 
 std::u32string toUtf32(std::string_view utf8) {
-    return decodeUtf8(utf8).codepoints;
+    return engine::utf8::decodeReplacing(utf8);
 }
 
 std::string toUtf8(std::u32string_view text) {
-    std::string out;
-    for (const char32_t cp : text) {
-        const auto put = [&](unsigned v) { out.push_back(static_cast<char>(v)); };
-        if (cp < 0x80) {
-            put(cp);
-        } else if (cp < 0x800) {
-            put(0xC0 | (cp >> 6)), put(0x80 | (cp & 0x3F));
-        } else if (cp < 0x10000) {
-            put(0xE0 | (cp >> 12)), put(0x80 | ((cp >> 6) & 0x3F)), put(0x80 | (cp & 0x3F));
-        } else {
-            put(0xF0 | (cp >> 18)), put(0x80 | ((cp >> 12) & 0x3F)), put(0x80 | ((cp >> 6) & 0x3F)),
-                put(0x80 | (cp & 0x3F));
-        }
-    }
-    return out;
+    return engine::utf8::encode(text);
 }
 
 std::string reversedCodepoints(std::string_view utf8) {

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/services/utf8.h"
 #include "engine/speech/speech_languages.h"
-#include "engine/speech/utf8.h"
 
 namespace engine {
 
 double SimulatedSpeechService::utteranceSeconds(std::string_view text) {
-    return kBaseSeconds + kSecondsPerCodePoint * static_cast<double>(countCodePoints(text));
+    return kBaseSeconds + kSecondsPerCodePoint * static_cast<double>(utf8::countCodePoints(text));
 }
 
 SimulatedSpeechService::SimulatedSpeechService(MessageQueue& messages, Mode mode,

@@ -1,6 +1,6 @@
 #include "engine/speech/speech_scripts.h"
 
-#include "engine/speech/utf8.h"
+#include "engine/services/utf8.h"
 
 namespace engine {
 
@@ -43,7 +43,7 @@ bool voiceReadsCharacter(std::string_view code, char32_t cp) {
 }
 
 bool voiceReadsScript(std::string_view code, std::string_view text) {
-    const auto cps = decodeUtf8(text);
+    const auto cps = utf8::decode(text);
     if (!cps) return false;
     for (char32_t cp : *cps)
         if (!voiceReadsCharacter(code, cp)) return false;

@@ -2,14 +2,21 @@
 
 #include <algorithm>
 
+#include "engine/services/utf8.h"
 #include "engine/text/face_set.h"
 #include "engine/text/layout_cache.h"
 #include "engine/text/line_breaker.h"
 #include "engine/text/shaper.h"
-#include "engine/text/utf8.h"
 
 namespace engine::text {
 namespace {
+
+// The text's code points (malformed bytes as U+FFFD), each with its byte offset,
+// then the text's length.
+struct DecodedText {
+    std::u32string codepoints;
+    std::vector<std::size_t> byteOffsets;
+};
 
 // Sizes beyond this are treated as bad data (the app's largest is about 140).
 constexpr int kMaxPixelSize = 2048;
@@ -66,7 +73,8 @@ TextBlock layoutUncached(FaceSet& faces, std::string_view utf8, int pixelSize, f
     block.lineHeight = metrics.ascent + metrics.descent + metrics.lineGap;
     if (utf8.empty()) return block;
 
-    const DecodedText decoded = decodeUtf8(utf8);
+    DecodedText decoded;
+    decoded.codepoints = engine::utf8::decodeReplacing(utf8, &decoded.byteOffsets);
     const std::size_t n = decoded.codepoints.size();
     std::size_t start = 0;
     for (std::size_t i = 0; i <= n; ++i) {
