@@ -122,7 +122,7 @@ const NameRow kPortugueseNames = nameRow(
     "Lagarto",                        //   4 Lizard
     "Hírax",                          //   5 Hyrax
     "Iguana",                         //   6 Iguana
-    "Cobra-real",                     //   7 King snake
+    "Cobra-rei",                      //   7 King snake
     "Lhama",                          //   8 Lama
     "Órix",                           //   9 Oryx
     "Escorpião",                      //  10 Scorpion
