@@ -128,27 +128,29 @@ bool makeNames(const std::vector<SourceRow>& sources, const ReadingTable& readin
             }
             const std::string name(data::readingOrderName(language.locale, animal));
             std::string text = name;
+            bool phonemes = false;
             if (const auto found = readings.find({language.folder, animal}); found != readings.end()) {
                 used.push_back(&found->second);
                 if (found->second.name == name) {
                     text = found->second.reading;
+                    phonemes = isPhonemeReading(text);
                 } else {
                     log << "warning: pronunciations.tsv:" << found->second.line << ": " << what
                         << " is now \"" << name << "\", not \"" << found->second.name
                         << "\": the reading is not used\n";
                 }
             }
-            Sound said = speaker->speak(text, &why);
+            Sound said = speaker->speak(text, &why, phonemes);
             Sound clip = said.samples.empty() ? Sound{} : finishNameClip(said);
             if (clip.seconds() > kLongestCalmName) {
                 // The call cuts a name off 2.5 s after the card arrives: a long name is said faster.
                 speaker->setRate(kQuickRate);
-                said = speaker->speak(text, &why);
+                said = speaker->speak(text, &why, phonemes);
                 clip = said.samples.empty() ? Sound{} : finishNameClip(said);
                 speaker->setRate(Speaker::kChildRate);
             }
             std::string fault = said.samples.empty() ? why : nameClipFault(clip);
-            if (fault.empty()) fault = readingFault(text, speaker->phonemes(text));
+            if (fault.empty() && !phonemes) fault = readingFault(text, speaker->phonemes(text));
             if (!fault.empty()) {
                 // Every faulty name is reported, so that one build lists all the readings to add.
                 log << "error: " << what << " \"" << text << "\" " << fault << " (give it a reading in "

@@ -22,6 +22,11 @@ std::vector<std::string> splitTabs(const std::string& line) {
 
 }  // namespace
 
+bool isPhonemeReading(const std::string& reading) {
+    return reading.size() > 4 && reading.starts_with("[[") && reading.ends_with("]]") &&
+           reading.find("[[", 2) == std::string::npos && reading.find("]]") == reading.size() - 2;
+}
+
 std::vector<Pronunciation> parsePronunciations(const std::string& text, const std::string& name,
                                                std::vector<std::string>& errors) {
     std::vector<Pronunciation> rows;
@@ -56,6 +61,11 @@ std::vector<Pronunciation> parsePronunciations(const std::string& text, const st
         }
         if (p.folder.empty() || p.name.empty() || p.reading.empty()) {
             errors.push_back(where + "empty folder, name or reading");
+            continue;
+        }
+        if ((p.reading.find("[[") != std::string::npos || p.reading.find("]]") != std::string::npos) &&
+            !isPhonemeReading(p.reading)) {
+            errors.push_back(where + "a phoneme reading is one [[...]] and nothing else");
             continue;
         }
         const bool repeated = std::any_of(rows.begin(), rows.end(), [&](const Pronunciation& r) {

@@ -53,10 +53,11 @@ void Speaker::setRate(int wordsPerMinute) {
     if (ok_) espeak_SetParameter(espeakRATE, wordsPerMinute, 0);
 }
 
-Sound Speaker::speak(const std::string& text, std::string* error) {
+Sound Speaker::speak(const std::string& text, std::string* error, bool phonemes) {
     std::vector<float> samples;
+    const unsigned flags = espeakCHARS_UTF8 | (phonemes ? espeakPHONEMES : 0u);
     const espeak_ERROR result =
-        espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, &samples);
+        espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, flags, nullptr, &samples);
     if (result != EE_OK || espeak_Synchronize() != EE_OK || samples.empty()) {
         if (error != nullptr) *error = "espeak-ng could not say '" + text + "'";
         return {};

@@ -27,8 +27,9 @@ public:
     bool setVoice(const std::string& voice, std::string* error);
     // Words per minute of the next utterances (setVoice resets it to kChildRate).
     void setRate(int wordsPerMinute);
-    // The text spoken as it stands (no SSML, no phoneme input); an empty sound on failure.
-    Sound speak(const std::string& text, std::string* error);
+    // The text spoken as it stands (no SSML; [[phonemes]] only with `phonemes`); an
+    // empty sound on failure.
+    Sound speak(const std::string& text, std::string* error, bool phonemes = false);
     // The phonemes the current voice makes of `text`, in espeak-ng's ASCII notation; a
     // part the voice hands to another language is marked "(en)...".
     std::string phonemes(const std::string& text);

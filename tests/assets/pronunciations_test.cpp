@@ -25,6 +25,9 @@ TEST(Pronunciations, ReadsRowsAndSkipsComments) {
     EXPECT_EQ(rows[0].index, 100);
     EXPECT_EQ(rows[0].reading, "ぞう");
     EXPECT_EQ(pack::readingTable(rows).count({"ja", 100}), 1u);
+    EXPECT_FALSE(pack::isPhonemeReading(rows[0].reading));
+    EXPECT_TRUE(pack::isPhonemeReading("[[gam'al]]"));
+    EXPECT_FALSE(pack::isPhonemeReading("[[]]"));
 }
 
 TEST(Pronunciations, ReportsEveryBadRowWithItsLine) {
@@ -39,6 +42,8 @@ TEST(Pronunciations, ReportsEveryBadRowWithItsLine) {
         {kHeader + "ja\t100\t象\n", "p.tsv:2: 3 cells, expected 4"},
         {kHeader + "ja\t100\t象\t\n", "p.tsv:2: empty folder, name or reading"},
         {kHeader + "ja\t100\t象\tぞう\nja\t100\t象\tぞう\n", "p.tsv:3: a second reading of ja 100"},
+        {kHeader + "iw\t0\tגמל\t[[gam'al]] x\n", "p.tsv:2: a phoneme reading is one [[...]]"},
+        {kHeader + "iw\t0\tגמל\t[[ga]][[m'al]]\n", "p.tsv:2: a phoneme reading is one [[...]]"},
         {"", "p.tsv: empty"},
     };
     for (const Case& c : cases) {
