@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string_view>
 #include <system_error>
 
@@ -86,9 +85,12 @@ LocalNamesFile readLocalNamesFile(const std::string& folder, const std::string& 
     } else if (fs::file_size(real, ec) > kMaxNamesFileBytes || ec) {
         file.refusal = "is larger than " + std::to_string(kMaxNamesFileBytes / 1024) + " KiB; not read";
     } else {
+        // Read one byte past the limit, so that a file grown since is still refused by the parse.
         std::ifstream in(real, std::ios::binary);
-        file.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (in.bad()) file.refusal = "cannot be read";
+        file.bytes.resize(kMaxNamesFileBytes + 1);
+        in.read(file.bytes.data(), static_cast<std::streamsize>(file.bytes.size()));
+        file.bytes.resize(static_cast<size_t>(in.gcount()));
+        if (in.bad() || !in.is_open()) file.refusal = "cannot be read";
     }
     return file;
 }
