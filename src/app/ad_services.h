@@ -15,7 +15,7 @@ namespace app {
 using AdCallObserver = std::function<void(std::string_view sdk, const engine::Json& call)>;
 
 class AdServices {
-  public:
+public:
     virtual ~AdServices() = default;
     virtual engine::AdNetworkSdk* network() = 0;
     virtual engine::PlacementAdSdk* placement() = 0;

@@ -6,14 +6,14 @@ namespace app {
 namespace {
 
 class TestAds final : public AdServices {
-  public:
+public:
     TestAds(engine::MessageQueue& messages, const AdCallObserver& observer)
         : network_(observer), placement_(messages, observer) {}
     engine::AdNetworkSdk* network() override { return &network_; }
     engine::PlacementAdSdk* placement() override { return &placement_; }
     void deliver() override { network_.deliver(); }
 
-  private:
+private:
     engine::TestAdNetworkSdk network_;
     engine::TestPlacementAdSdk placement_;
 };

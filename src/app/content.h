@@ -17,6 +17,8 @@ namespace engine::text {
 class FontChain;
 }
 
+class Translations;
+
 namespace app {
 
 inline constexpr int kAnimals = 101;
@@ -46,6 +48,7 @@ struct SceneContent {
     std::shared_ptr<const engine::text::FontChain> font;      // the menu and the names
     std::string creditsText;
     std::string privacyText;  // the pack's privacy.txt
+    std::shared_ptr<const Translations> translations;  // the app's own words in each language
     bool generated = false;  // made up for a headless run without a pack
 };
 

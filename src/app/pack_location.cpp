@@ -67,6 +67,25 @@ PackSearch findPack(const std::vector<std::string>& candidates) {
     return search;
 }
 
+std::string findLocaleFolder(const std::string& packDir, const std::string& program,
+                             const std::string& domain) {
+    std::vector<fs::path> candidates;
+    if (!packDir.empty()) candidates.push_back(fs::path(packDir) / ".." / "locale");
+    if (!program.empty()) {
+        const fs::path bin = fs::path(program).parent_path();
+        candidates.push_back(bin / ".." / "share" / "locale");
+        candidates.push_back(bin / ".." / ".." / "locale");
+    }
+    for (const fs::path& c : candidates) {
+        std::error_code ec;
+        for (fs::directory_iterator it(c, ec), end; !ec && it != end; it.increment(ec)) {
+            if (fs::is_regular_file(it->path() / "LC_MESSAGES" / (domain + ".mo"), ec))
+                return c.lexically_normal().string();
+        }
+    }
+    return "";
+}
+
 std::string programPath() {
     std::error_code ec;
     const fs::path self = fs::read_symlink("/proc/self/exe", ec);

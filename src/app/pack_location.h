@@ -10,8 +10,8 @@ namespace app {
 inline constexpr const char* kPackFolderName = "animal-globe";
 
 struct PackSearch {
-    std::string found;                 // "" when no candidate holds a pack
-    std::vector<std::string> lookedIn; // every candidate, in the order tried
+    std::string found;                  // "" when no candidate holds a pack
+    std::vector<std::string> lookedIn;  // every candidate, in the order tried
 };
 
 // The candidates for a program at programPath, with the XDG variables' values
@@ -29,5 +29,11 @@ std::string programPath();
 
 // findPack over the running program's candidates and the environment.
 PackSearch findInstalledPack();
+
+// The folder of the app's translations (<code>/LC_MESSAGES/<domain>.mo): the
+// pack's sibling "locale" (share/locale when installed, <build>/locale in the
+// build tree), else the one beside the program; "" when none holds a catalog.
+std::string findLocaleFolder(const std::string& packDir, const std::string& programPath,
+                             const std::string& domain);
 
 }  // namespace app

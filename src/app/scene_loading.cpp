@@ -1,6 +1,8 @@
 #include "app/scene_loading.h"
 
+#include "app/pack_location.h"
 #include "app/scene_builder.h"
+#include "app/translations_loader.h"
 #include "engine/services/data_folder.h"
 
 namespace app {
@@ -10,15 +12,17 @@ std::optional<LoadedScene> loadScene(const ContentOptions& options, bool generat
     LoadedScene scene;
     std::string why;
     scene.content = loadContent(options, log, &why);
+    if (!scene.content && !generatedWithoutPack) {
+        if (error) *error = why;
+        return std::nullopt;
+    }
     if (!scene.content) {
-        if (!generatedWithoutPack) {
-            if (error) *error = why;
-            return std::nullopt;
-        }
         log.debug("No asset pack (" + why + "); using generated clips");
         scene.content = generatedContent(options.clipSeconds.value_or(1.0));
-        return scene;
     }
+    scene.content->translations =
+        loadTranslations(findLocaleFolder(options.packDir, programPath(), kMessageDomain), log);
+    if (scene.content->generated) return scene;
     scene.settings = loadSettings(engine::DataFolder::join(options.packDir, "settings.ini"), log);
     return scene;
 }

@@ -31,7 +31,7 @@ void AnimalCardController::onGui() {
 
     skin.button.alignment = engine::TextAnchor::MiddleCenter;
     skin.button.fontSize = scaledSize(kCreditsFontBase, s);
-    setupGuiContent.text = "Credits";
+    setupGuiContent.text = controller().tr("Credits");
     gui.setEnabled(true);
 
     if (creditsButtonAppear) {

@@ -16,6 +16,7 @@
 #include "engine/object.h"
 #include "engine/script.h"
 #include "engine/texture.h"
+#include "game/translations.h"
 #include "menu/parent_gate.h"
 
 namespace engine::text {
@@ -58,6 +59,7 @@ public:
     engine::TexturePtr buttonAnimalVoiceTexture;
     std::string creditsText;
     std::string privacyText;  // the privacy statement shipped with the app
+    std::shared_ptr<const Translations> translations;  // the app's own words; null: English
     std::vector<engine::Object*> elemental_effect;  // templates of the timed effect
     // Settings held beside the scene fields: the second ad SDK's game identifier
     // and the privacy-policy page.
@@ -81,6 +83,8 @@ public:
     engine::TexturePtr getAnimalVoiceTexture() const { return buttonAnimalVoiceTexture; }
     std::int32_t getLocaleNumber() const { return localeNumber; }
     float textScale() const;
+    // The app's own words in the current language (English when untranslated).
+    std::string tr(const std::string& english) const;
     void LoadInterstitialAd();
     void setInterstitialReceived();
 
@@ -170,8 +174,6 @@ private:
     engine::GuiRect parentGateRing() const;
     // Escape: closes the gate or the privacy box; false when neither is up.
     bool closeGatedBox();
-    // The app's own words in the current language (English when untranslated).
-    std::string tr(const std::string& english) const { return english; }
 
     std::shared_ptr<engine::InterstitialAd> interstitialAd;
     std::int32_t shownInterstitials = 0;

@@ -1,7 +1,8 @@
-// The parent gate and the privacy box of the controller's menu overlay. Links
-// out of the app (a card's "Credits" page) and the privacy statement open only
-// after the gate is passed; while the gate or the privacy box is up it covers
-// the whole screen and takes every press.
+// The parent gate and the privacy box of the controller's menu overlay, and the
+// controller's own words in the current language. Links out of the app (a
+// card's "Credits" page) and the privacy statement open only after the gate is
+// passed; while the gate or the privacy box is up it covers the whole screen and
+// takes every press.
 
 #include <algorithm>
 
@@ -113,4 +114,8 @@ void GameController::drawPrivacyBox() {
     if (event.type == engine::GuiEventType::MouseDown || event.type == engine::GuiEventType::MouseUp ||
         event.type == engine::GuiEventType::MouseDrag)
         event.use();
+}
+
+std::string GameController::tr(const std::string& english) const {
+    return translations ? translations->translate(localeNumber, english) : english;
 }

@@ -50,7 +50,7 @@ void GameController::onGui() {
     skin.font = myFont_Iw;
     skin.button.alignment = engine::TextAnchor::MiddleCenter;
     skin.button.fontSize = scaledSize(20, s);
-    setupGuiContent.text = "Credits";
+    setupGuiContent.text = tr("Credits");
     gui.setEnabled(true);
     if (creditsButtonAppear) {
         const engine::GuiRect credits = rectFromViewport(0, 0.97f, 0.2f, 1);
@@ -130,7 +130,7 @@ void GameController::drawCreditsBox() {
     const engine::GuiRect box = drawBoxBackground(25);
     const engine::GuiRect exit = exitButtonRect();
     const engine::GuiRect text = boxBodyRect(box, 90);
-    setupGuiContent.text = creditsText;
+    setupGuiContent.text = tr(creditsText);
     skin.label.fontSize = gui.fitLabelFontSize(text, setupGuiContent.text, skin.label.fontSize);
     gui.label(text, setupGuiContent);
 
@@ -138,7 +138,7 @@ void GameController::drawCreditsBox() {
 
     skin.label.alignment = engine::TextAnchor::MiddleCenter;
     skin.label.fontSize = scaledSize(20, s);
-    setupGuiContent.text = "Tap to see our Privacy Policy";
+    setupGuiContent.text = tr("Tap to see our Privacy Policy");
     const engine::GuiRect privacy = privacyLinkRect(box, exit, setupGuiContent.text);
     const engine::GuiEvent& event = gui.currentEvent();
     if (event.type == engine::GuiEventType::MouseUp && privacy.contains(event.mousePosition))

@@ -104,7 +104,8 @@ engine::TexturePtr makeRingPicture(double fraction, int size) {
                 blue = 0.96f;
             }
             const float alpha = std::max(ringCover, centreCover);
-            const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(size) + static_cast<size_t>(x)) * 4;
+            const size_t i =
+                (static_cast<size_t>(y) * static_cast<size_t>(size) + static_cast<size_t>(x)) * 4;
             t->rgba[i + 0] = static_cast<std::uint8_t>(std::lround(red * 255));
             t->rgba[i + 1] = static_cast<std::uint8_t>(std::lround(green * 255));
             t->rgba[i + 2] = static_cast<std::uint8_t>(std::lround(blue * 255));

@@ -12,7 +12,7 @@
 #include "engine/texture.h"
 
 class ParentGate {
-  public:
+public:
     static constexpr double kHoldSeconds = 3.0;
     static constexpr int kRingSteps = 24;  // the ring's picture changes in this many steps
 
@@ -38,7 +38,7 @@ class ParentGate {
     // The ring's picture for the current progress.
     engine::TexturePtr ringPicture(double clock);
 
-  private:
+private:
     bool open_ = false;
     bool holding_ = false;
     double holdStart_ = 0;

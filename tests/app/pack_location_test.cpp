@@ -24,13 +24,22 @@ TEST(PackLocation, CandidatesFollowTheProgramThenTheXdgFolders) {
     };
     const Case cases[] = {
         // Installed under /opt/ag: the prefix's share first; /usr/share only once.
-        {"/opt/ag/bin/animal-globe", "", "/home/k", "",
+        {"/opt/ag/bin/animal-globe",
+         "",
+         "/home/k",
+         "",
          {"/opt/ag/share/animal-globe", "/opt/pack", "/home/k/.local/share/animal-globe",
           "/usr/local/share/animal-globe", "/usr/share/animal-globe"}},
-        {"/usr/bin/animal-globe", "/x/data", "/home/k", "/a:relative/b::/usr/share/",
+        {"/usr/bin/animal-globe",
+         "/x/data",
+         "/home/k",
+         "/a:relative/b::/usr/share/",
          {"/usr/share/animal-globe", "/pack", "/x/data/animal-globe", "/a/animal-globe"}},
         // The build tree: <build>/src/app/animal-globe next to <build>/pack.
-        {"/w/build/dev/src/app/animal-globe", "", "", "/usr/share",
+        {"/w/build/dev/src/app/animal-globe",
+         "",
+         "",
+         "/usr/share",
          {"/w/build/dev/src/share/animal-globe", "/w/build/dev/pack", "/usr/share/animal-globe"}},
         // No program path (no /proc): only the XDG folders.
         {"", "", "/root", "/usr/share", {"/root/.local/share/animal-globe", "/usr/share/animal-globe"}},
@@ -48,8 +57,8 @@ TEST(PackLocation, TheFirstFolderWithAManifestWinsAndEveryPlaceTriedIsListed) {
     fs::create_directories(dir / "third");
     std::ofstream(dir / "second" / "animals.tsv") << "index\n";
     std::ofstream(dir / "third" / "animals.tsv") << "index\n";
-    const Strings candidates = {(dir / "missing").string(), (dir / "empty").string(), (dir / "second").string(),
-                                (dir / "third").string()};
+    const Strings candidates = {(dir / "missing").string(), (dir / "empty").string(),
+                                (dir / "second").string(), (dir / "third").string()};
 
     const app::PackSearch found = app::findPack(candidates);
     EXPECT_EQ(found.found, (dir / "second").string());

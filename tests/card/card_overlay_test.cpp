@@ -4,6 +4,7 @@
 #include <sstream>
 #include <string>
 
+#include "app/translations_loader.h"
 #include "card_scene.h"
 #include "data/languages.h"
 #include "data/names_table.h"
@@ -327,6 +328,20 @@ TEST(CardOverlay, CreditsButtonOpensThisAnimalsCreditPageBehindTheParentGate) {
     const auto v = scene.card(n).view();
     EXPECT_TRUE(v.showAnimalName && v.creditsButtonAppear) << "opening the page changes nothing else";
     EXPECT_FALSE(scene.controller().view().creditsBoxAppear) << "the menu's credits box stays closed";
+}
+
+TEST(CardOverlay, TheCreditsButtonSpeaksTheChosenLanguage) {
+    CardScene scene({1920, 1080});
+    engine::Log log;
+    scene.controller().translations = app::loadTranslations(GLOBE_LOCALE_DIR, log);
+    const int n = scene.openCentralCard();
+    EXPECT_EQ(scene.after->cardCommands.at(0).text, "Credits");
+    scene.tap({0.9f * 1920, 0.985f * 1080});  // the language button
+    scene.tap({0.3f * 1920, 0.225f * 1080});  // Deutsch
+    ASSERT_EQ(scene.controller().getLocaleNumber(), 1);
+    scene.machine.step();
+    EXPECT_TRUE(scene.card(n).view().showAnimalName);
+    EXPECT_EQ(scene.after->cardCommands.at(0).text, "Mitwirkende");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/translations_loader.h"
 #include "game_world.h"
 #include "menu/parent_gate.h"
 
@@ -123,10 +124,45 @@ TEST(ParentGate, TheRingFillsAndCountsDownWhileHeld) {
 
     // Half the ring is green: a pixel on the right of the ring, none on the left.
     const auto half = makeRingPicture(0.5, 64);
-    auto green = [&](int x, int y) { return half->rgba[static_cast<size_t>((y * 64 + x) * 4 + 1)] > 150 &&
-                                            half->rgba[static_cast<size_t>((y * 64 + x) * 4)] < 100; };
+    auto green = [&](int x, int y) {
+        return half->rgba[static_cast<size_t>((y * 64 + x) * 4 + 1)] > 150 &&
+               half->rgba[static_cast<size_t>((y * 64 + x) * 4)] < 100;
+    };
     EXPECT_TRUE(green(58, 32));
     EXPECT_FALSE(green(5, 32));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(OwnWords, TheCreditsButtonPrivacyLinkGateAndStatementFollowTheLanguage) {
+    GameWorld w;  // the device speaks German
+    engine::Log log;
+    w.beforeStart = [&log](GameController& gc) {
+        gc.translations = app::loadTranslations(GLOBE_LOCALE_DIR, log);
+        gc.privacyPolicyUrl = "";
+        gc.privacyText = "Privacy\n\nAnimal Globe collects nothing and sends nothing.\n";
+    };
+    w.start();
+    EXPECT_NE(w.drawnText("Mitwirkende"), nullptr);
+    EXPECT_EQ(w.drawnText("Credits"), nullptr);
+    tapPrivacyLink(w);
+    EXPECT_NE(w.drawnText("Für Erwachsene: den Kreis drücken und halten"), nullptr);
+    hold(w, kRing, 3.1);
+    EXPECT_NE(w.drawnText("Datenschutz\n\nTierglobus sammelt nichts und sendet nichts.\n"), nullptr);
+    w.click(kExit);
+    EXPECT_NE(w.drawnText("Tippe hier für unsere Datenschutzerklärung"), nullptr);
+    w.click(kExit);  // the credits box closes
+
+    // English keeps the texts exactly as they are written.
+    w.click(w.at(0.8f, 0.97f, 1, 1));        // the language button
+    w.click(w.at(0.1f, 0.15f, 0.5f, 0.2f));  // English
+    ASSERT_EQ(w.view().localeNumber, 0);
+    EXPECT_NE(w.drawnText("Credits"), nullptr);
+    tapPrivacyLink(w);
+    hold(w, kRing, 3.1);
+    EXPECT_NE(w.drawnText("Privacy\n\nAnimal Globe collects nothing and sends nothing.\n"), nullptr);
 }
 
 }  // namespace

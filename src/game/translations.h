@@ -1,0 +1,36 @@
+#pragma once
+// The app's own words (button texts, the gate, the privacy statement, the
+// credits) in each language: one message catalog per locale number, the English
+// texts as the message ids. A text without a translation stays English.
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "engine/services/message_catalog.h"
+
+class Translations {
+public:
+    static constexpr int kLocales = 32;
+
+    // The catalog of one locale. For a right-to-left language its translations
+    // must already be in the app's stored form (reversed runs).
+    void set(int localeNumber, engine::MessageCatalog catalog, bool rightToLeft);
+    bool has(int localeNumber) const;
+    // Whether that language's catalog has this very text (a word may translate as itself).
+    bool covers(int localeNumber, const std::string& english) const;
+
+    // The text in that language: the whole text when the catalog has it, else
+    // line by line; a line "Label: rest" whose label alone is translated keeps
+    // its rest (names of works and makers) as it is.
+    std::string translate(int localeNumber, const std::string& english) const;
+
+private:
+    struct Language {
+        std::optional<engine::MessageCatalog> catalog;
+        bool rightToLeft = false;
+    };
+    std::string translateLine(const Language& language, const std::string& line) const;
+
+    std::array<Language, kLocales> languages_{};
+};
