@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/services/utf8.h"
 #include "engine/text/text_runs.h"
-#include "engine/text/utf8.h"
 
 namespace app {
 
@@ -18,24 +18,6 @@ constexpr std::array<std::string_view, Translations::kLocales> kCodes = {
 
 bool isRightToLeft(int localeNumber) {
     return localeNumber == 7 || localeNumber == 18;  // Hebrew, Arabic
-}
-
-void appendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
 }
 
 }  // namespace
@@ -50,10 +32,10 @@ std::string storedRightToLeft(std::string_view logical) {
     size_t start = 0;
     while (start <= logical.size()) {
         const size_t end = std::min(logical.find('\n', start), logical.size());
-        std::u32string line = engine::text::decodeUtf8(logical.substr(start, end - start)).codepoints;
+        std::u32string line = engine::utf8::decodeReplacing(logical.substr(start, end - start));
         for (const auto& run : engine::text::findDirectionalRuns(line))
             if (run.reversed) std::reverse(line.begin() + run.begin, line.begin() + run.end);
-        for (const char32_t c : line) appendUtf8(out, c);
+        out += engine::utf8::encode(line);
         if (end < logical.size()) out += '\n';
         start = end + 1;
     }

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/log.h"
+#include "engine/services/log.h"
 #include "game/translations.h"
 
 namespace app {

@@ -10,7 +10,7 @@
 #include <sstream>
 
 #include "app/translations_loader.h"
-#include "engine/log.h"
+#include "engine/services/log.h"
 
 namespace {
 
