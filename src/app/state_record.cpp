@@ -71,7 +71,7 @@ Json stateRecord(engine::Engine& engine) {
 
     Json cards = Json::Array{};
     Json visible = Json::Object{};
-    const engine::Object* cameraObject = scene.mainCameraObject();
+    const engine::Object* cameraObject = scene.mainCameraHolder();
     const Vec3 eye = cameraObject ? cameraObject->transform().position() : Vec3(0);
     const float screenH = engine.screenSize().y;
     const float screenW = engine.screenSize().x;

@@ -144,9 +144,7 @@ engine::Vec3 AnimalCardController::frontTarget(bool lowO) const {
 namespace {
 
 float mainCameraFieldOfView(const engine::Engine& e) {
-    const engine::Camera* camera = e.scene().mainCamera();
-    if (!camera) throw std::runtime_error("no object tagged MainCamera with a camera");
-    return camera->fieldOfView;
+    return e.scene().requireMainCamera().fieldOfView;
 }
 
 }  // namespace

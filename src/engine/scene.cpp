@@ -1,6 +1,8 @@
 #include "engine/scene.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 #include "engine/audio_source.h"
 #include "engine/engine.h"
@@ -111,10 +113,29 @@ Object* Scene::findByName(std::string_view name) const {
     return nullptr;
 }
 
-Camera* Scene::mainCamera() const {
+Object* Scene::mainCameraHolder() const {
     for (const auto& o : objects_)
-        if (!o->destroyed_ && o->tag_ == "MainCamera" && o->camera_) return o->camera_.get();
+        if (!o->destroyed_ && o->tag_ == "MainCamera" && o->camera_) return o.get();
     return nullptr;
+}
+
+Camera* Scene::mainCamera() const {
+    const Object* holder = mainCameraHolder();
+    return holder ? holder->camera_.get() : nullptr;
+}
+
+Object& Scene::requireMainCameraHolder(std::string_view context) const {
+    Object* holder = mainCameraHolder();
+    if (!holder) {
+        std::string what = "no object tagged MainCamera with a camera";
+        if (!context.empty()) what = std::string(context) + ": " + what;
+        throw std::runtime_error(what);
+    }
+    return *holder;
+}
+
+Camera& Scene::requireMainCamera(std::string_view context) const {
+    return *requireMainCameraHolder(context).camera_;
 }
 
 }  // namespace engine

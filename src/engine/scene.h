@@ -74,9 +74,13 @@ public:
     ObjectHandle handle(Object& object) const;
     Object* findWithTag(std::string_view tag) const;
     Object* findByName(std::string_view name) const;
-    // The camera of the first object tagged "MainCamera", or null.
+    // The first object tagged "MainCamera" that has a camera, and its camera; null without one.
+    Object* mainCameraHolder() const;
     Camera* mainCamera() const;
-    Object* mainCameraObject() const { return findWithTag("MainCamera"); }
+    // The same, for a script that cannot go on without it: throws std::runtime_error
+    // ("<context>: no object tagged MainCamera with a camera") when there is none.
+    Object& requireMainCameraHolder(std::string_view context = {}) const;
+    Camera& requireMainCamera(std::string_view context = {}) const;
 
     // Live (not template) objects in creation order; see ObjectRange.
     ObjectRange objects() const { return ObjectRange(objects_); }

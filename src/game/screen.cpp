@@ -1,13 +1,9 @@
 #include "game/screen.h"
 
-#include <stdexcept>
-
 #include "engine/engine.h"
 
 engine::Vec3 viewportCorner(const engine::Engine& engine) {
-    const engine::Camera* camera = engine.scene().mainCamera();
-    if (!camera) throw std::runtime_error("no object tagged MainCamera with a camera");
-    return camera->viewportToScreenPoint({1, 1, 0});
+    return engine.scene().requireMainCamera().viewportToScreenPoint({1, 1, 0});
 }
 
 float screenTextScale(float width, float height) {
@@ -24,9 +20,8 @@ int scaledSize(int base, float scale) {
 }
 
 engine::GuiRect guiRectFromViewport(const engine::Engine& engine, float x0, float y0, float x1, float y1) {
-    const engine::Camera* camera = engine.scene().mainCamera();
-    if (!camera) throw std::runtime_error("no object tagged MainCamera with a camera");
-    const engine::Vec3 p0 = camera->viewportToScreenPoint({x0, y0, 0});
-    const engine::Vec3 p1 = camera->viewportToScreenPoint({x1, y1, 0});
+    const engine::Camera& camera = engine.scene().requireMainCamera();
+    const engine::Vec3 p0 = camera.viewportToScreenPoint({x0, y0, 0});
+    const engine::Vec3 p1 = camera.viewportToScreenPoint({x1, y1, 0});
     return {p0.x, p0.y, p1.x - p0.x, p1.y - p0.y};
 }

@@ -115,11 +115,9 @@ engine::Routine EarthController::cameraZoom() {
     }
     nextZoom = clockNow() + zoomGap;
     reportZoom("start");
-    engine::Object* found = engine().scene().mainCameraObject();
-    if (!found || !found->camera())
-        throw std::runtime_error("orbit change: no object tagged MainCamera with a camera");
     // Held weakly: a camera destroyed during the run ends the run instead of dangling.
-    const engine::ObjectHandle cameraObject = found->handle();
+    const engine::ObjectHandle cameraObject =
+        engine().scene().requireMainCameraHolder("orbit change").handle();
     auto camera = [&cameraObject]() -> engine::Camera& {
         engine::Object* holder = cameraObject.get();
         if (!holder || !holder->camera()) throw std::runtime_error("orbit change: the main camera went away");
@@ -163,9 +161,8 @@ void EarthController::setSpin(float v) {
 }
 
 void EarthController::showTapEffect(engine::Vec2 screenPoint) {
-    const engine::Camera* camera = engine().scene().mainCamera();
-    if (!camera) throw std::runtime_error("tap effect: no object tagged MainCamera with a camera");
-    const engine::Vec3 place = camera->screenToWorldPoint({screenPoint.x, screenPoint.y, kTapEffectDepth});
+    const engine::Camera& camera = engine().scene().requireMainCamera("tap effect");
+    const engine::Vec3 place = camera.screenToWorldPoint({screenPoint.x, screenPoint.y, kTapEffectDepth});
     elemental = replaceEffect(engine(), elemental, elemental_effect, "globe", place);
 }
 

@@ -79,3 +79,25 @@ TEST(Cameras, ViewportScreenAndWorldConversions) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Cameras, TheMainCameraIsTheFirstObjectTaggedForItThatHasACamera) {
+    TestWorld w({640, 480});
+    engine::Scene& scene = w.engine.scene();
+    EXPECT_EQ(scene.mainCamera(), nullptr);
+    try {
+        scene.requireMainCamera("tap effect");
+        ADD_FAILURE() << "no main camera, yet no error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "tap effect: no object tagged MainCamera with a camera");
+    }
+    EXPECT_THROW(scene.requireMainCameraHolder(), std::runtime_error);
+
+    scene.create("Tagged without a camera").setTag("MainCamera");
+    auto& camera = w.camera(60);
+    EXPECT_EQ(scene.mainCameraHolder(), &camera);
+    EXPECT_EQ(&scene.requireMainCamera(), camera.camera());
+}
+
+}  // namespace

@@ -178,11 +178,11 @@ TEST(OrbitChange, ACardFlightStartingDuringARunDoesNotStopIt) {
 TEST(OrbitChange, WithoutAMainCameraTheRunEndsWithAnErrorAndChangesNothing) {
     GlobeWorld w({kPortrait});
     settle(w);
-    engine::Object* cameraObject = w.engine.scene().mainCameraObject();
+    engine::Object* cameraObject = w.engine.scene().mainCameraHolder();
     ASSERT_NE(cameraObject, nullptr);
     w.engine.scene().destroy(*cameraObject);
     w.frames(1);
-    ASSERT_EQ(w.engine.scene().mainCameraObject(), nullptr);
+    ASSERT_EQ(w.engine.scene().mainCameraHolder(), nullptr);
 
     const size_t from = w.mark();
     askByRightPress(w);
