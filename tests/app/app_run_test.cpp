@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/app_run.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -25,13 +26,7 @@ struct RunResult {
 
 class AppRun : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("globe-app-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
+    void SetUp() override { dir_ = temp_.path(); }
 
     // Runs the app headless with a fresh preference folder and no asset pack.
     RunResult run(std::vector<std::string> args, const std::string& script = "") {
@@ -57,6 +52,7 @@ protected:
             if (l.find("\"ev\":\"" + ev + "\"") != std::string::npos) out.push_back(l);
         return out;
     }
+    testutil::TempDir temp_;
     fs::path dir_;
 };
 

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "app/pack_location.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -50,8 +51,8 @@ TEST(PackLocation, CandidatesFollowTheProgramThenTheXdgFolders) {
 }
 
 TEST(PackLocation, TheFirstFolderWithAManifestWinsAndEveryPlaceTriedIsListed) {
-    const fs::path dir = fs::temp_directory_path() / ("globe-pack-location-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
+    const testutil::TempDir temp;
+    const fs::path& dir = temp.path();
     fs::create_directories(dir / "empty");
     fs::create_directories(dir / "second");
     fs::create_directories(dir / "third");
@@ -67,7 +68,6 @@ TEST(PackLocation, TheFirstFolderWithAManifestWinsAndEveryPlaceTriedIsListed) {
     const app::PackSearch none = app::findPack({candidates[0], candidates[1]});
     EXPECT_EQ(none.found, "");
     EXPECT_EQ(none.lookedIn, Strings(candidates.begin(), candidates.begin() + 2));
-    fs::remove_all(dir);
 }
 
 TEST(PackLocation, TheProgramKnowsItsOwnPath) {

@@ -6,9 +6,11 @@
 #include <fstream>
 
 #include "app/settings.h"
+#include "support/temp_dir.h"
 
 TEST(Settings, ReadsKeyValueLinesAndReportsWhatItCannotUse) {
-    const auto path = std::filesystem::temp_directory_path() / ("globe-settings-" + std::to_string(::getpid()) + ".ini");
+    const testutil::TempDir dir;
+    const auto path = dir.path() / "settings.ini";
     std::ofstream(path) << "# comment\n\nprivacy_policy_url = https://example.org/p\nad_game_id=42\n"
                            "colour = blue\nno equals sign\n";
     engine::Log log;
@@ -27,8 +29,8 @@ TEST(Settings, ReadsKeyValueLinesAndReportsWhatItCannotUse) {
 }
 
 TEST(Settings, AFolderInThePlaceOfTheFileIsReportedAndGivesNoSettings) {
-    const auto path =
-        std::filesystem::temp_directory_path() / ("globe-settings-dir-" + std::to_string(::getpid()));
+    const testutil::TempDir dir;
+    const auto path = dir.path() / "settings.ini";
     std::filesystem::create_directories(path);
     engine::Log log;
     engine::CapturedLog captured;

@@ -15,6 +15,7 @@
 #include "icon_sets.h"
 #include "manifest.h"
 #include "picture_source.h"
+#include "support/temp_dir.h"
 #include "svg.h"
 
 namespace {
@@ -77,7 +78,8 @@ TEST(PictureSources, SvgDrawsToFitTheSquareWithItsColours) {
 }
 
 TEST(PictureSources, ReportWhatIsMissingOrBroken) {
-    const fs::path dir = fs::path(testing::TempDir()) / ("icon-sets-" + std::to_string(::getpid()));
+    const testutil::TempDir temp;
+    const fs::path& dir = temp.path();
     fs::create_directories(dir / "good");
     fs::create_directories(dir / "broken");
     {
@@ -106,7 +108,6 @@ TEST(PictureSources, ReportWhatIsMissingOrBroken) {
     error.clear();
     EXPECT_TRUE(pack::renderSvg("<svg", 64, &error).empty());
     EXPECT_NE(error.find("SVG"), std::string::npos) << error;
-    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "manifest.h"
 #include "pack_steps.h"
 #include "sound.h"
+#include "support/temp_dir.h"
 #include "synth.h"
 
 namespace {
@@ -64,7 +65,8 @@ TEST(SoundCleanup, LongCallsAreCutAndFadedOut) {
 
 TEST(WavFiles, WrittenClipsReadBackTheSame) {
     const pack::Sound original = sine(0.25, 0.5, 44100);
-    const auto file = std::filesystem::temp_directory_path() / "asset_tests_roundtrip.wav";
+    const testutil::TempDir dir;
+    const auto file = dir.path() / "roundtrip.wav";
     std::string error;
     ASSERT_TRUE(pack::writeWav(original, file, &error)) << error;
     const auto back = pack::readWav(file, &error);

@@ -112,16 +112,8 @@ std::string makeWav(int formatTag, int bits, int channels, int rate, std::uint32
                    ramp(formatTag, bits, channels, frames));
 }
 
-void writeFile(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
+using testutil::readFile;
+using testutil::writeFile;
 
 double peak(const PcmClipData& pcm) {
     int m = 0;

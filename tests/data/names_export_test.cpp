@@ -13,6 +13,7 @@
 
 #include "data/languages.h"
 #include "data/names_table.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -20,19 +21,11 @@ namespace fs = std::filesystem;
 
 class NamesExport : public ::testing::Test {
   protected:
-    void SetUp() override {
-        std::random_device seed;
-        dir_ = fs::path(::testing::TempDir()) / ("names_export_" + std::to_string(seed()));
-        fs::create_directories(dir_);
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(dir_, ignored);
-    }
+      void SetUp() override { dir_ = temp_.path(); }
 
-    static std::string readFile(const fs::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+      static std::string readFile(const fs::path& path) {
+          std::ifstream in(path, std::ios::binary);
+          return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
     static int countFiles(const fs::path& dir) {
@@ -41,6 +34,7 @@ class NamesExport : public ::testing::Test {
         return count;
     }
 
+    testutil::TempDir temp_;
     fs::path dir_;
 };
 

@@ -16,6 +16,7 @@
 #include "engine/visual.h"
 #include "picture_compare.h"
 #include "render_world.h"
+#include "support/temp_dir.h"
 
 namespace render_test {
 namespace {
@@ -283,7 +284,8 @@ TEST_F(GuiConventions, AScreenshotIsTheLastFrameTheRightWayUp) {
     GuiDrawCommand top = command(GuiDrawCommand::Kind::Box, {0, 0, 200, 20}, {1, 1, 1, 1});
     top.background = solid("red", 2, 2, [](float, float) { return Color{1, 0, 0, 1}; });
     const Picture frame = draw({top});
-    const std::string path = (std::filesystem::temp_directory_path() / "globe-render-shot.png").string();
+    const testutil::TempDir dir;
+    const std::string path = dir.file("shot.png");
     std::string error;
     ASSERT_TRUE(backend_->screenshot(path, &error)) << error;
     const Picture shot = loadPicture(path, &error);
@@ -301,8 +303,9 @@ TEST(Screenshot, BeforeAnyFrameSaysThereIsNothingToWrite) {
     engine::Log log;
     auto backend = openBackend({64, 64}, log);
     ASSERT_TRUE(backend);
+    const testutil::TempDir dir;
     std::string error;
-    EXPECT_FALSE(backend->screenshot("/tmp/never-written.png", &error));
+    EXPECT_FALSE(backend->screenshot(dir.file("never-written.png"), &error));
     EXPECT_NE(error.find("no frame"), std::string::npos) << error;
 }
 

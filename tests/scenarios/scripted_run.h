@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/app_run.h"
+#include "support/temp_dir.h"
 
 namespace scenario {
 
@@ -23,12 +24,7 @@ namespace fs = std::filesystem;
 
 class ScriptedRun : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("globe-story-" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
+    void SetUp() override { dir_ = temp_.path(); }
 
     std::vector<std::string> run(const std::vector<std::string>& extra, const std::string& script,
                                  const std::string& language = "English") {
@@ -86,6 +82,7 @@ protected:
         return -1;
     }
 
+    testutil::TempDir temp_;
     fs::path dir_;
     int status_ = -1;
     std::string err_;

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "temp_folder.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -31,9 +31,9 @@ TEST(DataFolder, JoinPutsExactlyOneSlashBetweenTheParts) {
 }
 
 TEST(DataFolder, FileExistsOnlyForLocalRegularFiles) {
-    const services_test::TempFolder temp;
+    const testutil::TempDir temp;
     const auto file = temp.path() / "animals_list.xml";
-    services_test::writeFile(file, "<list/>");
+    testutil::writeFile(file, "<list/>");
     const DataFolder folder(temp.path().string());
 
     EXPECT_EQ(folder.path(), temp.path().string());

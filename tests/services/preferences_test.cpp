@@ -6,7 +6,7 @@
 #include <climits>
 #include <map>
 
-#include "temp_folder.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -14,9 +14,9 @@ using engine::CapturedLog;
 using engine::Log;
 using engine::LogLevel;
 using engine::PreferenceStore;
-using services_test::readFile;
-using services_test::TempFolder;
-using services_test::writeFile;
+using testutil::readFile;
+using testutil::TempDir;
+using testutil::writeFile;
 
 std::string allLines(const CapturedLog& captured) {
     std::string text;
@@ -34,7 +34,7 @@ std::vector<std::filesystem::path> strayNewFiles(const std::filesystem::path& fo
 
 struct PreferencesTest : ::testing::Test {
     PreferencesTest() { captured.attach(log); }
-    TempFolder temp;
+    TempDir temp;
     Log log;
     CapturedLog captured;
 };
@@ -197,7 +197,7 @@ TEST_F(PreferencesTest, ADamagedFileReadsAsEmptyWithOneErrorLineAndIsKeptAsACopy
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const TempFolder folder;
+        const TempDir folder;
         const auto file = folder.path() / "preferences";
         writeFile(file, c.content);
         CapturedLog lines;

@@ -4,7 +4,7 @@
 
 #include <chrono>
 
-#include "temp_folder.h"
+#include "support/temp_dir.h"
 #include "test_http_server.h"
 
 namespace {
@@ -40,9 +40,9 @@ struct UrlFetchTest : ::testing::Test {
 };
 
 TEST_F(UrlFetchTest, FetchesAFileUrl) {
-    const services_test::TempFolder temp;
+    const testutil::TempDir temp;
     const auto path = temp.path() / "animals_list.xml";
-    services_test::writeFile(path, kNames);
+    testutil::writeFile(path, kNames);
     const auto request = fetcher.fetch("file://" + path.string());
     ASSERT_TRUE(waitDone(*request));
     EXPECT_TRUE(request->ok()) << request->error();

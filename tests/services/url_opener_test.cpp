@@ -6,7 +6,7 @@
 #include <chrono>
 #include <thread>
 
-#include "temp_folder.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -104,12 +104,12 @@ TEST(RecordingUrlOpener, RecordsEveryRequestAndLogsOnlyRefusals) {
 // The real opener, pointed at a stand-in for xdg-open that writes down its
 // arguments: no browser is ever started.
 TEST(DesktopUrlOpener, HandsTheAddressToTheOpenerAsOneArgumentWithoutAShell) {
-    const services_test::TempFolder temp;
+    const testutil::TempDir temp;
     const auto record = temp.path() / "arguments";
     const auto fakeOpener = temp.path() / "fake-xdg-open";
-    services_test::writeFile(fakeOpener, "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > '" + record.string() +
-                                             ".part'\n" + "mv '" + record.string() + ".part' '" +
-                                             record.string() + "'\n");
+    testutil::writeFile(fakeOpener, "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > '" + record.string() +
+                                        ".part'\n" + "mv '" + record.string() + ".part' '" + record.string() +
+                                        "'\n");
     ASSERT_EQ(::chmod(fakeOpener.c_str(), 0755), 0);
 
     Log log;
@@ -127,7 +127,7 @@ TEST(DesktopUrlOpener, HandsTheAddressToTheOpenerAsOneArgumentWithoutAShell) {
     while (!std::filesystem::exists(record) && std::chrono::steady_clock::now() < giveUp) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    EXPECT_EQ(services_test::readFile(record), "1\n" + url + "\n");
+    EXPECT_EQ(testutil::readFile(record), "1\n" + url + "\n");
     EXPECT_FALSE(std::filesystem::exists(temp.path() / "pwned"));
     EXPECT_EQ(captured.lines.size(), 0u);
 }

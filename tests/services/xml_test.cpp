@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "temp_folder.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -73,10 +73,10 @@ TEST(Xml, MalformedTextThrowsWithTheFaultsPlace) {
 }
 
 TEST(Xml, LoadsAFileAndReportsAMissingOne) {
-    const services_test::TempFolder temp;
+    const testutil::TempDir temp;
     const auto path = (temp.path() / "animals_list.xml").string();
-    services_test::writeFile(
-        path, "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<list>\n<item>Eisbär</item>\n</list>\n");
+    testutil::writeFile(path,
+                        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<list>\n<item>Eisbär</item>\n</list>\n");
     EXPECT_EQ(itemTexts(XmlDocument::loadFile(path)), std::vector<std::string>{"Eisbär"});
 
     const auto missing = (temp.path() / "missing.xml").string();

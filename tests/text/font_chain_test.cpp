@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/temp_dir.h"
 #include "text_test_support.h"
 
 namespace engine::text {
@@ -19,7 +20,8 @@ const std::string kNotoSans = "/usr/share/fonts/truetype/noto/NotoSans-Regular.t
 const std::string kWqy = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 
 std::string junkFontFile() {
-    const std::string path = ::testing::TempDir() + "text_tests_not_a_font.ttf";
+    static const testutil::TempDir dir;
+    const std::string path = dir.file("not-a-font.ttf");
     std::ofstream(path) << "this is not a font";
     return path;
 }
