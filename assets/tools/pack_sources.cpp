@@ -1,3 +1,6 @@
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
 #include <fstream>
 #include <system_error>
 
@@ -11,8 +14,28 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Fonts are large and used as they are: a hard link when the pack is on the
-// same file system, a copy otherwise.
+// Fonts stay the system's: the pack names each face by its family and style
+// (read from the file the manifest gives), and the app finds it through fontconfig.
+bool faceReference(const fs::path& file, std::string* line, std::string* error) {
+    FT_Library ft = nullptr;
+    if (FT_Init_FreeType(&ft) != 0) {
+        *error = "cannot start FreeType";
+        return false;
+    }
+    FT_Face face = nullptr;
+    const bool ok = FT_New_Face(ft, file.c_str(), 0, &face) == 0 && face->family_name && face->style_name;
+    if (ok) {
+        *line = std::string(face->family_name) + "\t" + face->style_name;
+    } else {
+        *error = file.string() + " is not a font";
+    }
+    if (face) FT_Done_Face(face);
+    FT_Done_FreeType(ft);
+    return ok;
+}
+
+// Pictures and sounds of packages are used as they are: a hard link when the
+// pack is on the same file system, a copy otherwise.
 bool linkOrCopy(const fs::path& from, const fs::path& to, std::string* error) {
     std::error_code ec;
     fs::remove(to, ec);
@@ -39,7 +62,11 @@ bool makeSourceFiles(const std::vector<SourceRow>& sources, const fs::path& dir,
         fs::create_directories(target.parent_path(), ec);
         std::string error;
         bool ok = true;
-        if (s.source.rfind("made:", 0) == 0) {
+        const bool font = s.use.rfind("font:", 0) == 0;
+        std::string face;
+        if (font) {
+            ok = faceReference(s.source, &face, &error);
+        } else if (s.source.rfind("made:", 0) == 0) {
             const Image picture = makeUiPicture(s.source.substr(5), letterFont);
             if (picture.empty()) {
                 error = "unknown made picture " + s.source;
@@ -56,9 +83,8 @@ bool makeSourceFiles(const std::vector<SourceRow>& sources, const fs::path& dir,
             log << "error: " << s.file << ": " << error << "\n";
             return false;
         }
-        const std::string name = fs::path(s.file).filename().string();
-        if (s.use == "font:regular" || s.use == "font:both") regular.push_back(name);
-        if (s.use == "font:bold" || s.use == "font:both") bold.push_back(name);
+        if (s.use == "font:regular" || s.use == "font:both") regular.push_back(face);
+        if (s.use == "font:bold" || s.use == "font:both") bold.push_back(face);
     }
     if (regular.empty()) {
         log << "error: the sources name no regular font\n";

@@ -37,7 +37,7 @@ bool makeNames(const std::vector<SourceRow>& sources, const ReadingTable& readin
 // without its slash ("es", "cz", "zh-CN").
 std::optional<int> localeOfNamesFolder(const std::string& folder);
 
-// Textures, buttons and boxes; fonts linked or copied, with chain.txt and chain-bold.txt.
+// Textures, buttons and boxes; chain.txt and chain-bold.txt naming the fonts by family and style.
 bool makeSourceFiles(const std::vector<SourceRow>& sources, const std::filesystem::path& dir,
                      std::ostream& log);
 

@@ -11,6 +11,7 @@
 #include "engine/audio/clip_loader.h"
 #include "app/pack_location.h"
 #include "engine/text/font_chain.h"
+#include "engine/text/font_lookup.h"
 
 namespace app {
 
@@ -147,15 +148,26 @@ std::unique_ptr<SceneContent> loadContent(const ContentOptions& o, engine::Log& 
     c->sparkle = picture(pack / "ui" / "sparkle.png");
     if (!error->empty()) return nullptr;
 
-    std::vector<std::string> faces;
+    std::vector<engine::text::FaceFile> faces;
+    std::string missingFaces;
     for (const char* list : {"chain-bold.txt", "chain.txt"}) {
         std::ifstream in(pack / "fonts" / list);
-        for (std::string line; std::getline(in, line);)
-            if (!line.empty()) faces.push_back((pack / "fonts" / line).string());
+        for (std::string line; std::getline(in, line);) {
+            std::string family, style;
+            if (line.empty()) continue;
+            if (!engine::text::parseFaceReference(line, &family, &style)) {
+                faces.push_back({(pack / "fonts" / line).string(), 0});  // a font file in the pack
+            } else if (auto face = engine::text::findFace(family, style)) {
+                faces.push_back(*face);
+            } else {
+                missingFaces += (missingFaces.empty() ? "" : ", ") + family + " " + style;
+            }
+        }
         if (!faces.empty()) break;
     }
+    if (!missingFaces.empty()) log.error("Fonts not installed (fontconfig knows none of): " + missingFaces);
     std::string why;
-    c->font = engine::text::FontChain::load(faces, &why);
+    c->font = engine::text::FontChain::loadFaces(faces, &why);
     if (!c->font) {
         *error = "no font of the pack could be loaded: " + why;
         return nullptr;

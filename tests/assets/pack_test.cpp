@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/text/font_lookup.h"
 #include "manifest.h"
 #include "pack_steps.h"
 #include "sound.h"
@@ -218,9 +219,14 @@ TEST(AssetPack, FontChainCoversEveryScript) {
         ASSERT_TRUE(in) << list;
         std::vector<FT_Face> faces;
         for (std::string line; std::getline(in, line);) {
+            // Each line names an installed face by family and style; fontconfig finds it.
+            std::string family, style;
+            ASSERT_TRUE(engine::text::parseFaceReference(line, &family, &style)) << list << ": " << line;
+            const auto found = engine::text::findFace(family, style);
+            ASSERT_TRUE(found) << list << ": fontconfig has no " << family << " " << style;
             FT_Face face = nullptr;
-            const fs::path file = kPack / "fonts" / line;
-            ASSERT_EQ(FT_New_Face(ft, file.c_str(), 0, &face), 0) << file << " is not a font";
+            ASSERT_EQ(FT_New_Face(ft, found->path.c_str(), found->index, &face), 0) << found->path;
+            EXPECT_EQ(face->family_name, family);
             faces.push_back(face);
         }
         EXPECT_EQ(faces.size(), 6u) << list;
@@ -264,7 +270,9 @@ TEST(AssetPack, EveryListedSourceFileIsThere) {
     std::vector<std::string> errors;
     for (const pack::SourceRow& s : pack::readSources(kAssets / "sources.tsv", errors)) {
         const fs::path target = kPack / s.file;
-        if (s.file.back() == '/') {
+        if (s.use.rfind("font:", 0) == 0) {
+            EXPECT_FALSE(fs::exists(target)) << target << ": fonts are the system's, not copied";
+        } else if (s.file.back() == '/') {
             EXPECT_TRUE(fs::is_directory(target)) << target;
         } else {
             EXPECT_TRUE(fs::is_regular_file(target) && fs::file_size(target) > 0) << target;

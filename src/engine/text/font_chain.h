@@ -43,10 +43,11 @@ class FontChain {
     std::unique_ptr<LayoutCache> cache_;
 };
 
-// The installed faces of the app's chain on a Debian machine, in chain order:
-// Latin/Cyrillic/Vietnamese, Hebrew, Arabic, Devanagari, Thai, and Han, kana
-// and Hangul. A script whose face is not installed is left out. This is the one
-// place that names the installed font files.
+// The installed faces of the app's chain, found through fontconfig by family,
+// in chain order: Latin/Cyrillic/Vietnamese, Hebrew, Arabic, Devanagari, Thai,
+// Chinese and Japanese, Korean. A script whose face is not installed is left out.
+std::vector<FaceFile> defaultFaces(bool bold);
+// Their files (the first face of each collection).
 std::vector<std::string> defaultFaceFiles(bool bold);
 
 // The bold default chain, loaded once on first use and shared by everything that

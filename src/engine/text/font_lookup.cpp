@@ -1,0 +1,61 @@
+#include "engine/text/font_lookup.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <memory>
+
+namespace engine::text {
+
+namespace {
+
+template <class T, void (*Free)(T*)>
+struct Deleter {
+    void operator()(T* p) const { Free(p); }
+};
+using Pattern = std::unique_ptr<FcPattern, Deleter<FcPattern, FcPatternDestroy>>;
+using ObjectSet = std::unique_ptr<FcObjectSet, Deleter<FcObjectSet, FcObjectSetDestroy>>;
+using FontSet = std::unique_ptr<FcFontSet, Deleter<FcFontSet, FcFontSetDestroy>>;
+
+const FcChar8* bytes(const std::string& s) {
+    return reinterpret_cast<const FcChar8*>(s.c_str());
+}
+
+}  // namespace
+
+std::optional<FaceFile> findFace(const std::string& family, const std::string& style) {
+    static const bool ready = FcInit() == FcTrue;
+    if (!ready || family.empty()) return std::nullopt;
+    Pattern pattern(FcPatternCreate());
+    if (!pattern) return std::nullopt;
+    FcPatternAddString(pattern.get(), FC_FAMILY, bytes(family));
+    if (!style.empty()) FcPatternAddString(pattern.get(), FC_STYLE, bytes(style));
+    ObjectSet objects(FcObjectSetBuild(FC_FILE, FC_INDEX, nullptr));
+    FontSet fonts(FcFontList(nullptr, pattern.get(), objects.get()));
+    if (!fonts) return std::nullopt;
+    // Several copies of one face (another folder, another format) are all fine;
+    // the first one that names a file is taken.
+    for (int i = 0; i < fonts->nfont; ++i) {
+        FcChar8* file = nullptr;
+        int index = 0;
+        if (FcPatternGetString(fonts->fonts[i], FC_FILE, 0, &file) != FcResultMatch || file == nullptr)
+            continue;
+        FcPatternGetInteger(fonts->fonts[i], FC_INDEX, 0, &index);
+        return FaceFile{reinterpret_cast<const char*>(file), index};
+    }
+    return std::nullopt;
+}
+
+std::string faceReference(std::string_view family, std::string_view style) {
+    return std::string(family) + "\t" + std::string(style);
+}
+
+bool parseFaceReference(std::string_view line, std::string* family, std::string* style) {
+    const size_t tab = line.find('\t');
+    if (tab == std::string_view::npos || tab == 0 || line.find('\t', tab + 1) != std::string_view::npos)
+        return false;
+    *family = std::string(line.substr(0, tab));
+    *style = std::string(line.substr(tab + 1));
+    return true;
+}
+
+}  // namespace engine::text
