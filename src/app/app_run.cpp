@@ -62,19 +62,55 @@ private:
     bool quit_ = false;
 };
 
+const char* kindName(engine::GuiDrawCommand::Kind kind) {
+    using Kind = engine::GuiDrawCommand::Kind;
+    switch (kind) {
+        case Kind::Box:
+            return "box";
+        case Kind::Label:
+            return "label";
+        case Kind::Button:
+            return "button";
+        case Kind::PictureButton:
+            return "picture-button";
+    }
+    return "?";
+}
+
+const char* anchorName(engine::text::TextAnchor anchor) {
+    using Anchor = engine::text::TextAnchor;
+    switch (anchor) {
+        case Anchor::UpperLeft:
+            return "upper-left";
+        case Anchor::UpperCenter:
+            return "upper-center";
+        case Anchor::UpperRight:
+            return "upper-right";
+        case Anchor::MiddleLeft:
+            return "middle-left";
+        case Anchor::MiddleCenter:
+            return "middle-center";
+        case Anchor::MiddleRight:
+            return "middle-right";
+        case Anchor::LowerLeft:
+            return "lower-left";
+        case Anchor::LowerCenter:
+            return "lower-center";
+        case Anchor::LowerRight:
+            return "lower-right";
+    }
+    return "?";
+}
+
 Json guiRecord(const engine::GuiDrawList& list) {
-    static const char* const kKinds[] = {"box", "label", "button", "picture-button"};
-    static const char* const kAnchors[] = {"upper-left",  "upper-center", "upper-right",
-                                           "middle-left", "middle-center", "middle-right",
-                                           "lower-left",  "lower-center", "lower-right"};
     Json controls = Json::Array{};
     for (const auto& c : list.commands) {
-        Json control = Json::object({{"kind", kKinds[static_cast<int>(c.kind)]},
+        Json control = Json::object({{"kind", kindName(c.kind)},
                                      {"rect", Json::array({c.rect.x, c.rect.y, c.rect.width, c.rect.height})},
                                      {"text", c.text},
                                      {"fontSize", c.fontSize},
                                      {"color", Json::array({c.color.r, c.color.g, c.color.b, c.color.a})},
-                                     {"anchor", kAnchors[c.anchor]}});
+                                     {"anchor", anchorName(c.anchor)}});
         if (c.picture) control.set("picture", c.picture->name);
         if (!c.text.empty()) {
             const engine::GuiTextBounds laid = engine::layoutControlText(c);

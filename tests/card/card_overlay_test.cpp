@@ -75,7 +75,7 @@ TEST_P(CardOverlayLayout, OpenCardDrawsCreditsOutlinedNameAndTwoPictureButtons) 
         EXPECT_GT(credits.fontSize, c.creditsFont / 2);
     }
     EXPECT_TRUE(testutil::textInside(credits));
-    EXPECT_EQ(credits.anchor, static_cast<int>(engine::TextAnchor::MiddleCenter));
+    EXPECT_EQ(credits.anchor, engine::TextAnchor::MiddleCenter);
     EXPECT_EQ(credits.color, engine::kWhite);
 
     // Four white copies two pixels off the red one, diagonally, then the red one.
@@ -90,7 +90,7 @@ TEST_P(CardOverlayLayout, OpenCardDrawsCreditsOutlinedNameAndTwoPictureButtons) 
         EXPECT_TRUE(sameRect({corners[i].x, corners[i].y, c.labelWidth, c.labelHeight}, label.rect)) << "label " << i;
         EXPECT_EQ(label.fontSize, red ? c.centreFont : c.outlineFont) << "label " << i;
         EXPECT_EQ(label.color, (red ? engine::Color{1, 0, 0, 1} : engine::kWhite)) << "label " << i;
-        EXPECT_EQ(label.anchor, static_cast<int>(engine::TextAnchor::LowerCenter)) << "label " << i;
+        EXPECT_EQ(label.anchor, engine::TextAnchor::LowerCenter) << "label " << i;
         EXPECT_EQ(label.font, scene.content->font.get()) << "label " << i;
     }
 

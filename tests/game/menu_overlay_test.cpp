@@ -121,7 +121,7 @@ TEST_P(OverlaySizes, RectanglesAndFontSizesFollowTheScreenClass) {
         }
         EXPECT_TRUE(testutil::textInside(*button));
     }
-    EXPECT_EQ(credits->anchor, static_cast<int>(engine::TextAnchor::MiddleCenter));
+    EXPECT_EQ(credits->anchor, engine::TextAnchor::MiddleCenter);
 
     openBothBoxes(w);
     // The frame of the boxes' picture lies about 0.8 % of the screen inside its edges.
@@ -136,7 +136,7 @@ TEST_P(OverlaySizes, RectanglesAndFontSizesFollowTheScreenClass) {
     EXPECT_LE(text->rect.y + text->rect.height, exit.y) << "the credits text ends above the bottom strip";
     EXPECT_EQ(text->fontSize, c.creditsText);
     EXPECT_TRUE(testutil::textInside(*text, 20));
-    EXPECT_EQ(text->anchor, static_cast<int>(engine::TextAnchor::UpperLeft));
+    EXPECT_EQ(text->anchor, engine::TextAnchor::UpperLeft);
 
     const GuiDrawCommand* privacy = w.drawnText("Tap to see our Privacy Policy");
     ASSERT_NE(privacy, nullptr);
@@ -145,7 +145,7 @@ TEST_P(OverlaySizes, RectanglesAndFontSizesFollowTheScreenClass) {
     EXPECT_LE(privacy->fontSize, c.privacy);
     EXPECT_TRUE(testutil::textInside(*privacy, 2)) << "the privacy link is wholly on the screen";
     EXPECT_LE(privacy->rect.y + privacy->rect.height, H - 0.008f * H) << "and above the frame's bottom edge";
-    EXPECT_EQ(privacy->anchor, static_cast<int>(engine::TextAnchor::MiddleCenter));
+    EXPECT_EQ(privacy->anchor, engine::TextAnchor::MiddleCenter);
 
     const GuiDrawCommand* header = w.drawnText("Select language");
     ASSERT_NE(header, nullptr);
@@ -161,7 +161,7 @@ TEST_P(OverlaySizes, RectanglesAndFontSizesFollowTheScreenClass) {
     const GuiRect headerText = engine::layoutControlText(*header).box;
     EXPECT_LE(headerText.y + headerText.height, firstRow) << "the header lies above the first row";
     EXPECT_EQ(header->fontSize, c.language) << "there is room for the header at its size";
-    EXPECT_EQ(header->anchor, static_cast<int>(engine::TextAnchor::UpperCenter));
+    EXPECT_EQ(header->anchor, engine::TextAnchor::UpperCenter);
 
     int exits = 0, boxes = 0, entries = 0;
     for (const GuiDrawCommand& d : w.drawn()) {

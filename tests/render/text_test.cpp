@@ -67,7 +67,7 @@ protected:
         label.text = text;
         label.fontSize = kPixelSize;
         label.color = engine::kWhite;
-        label.anchor = 0;  // upper left
+        label.anchor = engine::text::TextAnchor::UpperLeft;
         engine::GuiDrawList list;
         list.commands.push_back(label);
         backend_->render(engine_->scene(), list);

@@ -6,7 +6,12 @@
 #include <vector>
 
 #include "engine/math.h"
+#include "engine/text/anchor.h"
 #include "engine/texture.h"
+
+namespace engine::text {
+class FontChain;
+}
 
 namespace engine {
 
@@ -23,12 +28,12 @@ struct GuiDrawCommand {
     std::string text;
     int fontSize = 0;
     Color color = kWhite;        // the content colour (text and pictures)
-    int anchor = 0;              // text anchor, as engine::text::TextAnchor
+    text::TextAnchor anchor = text::TextAnchor::UpperLeft;  // where the text sits in the rectangle
     TexturePtr picture;          // content picture (picture button, or a content with a picture)
     TexturePtr background;       // style background (boxes), if any
     bool pressed = false;        // a button held down by the pointer
     bool wrap = false;           // the text wraps at the rectangle's width (the style's word wrap)
-    const void* font = nullptr;  // the skin font (a text::FontChain), null for the default
+    const text::FontChain* font = nullptr;  // the skin's font, null for the default
 };
 
 struct GuiDrawList {

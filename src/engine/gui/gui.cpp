@@ -35,41 +35,37 @@ void Gui::endPass() {
     if (passType_ == GuiEventType::MouseUp) hot_ = {nullptr, -1};
 }
 
-void Gui::draw(GuiDrawCommand command) {
-    if (!repaint_) return;
-    command.color = contentColor_;
-    command.font = skin_.font.get();
-    drawList_.commands.push_back(std::move(command));
-}
-
-void Gui::box(GuiRect rect, const GuiContent& content, const GuiStyle& style) {
-    nextId();
+GuiDrawCommand Gui::command(GuiDrawCommand::Kind kind, GuiRect rect, const GuiContent& content,
+                            const GuiStyle& style) const {
     GuiDrawCommand c;
-    c.kind = GuiDrawCommand::Kind::Box;
+    c.kind = kind;
     c.rect = rect;
     c.text = content.text;
     c.picture = content.image;
     c.background = style.normal.background;
     c.fontSize = style.fontSize > 0 ? style.fontSize : kDefaultFontSize;
-    c.anchor = static_cast<int>(style.alignment);
+    c.anchor = style.alignment;
     c.wrap = style.wordWrap;
-    draw(std::move(c));
+    c.font = skin_.font.get();
+    return c;
+}
+
+void Gui::draw(GuiDrawCommand c) {
+    if (!repaint_) return;
+    c.color = contentColor_;
+    drawList_.commands.push_back(std::move(c));
+}
+
+void Gui::box(GuiRect rect, const GuiContent& content, const GuiStyle& style) {
+    nextId();
+    draw(command(GuiDrawCommand::Kind::Box, rect, content, style));
 }
 
 void Gui::label(GuiRect rect, std::string_view text) { label(rect, GuiContent{std::string(text), nullptr}); }
 
 void Gui::label(GuiRect rect, const GuiContent& content) {
     nextId();
-    GuiDrawCommand c;
-    c.kind = GuiDrawCommand::Kind::Label;
-    c.rect = rect;
-    c.text = content.text;
-    c.picture = content.image;
-    c.background = skin_.label.normal.background;
-    c.fontSize = skin_.label.fontSize > 0 ? skin_.label.fontSize : kDefaultFontSize;
-    c.anchor = static_cast<int>(skin_.label.alignment);
-    c.wrap = skin_.label.wordWrap;
-    draw(std::move(c));
+    draw(command(GuiDrawCommand::Kind::Label, rect, content, skin_.label));
 }
 
 int Gui::fitLabelFontSize(GuiRect rect, std::string_view text, int fontSize) const {
@@ -80,14 +76,9 @@ int Gui::fitLabelFontSize(GuiRect rect, std::string_view text, int fontSize) con
 }
 
 GuiTextBounds Gui::measureLabel(GuiRect rect, std::string_view text, int fontSize) const {
-    GuiDrawCommand c;
-    c.kind = GuiDrawCommand::Kind::Label;
-    c.rect = rect;
-    c.text = std::string(text);
+    GuiDrawCommand c =
+        command(GuiDrawCommand::Kind::Label, rect, GuiContent{std::string(text), nullptr}, skin_.label);
     c.fontSize = fontSize;
-    c.anchor = static_cast<int>(skin_.label.alignment);
-    c.wrap = skin_.label.wordWrap;
-    c.font = skin_.font.get();
     return layoutControlText(c);
 }
 
@@ -131,15 +122,7 @@ bool Gui::handleButton(GuiRect rect, GuiDrawCommand::Kind kind, const GuiContent
             if (hot_ == id) event_.use();
             break;
         case GuiEventType::Repaint: {
-            GuiDrawCommand c;
-            c.kind = kind;
-            c.rect = rect;
-            c.text = content.text;
-            c.picture = content.image;
-            c.background = skin_.button.normal.background;
-            c.fontSize = skin_.button.fontSize > 0 ? skin_.button.fontSize : kDefaultFontSize;
-            c.anchor = static_cast<int>(skin_.button.alignment);
-            c.wrap = skin_.button.wordWrap;
+            GuiDrawCommand c = command(kind, rect, content, skin_.button);
             c.pressed = hot_ == id;
             draw(std::move(c));
             break;

@@ -94,7 +94,10 @@ private:
     using ControlId = std::pair<const void*, int>;
     ControlId nextId() { return {script_, controlIndex_++}; }
     bool handleButton(GuiRect rect, GuiDrawCommand::Kind kind, const GuiContent& content);
-    void draw(GuiDrawCommand command);
+    // A control's command: its content in `style`, with the skin's font.
+    GuiDrawCommand command(GuiDrawCommand::Kind kind, GuiRect rect, const GuiContent& content,
+                           const GuiStyle& style) const;
+    void draw(GuiDrawCommand c);
 
     GuiSkin skin_;
     Color contentColor_ = kWhite;

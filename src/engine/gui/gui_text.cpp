@@ -29,8 +29,8 @@ GuiRect textArea(GuiDrawCommand::Kind kind, GuiRect rect) {
             std::max(0.0f, rect.height - 2 * inset)};
 }
 
-const text::FontChain* fontForText(const void* skinFont) {
-    if (skinFont != nullptr) return static_cast<const text::FontChain*>(skinFont);
+const text::FontChain* fontForText(const text::FontChain* skinFont) {
+    if (skinFont != nullptr) return skinFont;
     return text::defaultFontChain(nullptr).get();
 }
 
@@ -58,8 +58,7 @@ GuiTextBounds layoutControlText(const GuiDrawCommand& c) {
     if (chain == nullptr) return bounds;
     const GuiRect area = textArea(c.kind, c.rect);
     const text::TextBlock block = text::layoutText(*chain, c.text, c.fontSize, c.wrap ? area.width : 0.0f);
-    const auto placed = text::placeBlock(block, area.x, area.y, area.width, area.height,
-                                         static_cast<text::TextAnchor>(std::clamp(c.anchor, 0, 8)));
+    const auto placed = text::placeBlock(block, area.x, area.y, area.width, area.height, c.anchor);
     if (placed.empty()) return bounds;
     float left = placed.front().x, right = left;
     for (const text::PlacedLine& line : placed) {

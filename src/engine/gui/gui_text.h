@@ -20,7 +20,7 @@ GuiRect textArea(GuiDrawCommand::Kind kind, GuiRect rect);
 
 // The chain a text is drawn with: the given skin font, else the default chain.
 // Null only when no font at all can be loaded.
-const text::FontChain* fontForText(const void* skinFont);
+const text::FontChain* fontForText(const text::FontChain* skinFont);
 
 // The largest font size, at most `fontSize`, at which `text` fits inside `area`:
 // on one line when `wrap` is false, and wrapped without breaking a word when it

@@ -102,7 +102,7 @@ GuiRenderer::GuiRenderer(TextureCache& textures, Log& log)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
-const text::FontChain* GuiRenderer::resolveFont(const void* font) {
+const text::FontChain* GuiRenderer::resolveFont(const text::FontChain* font) {
     const text::FontChain* chain = fontForText(font);
     if (!chain && !defaultFontTried_) {
         defaultFontTried_ = true;
@@ -238,8 +238,7 @@ const GuiRenderer::TextRun* GuiRenderer::textRun(const text::FontChain& chain, c
     if (textRuns_.size() >= kMaxTextRuns) textRuns_.clear();
     TextRun run{atlas_.generation(), {}};
     const text::TextBlock block = text::layoutText(chain, key.text, key.pixelSize, key.wrapWidth);
-    const auto lines = text::placeBlock(block, 0, 0, key.rectWidth, key.rectHeight,
-                                        static_cast<text::TextAnchor>(key.anchor));
+    const auto lines = text::placeBlock(block, 0, 0, key.rectWidth, key.rectHeight, key.anchor);
     for (const text::PlacedLine& line : lines) {
         for (const text::PositionedGlyph& g : line.line->glyphs) {
             const AtlasGlyph* glyph = atlas_.find(chain, g.face, g.glyphId, key.pixelSize);
@@ -260,9 +259,8 @@ void GuiRenderer::addText(const GuiDrawCommand& c, GuiRect rect) {
     if (c.text.empty() || c.fontSize <= 0 || c.color.a <= 0) return;
     const text::FontChain* chain = resolveFont(c.font);
     if (!chain) return;
-    const int anchor = std::clamp(c.anchor, 0, 8);
     const GuiRect r = textArea(c.kind, rect);
-    const TextKeyView key{chain, c.fontSize, c.wrap ? r.width : 0.0f, r.width, r.height, anchor, c.text};
+    const TextKeyView key{chain, c.fontSize, c.wrap ? r.width : 0.0f, r.width, r.height, c.anchor, c.text};
     const TextRun* run = textRun(*chain, key);
     if (!run) return;
     const Color color = premultiply(c.color);

@@ -64,14 +64,14 @@ private:
         const void* chain;
         int pixelSize;
         float wrapWidth, rectWidth, rectHeight;
-        int anchor;
+        text::TextAnchor anchor;
         std::string text;
     };
     struct TextKeyView {
         const void* chain;
         int pixelSize;
         float wrapWidth, rectWidth, rectHeight;
-        int anchor;
+        text::TextAnchor anchor;
         std::string_view text;
     };
     struct TextKeyHash {
@@ -101,7 +101,7 @@ private:
     void addQuad(Mode mode, GLuint texture, float x0, float y0, float x1, float y1, float u0, float v0, float u1,
                  float v1, Color premultiplied, const float params[4]);
     const TextRun* textRun(const text::FontChain& chain, const TextKeyView& key);
-    const text::FontChain* resolveFont(const void* font);
+    const text::FontChain* resolveFont(const text::FontChain* font);
     void uploadAtlas();
 
     TextureCache& textures_;
