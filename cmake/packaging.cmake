@@ -17,8 +17,17 @@ app wait behind a parent gate; the app sends nothing anywhere.")
 # Library dependencies are read from the binary; the rest (the fonts and speech
 # data it looks up, the GL libraries libepoxy opens at run time) are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "espeak-ng-data, fontconfig, fonts-noto-core, fonts-droid-fallback, fonts-wqy-microhei | fonts-noto-cjk, libegl1, libgles2")
+# The fonts are those the pack's manifest names (its font rows' package column).
+file(STRINGS ${PROJECT_SOURCE_DIR}/assets/sources.tsv font_rows REGEX "\tfont:")
+set(font_packages)
+foreach(row ${font_rows})
+  string(REPLACE "\t" ";" cells "${row}")
+  list(GET cells 2 package)
+  list(APPEND font_packages ${package})
+endforeach()
+list(REMOVE_DUPLICATES font_packages)
+list(JOIN font_packages ", " font_depends)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "espeak-ng-data, fontconfig, ${font_depends}, libegl1, libgles2")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libgl1-mesa-dri, xdg-utils")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://animal-globe.example.org")
 include(CPack)
