@@ -9,8 +9,11 @@
 #include "engine/engine.h"
 #include "game/game_controller.h"
 #include "game/screen.h"
+#include "menu/menu_sizes.h"
 
 namespace {
+using namespace menu_sizes;
+
 constexpr engine::Color kBlue{0, 0, 1, 1};
 constexpr engine::Color kWhite{1, 1, 1, 1};
 }  // namespace
@@ -64,7 +67,7 @@ void GameController::drawParentGate() {
 
     // The exit button comes first so that it can take its press; the gate then
     // takes every other pointer event.
-    const engine::GuiRect box = drawBoxBackground(30);
+    const engine::GuiRect box = drawBoxBackground(kHeaderFontBase);
     if (boxExitButton()) {
         parentGate.close();
         return;
@@ -80,10 +83,10 @@ void GameController::drawParentGate() {
     }
 
     skin.label.alignment = engine::TextAnchor::UpperCenter;
-    skin.label.fontSize = scaledSize(30, s);
+    skin.label.fontSize = scaledSize(kHeaderFontBase, s);
     // The request ends above the ring, shrinking where its lines would reach it.
     const std::string request = tr("For grown-ups: press and hold the circle");
-    engine::GuiRect header = boxTextRect(box, 85);
+    engine::GuiRect header = boxTextRect(box, kHeaderOffsetBase);
     header.height = std::max(0.0f, ring.y - boxMargin(box) - header.y);
     skin.label.fontSize = gui.fitLabelFontSize(header, request, skin.label.fontSize);
     gui.label(header, request);
@@ -95,7 +98,7 @@ void GameController::drawParentGate() {
     setupGuiContent.image = nullptr;
     gui.setContentColor(kBlue);
     skin.label.alignment = engine::TextAnchor::MiddleCenter;
-    skin.label.fontSize = scaledSize(60, s);
+    skin.label.fontSize = scaledSize(kGateCountdownFontBase, s);
     gui.label(ring, std::to_string(parentGate.secondsLeft(e.clock())));
 }
 
@@ -103,8 +106,8 @@ void GameController::drawPrivacyBox() {
     engine::Gui& gui = engine().gui();
     engine::GuiSkin& skin = gui.skin();
     skin.font = myFont_Iw;
-    const engine::GuiRect box = drawBoxBackground(25);
-    const engine::GuiRect body = boxBodyRect(box, 90);
+    const engine::GuiRect box = drawBoxBackground(kBodyFontBase);
+    const engine::GuiRect body = boxBodyRect(box, kBodyOffsetBase);
     const std::string statement = tr(privacyText);
     skin.label.fontSize = gui.fitLabelFontSize(body, statement, skin.label.fontSize);
     gui.label(body, statement);

@@ -9,8 +9,11 @@
 #include "engine/engine.h"
 #include "game/game_controller.h"
 #include "game/screen.h"
+#include "menu/menu_sizes.h"
 
 namespace {
+using namespace menu_sizes;
+
 constexpr engine::Color kBlue{0, 0, 1, 1};
 
 // The boxes' picture is stretched over the whole screen with its frame a little
@@ -24,6 +27,9 @@ constexpr float kHeaderGapShare = 0.01f;
 // The language grid: two columns between x 0.1 and 0.9, rows filling y 0.15 to 0.90.
 constexpr float kGridTop = 0.15f;
 constexpr float kGridBottom = 0.90f;
+
+// A box's text rectangle is this much shorter than the box, in pixels (unscaled).
+constexpr float kBoxTextHeightCut = 60;
 }  // namespace
 
 engine::GuiRect GameController::rectFromViewport(float x0, float y0, float x1, float y1) const {
@@ -49,7 +55,7 @@ void GameController::onGui() {
     // The two buttons of the bottom strip: their text shrinks where the strip is thinner than its line.
     skin.font = myFont_Iw;
     skin.button.alignment = engine::TextAnchor::MiddleCenter;
-    skin.button.fontSize = scaledSize(20, s);
+    skin.button.fontSize = scaledSize(kStripFontBase, s);
     setupGuiContent.text = tr("Credits");
     gui.setEnabled(true);
     if (creditsButtonAppear) {
@@ -59,7 +65,7 @@ void GameController::onGui() {
     }
 
     skin.button.alignment = engine::TextAnchor::MiddleCenter;
-    skin.button.fontSize = scaledSize(20, s);
+    skin.button.fontSize = scaledSize(kStripFontBase, s);
     setupGuiContent.text = languageText.at(static_cast<size_t>(localeNumber));
     gui.setEnabled(true);
     if (languageButtonAppear) {
@@ -104,15 +110,15 @@ engine::GuiRect GameController::boxBodyRect(const engine::GuiRect& box, int offs
 }
 
 engine::GuiRect GameController::boxTextRect(const engine::GuiRect& box, int offsetBase) const {
-    // The height shrinks by 60 px whatever the offset, so the label reaches below the box.
+    // The height shrinks by kBoxTextHeightCut whatever the offset, so the label reaches below the box.
     const auto offset = static_cast<float>(scaledSize(offsetBase, textScale()));
     const float margin = boxMargin(box);
-    return {box.x + margin, box.y + offset, box.width - 2 * margin, box.height - 60};
+    return {box.x + margin, box.y + offset, box.width - 2 * margin, box.height - kBoxTextHeightCut};
 }
 
 bool GameController::boxExitButton() {
     engine::Gui& gui = engine().gui();
-    gui.skin().button.fontSize = scaledSize(15, textScale());
+    gui.skin().button.fontSize = scaledSize(kExitFontBase, textScale());
     setupGuiContent.text = "";
     setupGuiContent.image = exitButtonTexture;
     gui.setEnabled(true);
@@ -127,9 +133,9 @@ void GameController::drawCreditsBox() {
     engine::GuiSkin& skin = gui.skin();
     const float s = textScale();
 
-    const engine::GuiRect box = drawBoxBackground(25);
+    const engine::GuiRect box = drawBoxBackground(kBodyFontBase);
     const engine::GuiRect exit = exitButtonRect();
-    const engine::GuiRect text = boxBodyRect(box, 90);
+    const engine::GuiRect text = boxBodyRect(box, kBodyOffsetBase);
     setupGuiContent.text = tr(creditsText);
     skin.label.fontSize = gui.fitLabelFontSize(text, setupGuiContent.text, skin.label.fontSize);
     gui.label(text, setupGuiContent);
@@ -137,7 +143,7 @@ void GameController::drawCreditsBox() {
     if (boxExitButton()) creditsBoxAppear = !creditsBoxAppear;
 
     skin.label.alignment = engine::TextAnchor::MiddleCenter;
-    skin.label.fontSize = scaledSize(20, s);
+    skin.label.fontSize = scaledSize(kStripFontBase, s);
     setupGuiContent.text = tr("Tap to see our Privacy Policy");
     const engine::GuiRect privacy = privacyLinkRect(box, exit, setupGuiContent.text);
     const engine::GuiEvent& event = gui.currentEvent();
@@ -184,12 +190,12 @@ void GameController::drawLanguageBox() {
     const float s = textScale();
 
     gui.setDepth(0);
-    const engine::GuiRect box = drawBoxBackground(30);
+    const engine::GuiRect box = drawBoxBackground(kHeaderFontBase);
     skin.label.alignment = engine::TextAnchor::UpperCenter;
     setupGuiContent.text = languageSelectText.at(static_cast<size_t>(localeNumber));
     gui.label(headerRect(box, setupGuiContent.text), setupGuiContent);
 
-    skin.button.fontSize = scaledSize(30, s);
+    skin.button.fontSize = scaledSize(kLanguageEntryFontBase, s);
     const int entryFont = skin.button.fontSize;
     for (const data::LanguageBoxEntry& entry : data::languageBoxEntries()) {
         setupGuiContent.text = languageText.at(static_cast<size_t>(entry.locale));
@@ -212,7 +218,7 @@ void GameController::drawLanguageBox() {
 engine::GuiRect GameController::headerRect(const engine::GuiRect& box, const std::string& header) {
     engine::Gui& gui = engine().gui();
     engine::GuiSkin& skin = gui.skin();
-    const engine::GuiRect given = boxTextRect(box, 85);
+    const engine::GuiRect given = boxTextRect(box, kHeaderOffsetBase);
     const float bottom = languageEntryRect(data::languageBoxEntries().front()).y -
                          std::max(4.0f, kHeaderGapShare * box.height);
     const float height = gui.measureLabel(given, header, skin.label.fontSize).box.height;
