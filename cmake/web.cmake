@@ -37,6 +37,9 @@ target_include_directories(PkgConfig::GLM INTERFACE "${GLOBE_WEB_PREFIX}/include
 add_library(PkgConfig::EPOXY INTERFACE IMPORTED GLOBAL)
 target_compile_options(PkgConfig::EPOXY INTERFACE -sUSE_SDL=0)
 
+# Fonts come with the page (src/engine/text/font_lookup_web.cpp), not from fontconfig.
+add_library(PkgConfig::FONTCONFIG INTERFACE IMPORTED GLOBAL)
+
 set(STB_INCLUDE_DIR "${GLOBE_WEB_PREFIX}/include/stb")
 add_library(globe_stb STATIC "${PROJECT_SOURCE_DIR}/src/compat/web/stb_implementation.c")
 target_include_directories(globe_stb PUBLIC "${GLOBE_WEB_PREFIX}/include")

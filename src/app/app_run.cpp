@@ -311,15 +311,21 @@ EM_JS(void, webRunEnded, (int status), {
     if (Module.onRunEnd) Module.onRunEnd(status);
 });
 
-// The browser calls this once per displayed frame. A display faster than 60 Hz
-// skips frames, so that the globe spins as fast as on any other screen.
+// The browser calls this once per displayed frame. On a display faster than
+// 60 Hz some calls run no frame, so that the globe spins as fast as on any
+// other screen (it turns by a step per frame): each frame is due one period
+// after the last was due, so 144 Hz still gives 60 frames a second on average.
 void browserFrame(void* arg) {
     auto* run = static_cast<Run*>(arg);
-    static double lastFrameMs = -1e9;
-    const double now = emscripten_get_now();
-    constexpr double kMinFrameMs = 1000.0 / 60.0 - 1.0;  // a little slack for the display's jitter
-    if (!run->options.headless && now - lastFrameMs < kMinFrameMs) return;
-    lastFrameMs = now;
+    constexpr double kPeriodMs = 1000.0 / 60.0;
+    constexpr double kSlackMs = 1.5;  // the display's own jitter
+    static double dueMs = 0;
+    if (!run->options.headless) {
+        const double now = emscripten_get_now();
+        if (now + kSlackMs < dueMs) return;
+        // After a stall (a hidden tab) the count starts again.
+        dueMs = now > dueMs + kPeriodMs ? now + kPeriodMs : dueMs + kPeriodMs;
+    }
     const std::optional<std::string> endReason = run->step();
     if (!endReason) return;
     emscripten_cancel_main_loop();

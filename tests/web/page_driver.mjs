@@ -8,6 +8,10 @@
 //      [--args "--headless --seconds 5 --trace -"] [--input FILE]
 //      [--wait-end SECONDS | --wait SECONDS] [--click X,Y@SECONDS]...
 //      [--screenshot FILE] [--trace FILE] [--size WxH] [--chromium PATH] [--console]
+//      [--then-args ARGS --then-trace FILE] [--lang de-DE]
+// --then-args opens the page once more in the same browser profile after the
+// first run ended (what the browser stored stays), and waits for that run too.
+// --lang sets the browser's language (navigator.language).
 // The page's warnings and errors go to standard error; --console adds its log lines.
 // Exit status: 0 when the page ran (and the run ended with status 0, when
 // waited for), 1 otherwise, with the reason on standard error.
@@ -40,6 +44,9 @@ function parseArgs(argv) {
     else if (a === "--size") o.size = next();
     else if (a === "--chromium") o.chromium = next();
     else if (a === "--console") o.console = true;
+    else if (a === "--then-args") o.thenArgs = next();
+    else if (a === "--then-trace") o.thenTrace = next();
+    else if (a === "--lang") o.lang = next();
     else throw new Error("unknown option " + a);
   }
   return o;
@@ -78,7 +85,7 @@ function findChromium(given) {
 
 const sleep = (ms) => new Promise((ok) => setTimeout(ok, ms));
 
-async function startChromium(path, size) {
+async function startChromium(path, size, lang) {
   const profile = mkdtempSync(join(tmpdir(), "globe-chromium-"));
   const [w, h] = size.split("x");
   const flags = ["--headless=new", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
@@ -86,6 +93,7 @@ async function startChromium(path, size) {
                  "--disable-component-update", "--disable-sync", "--disable-quic", "--mute-audio",
                  "--autoplay-policy=no-user-gesture-required", `--window-size=${w},${h}`,
                  `--user-data-dir=${profile}`, "--remote-debugging-port=0", "about:blank"];
+  if (lang) flags.unshift(`--lang=${lang}`, `--accept-lang=${lang}`);
   // Chromium refuses to start as root inside its sandbox.
   if (process.getuid?.() === 0) flags.unshift("--no-sandbox");
   const child = spawn(path, flags, {stdio: ["ignore", "ignore", "pipe"]});
@@ -133,7 +141,7 @@ class Session {
 async function main() {
   const o = parseArgs(process.argv.slice(2));
   const server = await serve(o.root);
-  const chromium = await startChromium(findChromium(o.chromium), o.size);
+  const chromium = await startChromium(findChromium(o.chromium), o.size, o.lang);
   let status = 0;
   try {
     const targets = await (await fetch(`http://127.0.0.1:${chromium.port}/json/list`)).json();
@@ -191,6 +199,19 @@ async function main() {
     if (o.screenshot) {
       const shot = await s.send("Page.captureScreenshot", {format: "png"});
       writeFileSync(o.screenshot, Buffer.from(shot.data, "base64"));
+    }
+    if (o.thenArgs !== undefined) {
+      const again = new URLSearchParams();
+      again.set("args", o.thenArgs);
+      await s.send("Page.navigate", {url: `http://127.0.0.1:${server.address().port}/index.html?${again}`});
+      const t1 = Date.now();
+      await sleep(500);
+      while ((await s.evaluate("typeof window.globeEnded === 'undefined' ? null : window.globeEnded")) === null) {
+        if (Date.now() - t1 > 120000) throw new Error("the second run did not end within 120 s");
+        await sleep(100);
+      }
+      const output = await s.evaluate("window.globeOutput.join('\\n')");
+      if (o.thenTrace) writeFileSync(o.thenTrace, output ? output + "\n" : "");
     }
     ws.close();
   } catch (e) {

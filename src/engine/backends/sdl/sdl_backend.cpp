@@ -148,7 +148,14 @@ std::unique_ptr<SdlBackend> SdlBackend::open(const SdlWindowSettings& settings, 
     const int display = SDL_GetWindowDisplayIndex(state->window);
     const bool slowDisplay = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 &&
                              mode.refresh_rate > 0 && mode.refresh_rate <= kMaxFps;
+#ifdef __EMSCRIPTEN__
+    // In a browser the page calls each frame and keeps the rate itself; a sleep
+    // here would only hold up the page.
+    (void)slowDisplay;
+    state->paced = false;
+#else
     state->paced = !(state->vsync && slowDisplay);
+#endif
 
     state->renderer = gl::Renderer::create(log, error);
     if (!state->renderer) return nullptr;
