@@ -16,6 +16,19 @@ using Pattern = std::unique_ptr<FcPattern, Deleter<FcPattern, FcPatternDestroy>>
 using ObjectSet = std::unique_ptr<FcObjectSet, Deleter<FcObjectSet, FcObjectSetDestroy>>;
 using FontSet = std::unique_ptr<FcFontSet, Deleter<FcFontSet, FcFontSetDestroy>>;
 
+// The program's own fontconfig configuration, loaded on first use and released
+// at exit (so that leak checkers see nothing left behind).
+FcConfig* configuration() {
+    struct Owned {
+        FcConfig* config = FcInitLoadConfigAndFonts();
+        ~Owned() {
+            if (config) FcConfigDestroy(config);
+        }
+    };
+    static const Owned owned;
+    return owned.config;
+}
+
 const FcChar8* bytes(const std::string& s) {
     return reinterpret_cast<const FcChar8*>(s.c_str());
 }
@@ -23,14 +36,14 @@ const FcChar8* bytes(const std::string& s) {
 }  // namespace
 
 std::optional<FaceFile> findFace(const std::string& family, const std::string& style) {
-    static const bool ready = FcInit() == FcTrue;
-    if (!ready || family.empty()) return std::nullopt;
+    FcConfig* config = configuration();
+    if (config == nullptr || family.empty()) return std::nullopt;
     Pattern pattern(FcPatternCreate());
     if (!pattern) return std::nullopt;
     FcPatternAddString(pattern.get(), FC_FAMILY, bytes(family));
     if (!style.empty()) FcPatternAddString(pattern.get(), FC_STYLE, bytes(style));
     ObjectSet objects(FcObjectSetBuild(FC_FILE, FC_INDEX, nullptr));
-    FontSet fonts(FcFontList(nullptr, pattern.get(), objects.get()));
+    FontSet fonts(FcFontList(config, pattern.get(), objects.get()));
     if (!fonts) return std::nullopt;
     // Several copies of one face (another folder, another format) are all fine;
     // the first one that names a file is taken.
