@@ -16,6 +16,7 @@ ENTRY(preference_file)
 ENTRY(settings)
 ENTRY(pack_manifest)
 ENTRY(names_file)
+ENTRY(wav)
 #undef ENTRY
 
 namespace {
@@ -25,11 +26,10 @@ struct Reader {
     int (*entry)(const std::uint8_t*, std::size_t);
 };
 
-constexpr Reader kReaders[] = {{"input_script", input_script_entry},
-                               {"preference_file", preference_file_entry},
-                               {"settings", settings_entry},
-                               {"pack_manifest", pack_manifest_entry},
-                               {"names_file", names_file_entry}};
+constexpr Reader kReaders[] = {
+    {"input_script", input_script_entry}, {"preference_file", preference_file_entry},
+    {"settings", settings_entry},         {"pack_manifest", pack_manifest_entry},
+    {"names_file", names_file_entry},     {"wav", wav_entry}};
 
 }  // namespace
 
