@@ -45,7 +45,8 @@ engine::TexturePtr earthPicture() {
 app::LoadedScene benchScene(engine::Log& log, std::string* source) {
     const char* packEnv = std::getenv("GLOBE_PACK_DIR");
     app::ContentOptions options;
-    options.packDir = packEnv ? packEnv : app::defaultPackDir();
+    const std::string builtPack = GLOBE_ASSET_PACK_DIR;
+    options.packDir = packEnv ? packEnv : !builtPack.empty() ? builtPack : app::defaultPackDir();
     options.loadSound = false;
     options.clipSeconds = 1.0;
     std::string error;
