@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 #include <sstream>
 
 #include "app/pack_manifest.h"
@@ -42,11 +44,23 @@ bool readManifest(const fs::path& file, SceneContent& c, std::string* error) {
     return parsePackManifest(text.str(), file.string(), c, error);
 }
 
-// The clip of `stem` in `folder`: Ogg Vorbis where the pack has it, else WAV.
-fs::path soundFile(const fs::path& folder, const std::string& stem) {
-    fs::path file = folder / (stem + ".ogg");
-    if (!fs::exists(file)) file = folder / (stem + ".wav");
-    return file;
+// The names of the files in a folder, read at once: a pack holds thousands of
+// clips, and asking for each one by name would cost a system call apiece.
+std::set<std::string> filesIn(const fs::path& folder) {
+    std::set<std::string> files;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        files.insert(it->path().filename().string());
+    return files;
+}
+
+// The clip of `stem` in `folder`: Ogg Vorbis where the pack has it, else WAV
+// (which may be missing too: `found` says whether either is there).
+fs::path soundFile(const fs::path& folder, const std::set<std::string>& files, const std::string& stem,
+                   bool* found = nullptr) {
+    const bool ogg = files.count(stem + ".ogg") > 0;
+    if (found) *found = ogg || files.count(stem + ".wav") > 0;
+    return folder / (stem + (ogg ? ".ogg" : ".wav"));
 }
 
 // The recorded-name languages the pack lists; empty (and logged) when it lists none.
@@ -121,20 +135,25 @@ std::unique_ptr<SceneContent> loadContent(const ContentOptions& o, engine::Log& 
     c->calls.resize(kAnimals);
     c->names = readNameIndex(pack, log);
     for (auto& named : c->names) named.second.clips.resize(kAnimals);
+    const std::set<std::string> callFiles = filesIn(pack / "calls");
+    std::map<int, std::set<std::string>> nameFiles;
+    for (const auto& named : c->names) nameFiles[named.first] = filesIn(pack / "names" / named.second.folder);
     for (int i = 0; i < kAnimals; ++i) {
         const std::string n = indexName(i);
         c->pictures[static_cast<size_t>(i)] = picture(pack / "pictures" / (n + ".png"));
-        const fs::path call = soundFile(pack / "calls", n);
+        const fs::path call = soundFile(pack / "calls", callFiles, n);
         c->calls[static_cast<size_t>(i)] = clip(call, "call/" + std::to_string(i), o, error);
         if (!c->calls[static_cast<size_t>(i)]) return nullptr;
         for (auto& named : c->names) {
             RecordedNames& language = named.second;
-            const fs::path p = soundFile(pack / "names" / language.folder, n);
-            if (!fs::exists(p)) continue;  // no recording or voice: the call stands in
-            std::string why;
+            bool found = false;
+            const fs::path p = soundFile(pack / "names" / language.folder, nameFiles[named.first], n, &found);
+            if (!found) continue;  // no recording or voice: the call stands in
+            // Thousands of names, of which a run says a few: each file is read
+            // only when its name is first said.
+            const std::string name = "name/" + language.folder + "/" + std::to_string(i);
             language.clips[static_cast<size_t>(i)] =
-                clip(p, "name/" + language.folder + "/" + std::to_string(i), o, &why);
-            if (!language.clips[static_cast<size_t>(i)]) log.error(why);
+                o.clipSeconds ? engine::makeSimulatedClip(name, *o.clipSeconds) : engine::fileClip(p.string(), name);
         }
     }
     if (!error->empty()) return nullptr;

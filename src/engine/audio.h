@@ -9,15 +9,21 @@
 
 namespace engine {
 
-// Backend data of a decoded clip (opaque to the scripts).
+// Backend data of a clip (opaque to the scripts).
 struct AudioClipData {
     virtual ~AudioClipData() = default;
+    // The clip's length in seconds when AudioClip::length does not give it yet:
+    // a clip kept in its file measures itself when it is first played.
+    virtual double measureLength() const { return 0.0; }
 };
 
 struct AudioClip {
     std::string name;      // "call/12", "name/de/3": used in traces and logs
-    double length = 0.0;   // seconds
+    double length = 0.0;   // seconds; below 0 while not yet measured (see seconds())
     std::shared_ptr<AudioClipData> data;  // null for a simulated clip
+
+    // The length in seconds, measured on first use where it was not known.
+    double seconds() const { return length >= 0.0 ? length : (data ? data->measureLength() : 0.0); }
 };
 
 using AudioClipPtr = std::shared_ptr<const AudioClip>;

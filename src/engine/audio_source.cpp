@@ -24,7 +24,7 @@ void AudioSource::play() {
     }
     playing_ = true;
     startedAt_ = engine_.clock();
-    length_ = clip_->length;
+    length_ = clip_->seconds();
     if (auto* device = engine_.services().audio) device->play(channel_, *clip_);
 }
 

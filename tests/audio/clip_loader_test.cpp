@@ -365,6 +365,12 @@ TEST(ClipCache, DecodesAClipWhenPlayedAndKeepsOnlyTheLastFew) {
     EXPECT_EQ(cache.samples(*tone, &error).get(), tone->data.get()) << "a decoded clip keeps its own samples";
     EXPECT_EQ(cache.samples(*makeSimulatedClip("quiet", 1.0), &error), nullptr);
 
+    // A clip that is not read until played measures itself then.
+    const AudioClipPtr lazy = fileClip(dir.file("clip2.wav"), "lazy");
+    EXPECT_LT(lazy->length, 0.0) << "measured before it was played";
+    EXPECT_DOUBLE_EQ(lazy->seconds(), clips[2]->length);
+    EXPECT_DOUBLE_EQ(fileClip(dir.file("gone.wav"), "gone")->seconds(), 0.0);
+
     std::filesystem::remove(dir.file("clip1.wav"));
     error.clear();
     ClipCache fresh;

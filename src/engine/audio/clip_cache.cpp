@@ -92,20 +92,20 @@ bool vorbisSeconds(const std::string& path, double* seconds) {
     return true;
 }
 
-}  // namespace
-
-AudioClipPtr openClip(const std::string& path, std::string name, std::string* error) {
+// The length of a clip file from its header, or from decoding it where the
+// header alone does not tell; below 0 (with the reason) when it is unreadable.
+double clipFileSeconds(const std::string& path, const std::string& name, std::string* error) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) {
         setError(error, "cannot open " + path + " (no such file)");
-        return nullptr;
+        return -1;
     }
     const std::uint64_t fileSize = std::filesystem::file_size(path, ec);
     std::ifstream in(path, std::ios::binary);
     std::array<char, 4> magic{};
     if (ec || !in.read(magic.data(), 4)) {
         setError(error, "cannot read " + path);
-        return nullptr;
+        return -1;
     }
     in.seekg(0);
     double seconds = -1;
@@ -118,14 +118,36 @@ AudioClipPtr openClip(const std::string& path, std::string name, std::string* er
     if (wav == WavLength::NeedsDecoding || seconds < 0 || seconds > kMaxClipSeconds) {
         // The decoder knows every form, and says what is wrong with the file.
         AudioClipPtr decoded = loadClip(path, name, error);
-        if (!decoded) return nullptr;
-        seconds = decoded->length;
+        return decoded ? decoded->length : -1;
     }
+    return seconds;
+}
+
+}  // namespace
+
+double FileClipData::measureLength() const {
+    if (measured_ < 0) measured_ = std::max(0.0, clipFileSeconds(path, path, nullptr));
+    return measured_;
+}
+
+AudioClipPtr openClip(const std::string& path, std::string name, std::string* error) {
+    const double seconds = clipFileSeconds(path, name, error);
+    if (seconds < 0) return nullptr;
     auto data = std::make_shared<FileClipData>();
     data->path = path;
     auto clip = std::make_shared<AudioClip>();
     clip->name = std::move(name);
     clip->length = seconds;
+    clip->data = std::move(data);
+    return clip;
+}
+
+AudioClipPtr fileClip(const std::string& path, std::string name) {
+    auto data = std::make_shared<FileClipData>();
+    data->path = path;
+    auto clip = std::make_shared<AudioClip>();
+    clip->name = std::move(name);
+    clip->length = -1.0;
     clip->data = std::move(data);
     return clip;
 }

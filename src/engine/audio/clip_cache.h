@@ -17,12 +17,23 @@ namespace engine {
 // A clip read from its file when it is played.
 struct FileClipData final : AudioClipData {
     std::string path;
+    // Reads the file's header once (used on one thread); 0 for a file that is
+    // not a readable clip (playing it then logs why).
+    double measureLength() const override;
+
+private:
+    mutable double measured_ = -1.0;
 };
 
 // Opens a WAV or Ogg Vorbis file as a clip of its exact length without decoding
 // it (a WAV whose samples are packed is decoded once, for its length). Null with
 // a reason when the file is not a readable clip.
 AudioClipPtr openClip(const std::string& path, std::string name, std::string* error);
+
+// A clip of a file that is not read at all until the clip is first played:
+// its length is measured then (for packs of thousands of clips, of which a run
+// plays a few).
+AudioClipPtr fileClip(const std::string& path, std::string name);
 
 // The decoded samples of the clips played last, so that a name and its call,
 // said again with a button, are not decoded again, and no more than a few clips
