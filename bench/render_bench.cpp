@@ -4,15 +4,18 @@
 // textured globe drawn the same way, at 1280x800 and 1920x1080.
 //
 // Each frame runs the engine's whole frame and waits for the GPU to finish it.
-// The scene uses the asset pack (GLOBE_PACK_DIR, else the build's pack) or,
-// without one, the generated content with the installed NASA Earth picture.
+// The scene uses the asset pack (GLOBE_PACK_DIR, else the build's pack, else the
+// installed one) or, without one, the generated content with the installed NASA
+// Earth picture.
 // With GLOBE_BENCH_SHOTS=DIR each benchmark first writes the frame it measures
 // to DIR/<name>-<W>x<H>.png, to look at.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -25,12 +28,22 @@
 #include "app/scene_builder.h"
 #include "app/scene_loading.h"
 #include "app/state_record.h"
+#include "engine/backends/headless/headless_backend.h"
 #include "engine/backends/sdl/sdl_backend.h"
 #include "engine/engine.h"
 
 namespace {
 
 enum class Scene { Full, FullCardOpen, FullLanguageBox, BareGlobe };
+
+// Frames run before measuring: past the intro zoom, with every picture uploaded.
+constexpr int kSettleFrames = 60;
+
+double processCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 const bool kDriverChosen = [] {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -74,6 +87,20 @@ app::LoadedScene benchScene(engine::Log& log, std::string* source) {
     }
     *source = "generated content (no pack: " + error + ")";
     return scene;
+}
+
+// The main camera's field of view once the whole scene has run its first
+// frames at this size (the landscape intro zooms to the narrow orbit), found on
+// the headless machine.
+float fieldOfViewAfterIntro(engine::Vec2 size) {
+    engine::HeadlessBackend headless(size);
+    engine::Engine e(headless);
+    e.log().setEchoToStderr(false);
+    const auto content = app::generatedContent(1.0);
+    app::buildScene(e, *content, {});
+    engine::HeadlessMachine machine(e, headless);
+    machine.steps(kSettleFrames);
+    return e.scene().mainCamera()->fieldOfView;
 }
 
 // A window, an engine and the chosen scene, with every service the scripts need.
@@ -123,13 +150,15 @@ struct World {
         if (!folder.empty()) std::filesystem::remove_all(folder);
     }
 
+    // The globe alone, seen as the whole scene sees it where it is measured:
+    // through the field of view that the app's intro leaves at this size.
     void buildBareGlobe() {
         engine::Scene& scene = engine->scene();
         engine::Object& camera = scene.create("Main Camera");
         camera.setTag("MainCamera");
         camera.transform().setLocalPosition(app::cameraPosition());
         camera.transform().setLocalRotation(app::cameraRotation());
-        camera.addCamera().fieldOfView = app::SceneLayout::kStartFieldOfView;
+        camera.addCamera().fieldOfView = fieldOfViewAfterIntro(backend->screenSize());
         engine::Object& earth = scene.create("Earth");
         earth.visual() = engine::Visual{engine::Visual::Shape::Sphere, earthPicture(), engine::kWhite, true,
                                         app::SceneLayout::kGlobeRadius};
@@ -184,8 +213,7 @@ void renderFrames(benchmark::State& state, Scene scene, const char* name) {
         state.SkipWithError(("cannot open the window: " + error).c_str());
         return;
     }
-    // Past the intro zoom, with every picture uploaded.
-    for (int i = 0; i < 60; ++i) world.frame();
+    for (int i = 0; i < kSettleFrames; ++i) world.frame();
     if (scene == Scene::FullCardOpen) world.openCard(size);
     if (scene == Scene::FullLanguageBox) world.click({size.x * 0.9f, size.y * 0.985f});
     if (const char* shots = std::getenv("GLOBE_BENCH_SHOTS")) {
@@ -194,9 +222,15 @@ void renderFrames(benchmark::State& state, Scene scene, const char* name) {
         if (!world.backend->screenshot(path, &error)) state.SkipWithError(error.c_str());
     }
 
+    // The CPU time of every thread (llvmpipe draws on several): steadier than
+    // the wall clock on a busy machine.
+    const double cpuBefore = processCpuSeconds();
     for (auto _ : state) world.frame();
     state.counters["fps"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["cpu_ms_per_frame"] =
+        (processCpuSeconds() - cpuBefore) * 1000.0 /
+        static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
     state.SetLabel(world.backend->description() + "; " + world.source);
 }
 

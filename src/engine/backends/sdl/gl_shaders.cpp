@@ -116,6 +116,24 @@ void main() {
 }
 )";
 
+// The cached sky, copied pixel for pixel over the whole viewport on the far plane.
+const char* const kSkyVertex = R"(#version 300 es
+void main() {
+    // One triangle that covers the viewport.
+    vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+    gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+const char* const kSkyFragment = R"(#version 300 es
+precision mediump float;
+uniform sampler2D uSky;
+out vec4 fragColor;
+void main() {
+    fragColor = texelFetch(uSky, ivec2(gl_FragCoord.xy), 0);
+}
+)";
+
 const char* const kQuadVertex = R"(#version 300 es
 layout(location = 0) in vec2 aCorner;
 uniform mat4 uModel;

@@ -17,6 +17,8 @@ extern const char* const kHaloFragment;
 // A backdrop: an unlit picture on the far plane.
 extern const char* const kBackdropVertex;
 extern const char* const kBackdropFragment;
+extern const char* const kSkyVertex;
+extern const char* const kSkyFragment;
 
 // One textured quad (a card drawn alone from its own picture).
 extern const char* const kQuadVertex;

@@ -68,6 +68,7 @@ void SceneRenderer::buildPrograms() {
         {&globe_, "globe", shaders::kGlobeVertex, shaders::kGlobeFragment},
         {&halo_, "halo", shaders::kHaloVertex, shaders::kHaloFragment},
         {&backdrop_, "backdrop", shaders::kBackdropVertex, shaders::kBackdropFragment},
+        {&sky_, "sky", shaders::kSkyVertex, shaders::kSkyFragment},
         {&quad_, "quad", shaders::kQuadVertex, shaders::kQuadFragment},
         {&cards_, "card batch", shaders::kCardBatchVertex, shaders::kCardBatchFragment},
         {&particles_, "particles", shaders::kParticleVertex, shaders::kParticleFragment},
@@ -77,9 +78,10 @@ void SceneRenderer::buildPrograms() {
         if (!*s.program) return;
     }
     // Samplers read texture unit 0 throughout.
-    for (const Program* p : {&globe_, &backdrop_, &quad_, &cards_, &particles_}) {
+    for (const Program* p : {&globe_, &backdrop_, &sky_, &quad_, &cards_, &particles_}) {
         glUseProgram(p->id());
-        for (const char* name : {"uTexture", "uPictures", "uSprite"}) glUniform1i(uniform(*p, name), 0);
+        for (const char* name : {"uTexture", "uPictures", "uSprite", "uSky"})
+            glUniform1i(uniform(*p, name), 0);
     }
 }
 
@@ -128,6 +130,7 @@ void SceneRenderer::buildMeshes() {
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 3 * sizeof(float), bufferOffset(0));
 
+    skyVao_ = makeVertexArray();
     for (VertexArray* vao : {&quadVao_, &cardVao_, &particleVao_}) {
         *vao = makeVertexArray();
         glBindVertexArray(vao->id());
@@ -153,6 +156,13 @@ void SceneRenderer::prepare(const Scene& scene) {
     clear_ = camera->clearColor;
     const float pixelsPerUnit = projection_[1][1] * camera->screenSize().y * 0.5f;
 
+    // The globes first: the cards behind them are left out.
+    for (const Object* object : scene.objects()) {
+        const auto& visual = object->visual();
+        if (object->isDestroyed() || !visual || visual->shape != Visual::Shape::Sphere) continue;
+        spheres_.push_back({glm::scale(object->transform().localToWorld(), Vec3(visual->radius)),
+                            textures_.get(visual->texture), visual->tint, visual->lit});
+    }
     for (const Object* object : scene.objects()) {
         if (object->isDestroyed()) continue;
         if (const auto& visual = object->visual()) {
@@ -163,10 +173,9 @@ void SceneRenderer::prepare(const Scene& scene) {
                     backdrops_.push_back({model, textures_.get(visual->texture), tint, false});
                     break;
                 case Visual::Shape::Sphere:
-                    spheres_.push_back({glm::scale(model, Vec3(visual->radius)),
-                                        textures_.get(visual->texture), visual->tint, visual->lit});
                     break;
                 case Visual::Shape::Card: {
+                    if (hiddenByGlobes(model)) break;
                     SortedCard card{};
                     card.depth = (view_ * model[3]).z;
                     std::copy_n(glm::value_ptr(model), 16, card.instance.model);
@@ -238,36 +247,123 @@ void SceneRenderer::gatherCards() {
     }
 }
 
+bool SceneRenderer::hiddenByGlobes(const Mat4& model) const {
+    for (const SphereDraw& s : spheres_) {
+        if (s.tint.a < 1.0f) continue;
+        const Vec3 center = Vec3(view_ * s.model[3]);
+        const float radius = glm::length(Vec3(s.model[0]));
+        bool allHidden = true;
+        for (const Vec2 corner :
+             {Vec2(-0.5f, -0.5f), Vec2(0.5f, -0.5f), Vec2(-0.5f, 0.5f), Vec2(0.5f, 0.5f)}) {
+            // The corner is hidden when the ray from the eye enters the globe before reaching it.
+            const Vec3 p = Vec3(view_ * model * Vec4(corner, 0.0f, 1.0f));
+            const float distance = glm::length(p);
+            const Vec3 ray = p / std::max(distance, 1e-6f);
+            const float along = glm::dot(center, ray);
+            const float miss2 = glm::dot(center, center) - along * along;
+            const float enter = along - std::sqrt(std::max(radius * radius - miss2, 0.0f));
+            if (along <= 0 || miss2 >= radius * radius || enter <= 0 || enter >= distance) {
+                allHidden = false;
+                break;
+            }
+        }
+        if (allHidden) return true;
+    }
+    return false;
+}
+
+void SceneRenderer::updateSky(int viewportWidth, int viewportHeight, bool withHalos) const {
+    SkyKey key{viewportWidth, viewportHeight, {clear_.r, clear_.g, clear_.b}};
+    for (const QuadDraw& d : backdrops_) {
+        const Mat4 mvp = projection_ * view_ * d.model;
+        key.parts.insert(key.parts.end(), glm::value_ptr(mvp), glm::value_ptr(mvp) + 16);
+        key.parts.insert(key.parts.end(),
+                         {static_cast<float>(d.texture), d.tint.r, d.tint.g, d.tint.b, d.tint.a});
+    }
+    if (withHalos) {
+        key.parts.insert(key.parts.end(), glm::value_ptr(projection_), glm::value_ptr(projection_) + 16);
+        for (const SphereDraw& s : spheres_) {
+            // A spinning globe's axes change in their last bits: its radius is
+            // kept to five places, so the glow is not drawn again for that.
+            const Vec3 center = Vec3(view_ * s.model[3]);
+            const float radius = std::round(glm::length(Vec3(s.model[0])) * 1e5f) / 1e5f;
+            key.parts.insert(key.parts.end(), {center.x, center.y, center.z, radius, s.lit ? 1.0f : 0.0f});
+        }
+    }
+    if (skyValid_ && key == skyKey_) return;
+    if (!skyTexture_ || key.width != skyKey_.width || key.height != skyKey_.height) {
+        skyTexture_ = makeTexture();
+        glBindTexture(GL_TEXTURE_2D, skyTexture_.id());
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, viewportWidth, viewportHeight);
+        GLuint id = 0;
+        glGenFramebuffers(1, &id);
+        skyFramebuffer_ = Framebuffer(id);
+        glBindFramebuffer(GL_FRAMEBUFFER, skyFramebuffer_.id());
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, skyTexture_.id(), 0);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, skyFramebuffer_.id());
+    glViewport(0, 0, viewportWidth, viewportHeight);
+    glClearColor(clear_.r, clear_.g, clear_.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    drawBackdrops();
+    // The opaque globes are drawn over the glow's inner part, as the depth test would hide it.
+    if (withHalos) drawHalos(false);
+    skyValid_ = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    skyKey_ = std::move(key);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void SceneRenderer::drawSky(bool behind) const {
+    // On the far plane: behind what is drawn already, it shows only where nothing is.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(behind ? GL_LEQUAL : GL_ALWAYS);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glUseProgram(sky_.id());
+    glBindVertexArray(skyVao_.id());
+    glBindTexture(GL_TEXTURE_2D, skyTexture_.id());
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glEnable(GL_BLEND);
+    glDepthFunc(GL_LESS);
+}
+
 void SceneRenderer::draw(int viewportWidth, int viewportHeight) const {
+    // Behind opaque globes the sky, glow included, is only copied where it
+    // shows; a see-through globe needs it first, and its glow drawn after it.
+    const bool opaque =
+        std::all_of(spheres_.begin(), spheres_.end(), [](const SphereDraw& s) { return s.tint.a >= 1.0f; });
+    const bool cached = hasCamera_ && (!backdrops_.empty() || (opaque && !spheres_.empty()));
+    if (cached) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        updateSky(viewportWidth, viewportHeight, opaque);
+    }
+    const bool copy = cached && skyValid_;
     glViewport(0, 0, viewportWidth, viewportHeight);
     glClearColor(clear_.r, clear_.g, clear_.b, 1.0f);
     glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // The copied sky (clear colour included) and the globes together cover every pixel.
+    glClear(copy ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (!hasCamera_) return;
     glActiveTexture(GL_TEXTURE0);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    // Behind opaque globes a backdrop is only shaded where it shows; a
-    // see-through globe needs it drawn first.
-    const bool opaque =
-        std::all_of(spheres_.begin(), spheres_.end(), [](const SphereDraw& s) { return s.tint.a >= 1.0f; });
-    if (!opaque) drawBackdrops(false);
+    if (!copy) drawBackdrops();
+    if (copy && !opaque) drawSky(false);
     drawSpheres();
-    if (opaque) drawBackdrops(true);
-    drawHalos();
+    if (copy && opaque) {
+        drawSky(true);
+    } else {
+        drawHalos(true);
+    }
     drawCards();
     drawParticles();
     glBindVertexArray(0);
 }
 
-void SceneRenderer::drawBackdrops(bool behindDepth) const {
-    if (backdrops_.empty()) return;
-    if (behindDepth) {
-        glEnable(GL_DEPTH_TEST);
-        glDepthFunc(GL_LEQUAL);
-    } else {
-        glDisable(GL_DEPTH_TEST);
-    }
+void SceneRenderer::drawBackdrops() const {
+    glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glUseProgram(backdrop_.id());
@@ -278,13 +374,16 @@ void SceneRenderer::drawBackdrops(bool behindDepth) const {
         glBindTexture(GL_TEXTURE_2D, d.texture);
         glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     }
-    glDepthFunc(GL_LESS);
 }
 
-void SceneRenderer::drawHalos() const {
+void SceneRenderer::drawHalos(bool depthTested) const {
     // The ring lies in the plane through the globe's centre, so the globe's
     // depth hides the part of it inside the silhouette.
-    glEnable(GL_DEPTH_TEST);
+    if (depthTested) {
+        glEnable(GL_DEPTH_TEST);
+    } else {
+        glDisable(GL_DEPTH_TEST);
+    }
     glDepthFunc(GL_LESS);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
@@ -347,9 +446,11 @@ void SceneRenderer::drawSpheres() const {
 
 void SceneRenderer::drawCards() const {
     if (cardRuns_.empty()) return;
+    // Back to front, each over the ones behind: only the globe's depth matters,
+    // and without depth writes the hidden parts are not shaded at all.
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
-    glDepthMask(GL_TRUE);
+    glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glUseProgram(cards_.id());
     setMatrix(cards_, "uView", view_);

@@ -1,10 +1,11 @@
 #pragma once
-// Draws the scene as its main camera sees it: the globes as lit textured
-// spheres, the backdrops behind them (on the far plane, so nothing hidden by a
-// globe is shaded), the glow around each globe, the cards back to front (those
-// resting on the globe in one instanced draw from the card layers; a card large
-// on screen alone from its own picture), then the sparks of particle effects on
-// top without a depth test.
+// Draws the scene as its main camera sees it: the backdrops behind everything
+// (copied from the sky as last drawn while the view stays the same), the globes
+// as lit textured spheres, the glow around each globe as a ring, the cards back
+// to front (those resting on the globe in one instanced draw from the card
+// layers; a card large on screen alone from its own picture; those wholly
+// behind the globe not at all), then the sparks of particle effects on top
+// without a depth test.
 
 #include <string>
 #include <vector>
@@ -79,8 +80,14 @@ private:
     void buildPrograms();
     void buildMeshes();
     void gatherCards();
-    void drawBackdrops(bool behindDepth) const;
-    void drawHalos() const;
+    void drawBackdrops() const;
+    // Makes the cached sky again when what it shows has changed.
+    void updateSky(int viewportWidth, int viewportHeight, bool withHalos) const;
+    // Copies the cached sky; behind what is drawn already when `behind`.
+    void drawSky(bool behind) const;
+    // Whether a card's four corners all lie behind an opaque globe.
+    bool hiddenByGlobes(const Mat4& model) const;
+    void drawHalos(bool depthTested) const;
     void drawSpheres() const;
     void drawCards() const;
     void drawParticles() const;
@@ -89,11 +96,25 @@ private:
     CardLayers layers_;
     std::string error_;
 
-    Program globe_, halo_, backdrop_, quad_, cards_, particles_;
-    VertexArray sphereVao_, quadVao_, ringVao_, cardVao_, particleVao_;
+    Program globe_, halo_, backdrop_, sky_, quad_, cards_, particles_;
+    VertexArray sphereVao_, quadVao_, ringVao_, cardVao_, particleVao_, skyVao_;
     Buffer sphereVertices_, sphereIndices_, quadCorners_, ring_, cardInstances_, particleInstances_;
     GLsizei ringVertexCount_ = 0;
     GLsizei sphereIndexCount_ = 0;
+
+    // The sky (clear colour, backdrops and, around opaque globes, their glow) as
+    // last drawn, at the viewport's size: it stays the same while the camera,
+    // the globes' places and the window do, so a frame copies it where the
+    // globes leave it visible instead of shading those pixels again.
+    struct SkyKey {
+        int width = 0, height = 0;
+        std::vector<float> parts;  // clear colour; per backdrop its transform, texture and tint; halos
+        bool operator==(const SkyKey&) const = default;
+    };
+    mutable SkyKey skyKey_;
+    mutable bool skyValid_ = false;
+    mutable TextureHandle skyTexture_;
+    mutable Framebuffer skyFramebuffer_;
 
     // The prepared frame.
     bool hasCamera_ = false;
