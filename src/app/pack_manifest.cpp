@@ -93,23 +93,14 @@ std::map<int, RecordedNames> parseNameIndex(std::string_view text, const std::st
 }
 
 bool parsePackManifest(std::string_view text, const std::string& name, SceneContent& c, std::string* error) {
-    int lineNumber = 0;
-    auto nextLine = [&](std::string_view* line) {
-        if (text.empty()) return false;
-        const size_t eol = text.find('\n');
-        *line = text.substr(0, eol);
-        text.remove_prefix(eol == std::string_view::npos ? text.size() : eol + 1);
-        if (!line->empty() && line->back() == '\r') line->remove_suffix(1);
-        ++lineNumber;
-        return true;
-    };
+    Lines lines(text);
     auto fail = [&](const std::string& what) {
-        *error = name + " line " + std::to_string(lineNumber) + ": " + what;
+        *error = name + " line " + std::to_string(lines.number()) + ": " + what;
         return false;
     };
 
     std::string_view line;
-    if (!nextLine(&line)) {
+    if (!lines.next(&line)) {
         *error = name + ": empty file, no header row";
         return false;
     }
@@ -124,7 +115,7 @@ bool parsePackManifest(std::string_view text, const std::string& name, SceneCont
 
     c.places.assign(kAnimals, {});
     std::array<int, kAnimals> rowOf{};  // the line of each animal's row, 0 while it has none
-    while (nextLine(&line)) {
+    while (lines.next(&line)) {
         if (line.empty() || line[0] == '#') continue;
         const auto cells = splitTabs(line);
         if (cells.size() < need)
@@ -138,7 +129,7 @@ bool parsePackManifest(std::string_view text, const std::string& name, SceneCont
         if (rowOf[i] != 0)
             return fail("animal " + std::to_string(index) + " has a second row (the first is on line " +
                         std::to_string(rowOf[i]) + ")");
-        rowOf[i] = lineNumber;
+        rowOf[i] = lines.number();
         AnimalPlace& place = c.places[i];
         const std::string_view lat = cells[static_cast<size_t>(colLat)];
         const std::string_view lon = cells[static_cast<size_t>(colLon)];
