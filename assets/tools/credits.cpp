@@ -102,4 +102,34 @@ std::string creditsText(const std::vector<AnimalRow>& animals, const std::vector
     return text.str();
 }
 
+std::string drawingCredit(const AnimalRow& animal, const std::string& svg, std::string* error) {
+    if (animal.pictureLicence == "same-as-app") {
+        return "This picture was drawn for this app.\n"
+               "Licence: GNU General Public License, version 3 or later, like the app itself\n";
+    }
+    if (animal.picturePackage == "@iconify-json/fluent-emoji-flat" && animal.pictureLicence == "MIT") {
+        // Each such drawing says in a comment which emoji it starts from.
+        const std::string before = "Made for this app after the \"";
+        const std::string after = "\" of Fluent Emoji, Copyright (c) Microsoft Corporation, MIT License.";
+        const size_t start = svg.find(before);
+        const size_t end = start == std::string::npos ? start : svg.find(after, start + before.size());
+        const std::string emoji = end == std::string::npos
+                                      ? std::string()
+                                      : svg.substr(start + before.size(), end - start - before.size());
+        if (emoji.empty() || emoji.find_first_of("\"\n<>") != std::string::npos) {
+            *error = animal.picture + " does not say which Fluent Emoji it is drawn after (a comment \"" +
+                     before + "<emoji>" + after + "\")";
+            return {};
+        }
+        return "This picture was drawn for this app after a picture of Fluent Emoji.\n"
+               "Fluent Emoji picture: \"" +
+               emoji +
+               "\", by Microsoft\n"
+               "Licence: MIT License, Copyright (c) Microsoft Corporation\n";
+    }
+    *error = animal.picture + " is under " + animal.pictureLicence + " from " + animal.picturePackage +
+             ": no credit text is known for a drawing from there";
+    return {};
+}
+
 }  // namespace pack

@@ -12,4 +12,10 @@ namespace pack {
 // globe come from, and under which licences, counted from the manifests.
 std::string creditsText(const std::vector<AnimalRow>& animals, const std::vector<SourceRow>& sources);
 
+// The credit text of a picture drawn for the app (its credit page is the drawing
+// itself), from the row's licence and, for a drawing made after a Fluent Emoji,
+// the emoji its SVG names. Empty, with the reason in *error, when the row's
+// licence and the drawing do not say who made it.
+std::string drawingCredit(const AnimalRow& animal, const std::string& svg, std::string* error);
+
 }  // namespace pack

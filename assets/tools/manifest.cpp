@@ -217,8 +217,13 @@ std::vector<AnimalRow> parseAnimals(const std::string& text, const std::string& 
         r.latitude = lat.value_or(0);
         r.longitude = lon.value_or(0);
         r.creditPage = c[12];
-        if (!isHttpAddress(r.creditPage))
-            fault("credit page '" + r.creditPage + "' is not an http(s) address");
+        // A picture drawn for the app has no web page: its credit is the drawing
+        // itself, and the pack carries the drawing's credit text.
+        const bool ownDrawing = !artFileName(r.picture).empty() && r.creditPage == r.picture;
+        if (!isHttpAddress(r.creditPage) && !ownDrawing)
+            fault("credit page '" + r.creditPage +
+                  "' is neither an http(s) address nor the row's own drawing (" +
+                  (artFileName(r.picture).empty() ? "art:<file>.svg" : r.picture) + ")");
         rows.push_back(std::move(r));
     });
     if (errors.size() == errorsBefore && rows.size() != static_cast<size_t>(kAnimalCount)) {

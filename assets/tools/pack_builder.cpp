@@ -91,6 +91,34 @@ bool copyManifest(const fs::path& from, const fs::path& to, std::ostream& log) {
     return false;
 }
 
+// The credit text of each picture drawn for the app, as art/<drawing>.txt: what
+// the app shows for such a picture instead of a web page.
+bool writeDrawingCredits(const std::vector<AnimalRow>& animals, const fs::path& artDir, const fs::path& dir,
+                         std::ostream& log) {
+    for (const AnimalRow& a : animals) {
+        const std::string drawing = artFileName(a.creditPage);
+        if (drawing.empty()) continue;
+        std::ifstream in(artDir / drawing, std::ios::binary);
+        std::stringstream svg;
+        svg << in.rdbuf();
+        std::string error;
+        const std::string credit = in ? drawingCredit(a, svg.str(), &error) : std::string();
+        if (!in) error = "cannot read " + (artDir / drawing).string();
+        if (credit.empty()) {
+            log << "error: animal " << a.index << ": " << error << "\n";
+            return false;
+        }
+        const fs::path out = dir / fs::path(drawing).replace_extension(".txt");
+        std::ofstream file(out, std::ios::binary);
+        file << credit;
+        if (!file) {
+            log << "error: cannot write " << out.string() << "\n";
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 bool buildPack(const BuildOptions& options, std::ostream& log) {
@@ -107,7 +135,7 @@ bool buildPack(const BuildOptions& options, std::ostream& log) {
     const fs::path scratch = options.out.string() + ".tmp";
     std::error_code ec;
     fs::remove_all(scratch, ec);
-    for (const char* sub : {"pictures", "calls", "names", "fonts", "textures", "ui"}) {
+    for (const char* sub : {"pictures", "calls", "names", "fonts", "textures", "ui", "art"}) {
         fs::create_directories(scratch / sub, ec);
         if (ec) {
             log << "error: cannot create " << (scratch / sub).string() << ": " << ec.message() << "\n";
@@ -126,7 +154,8 @@ bool buildPack(const BuildOptions& options, std::ostream& log) {
     bool ok = makeAnimals(animals, options, icons, scratch, std::max(1, jobs - 1), cards, log) &&
               makeSourceFiles(sources, scratch, log) &&
               copyManifest(options.animals, scratch / "animals.tsv", log) &&
-              copyManifest(options.sources, scratch / "sources.tsv", log);
+              copyManifest(options.sources, scratch / "sources.tsv", log) &&
+              writeDrawingCredits(animals, options.artDir, scratch / "art", log);
     names.join();
     log << namesLog.str();
     ok = ok && namesOk;

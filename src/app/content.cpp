@@ -27,6 +27,25 @@ std::string indexName(int i) {
     return buf;
 }
 
+// The credit texts of the pictures drawn for the app, which have no web page.
+// A missing text is logged, and the card's credit box says that it is missing.
+void readPictureCredits(const fs::path& pack, SceneContent& c, engine::Log& log) {
+    for (size_t i = 0; i < c.creditPages.size(); ++i) {
+        const std::string file = drawingCreditFile(c.creditPages[i]);
+        if (file.empty()) continue;
+        std::ifstream in(pack / file, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        c.pictureCredits[i] = text.str();
+        if (!in || c.pictureCredits[i].empty()) {
+            log.error("The pack has no credit text " + (pack / file).string() +
+                      " for the picture of animal " + std::to_string(i));
+            c.pictureCredits[i] =
+                "This picture was drawn for this app; its credit text is missing from the app's files.";
+        }
+    }
+}
+
 // Reads where each animal lives and its credit page from the pack's manifest.
 bool readManifest(const fs::path& file, SceneContent& c, std::string* error) {
     std::error_code ec;
@@ -119,6 +138,7 @@ std::unique_ptr<SceneContent> loadContent(const ContentOptions& o, engine::Log& 
         *error += hint;
         return nullptr;
     }
+    readPictureCredits(pack, *c, log);
     // Pictures are read when the renderer uploads them: from their prepared
     // levels (".mips") where the pack has them, else from the picture itself.
     auto picture = [&](const fs::path& p) -> engine::TexturePtr {

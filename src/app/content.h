@@ -43,6 +43,9 @@ struct SceneContent {
     std::map<int, RecordedNames> names;                       // by locale number
     std::vector<AnimalPlace> places;
     std::array<std::string, kAnimals> creditPages;
+    // The credit text of each picture drawn for the app (its credit page is
+    // art:<file>.svg, its text the pack's art/<file>.txt); "" for a web page.
+    std::array<std::string, kAnimals> pictureCredits;
     engine::TexturePtr earth, background, buttonName, buttonVoice, creditsBox, exitButton, nameBox;
     engine::TexturePtr sparkle;  // the effects' particle; null: the renderer's soft dot
     std::shared_ptr<const engine::text::FontChain> font;      // the menu and the names

@@ -92,6 +92,17 @@ std::map<int, RecordedNames> parseNameIndex(std::string_view text, const std::st
     return names;
 }
 
+std::string drawingCreditFile(std::string_view page) {
+    constexpr std::string_view kPrefix = "art:", kSuffix = ".svg";
+    if (!page.starts_with(kPrefix) || !page.ends_with(kSuffix)) return {};
+    const std::string_view stem = page.substr(kPrefix.size(), page.size() - kPrefix.size() - kSuffix.size());
+    // The name becomes part of a path: nothing that could climb out of art/.
+    const bool plain = !stem.empty() && std::all_of(stem.begin(), stem.end(), [](char ch) {
+        return (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9') || ch == '-' || ch == '_';
+    });
+    return plain ? "art/" + std::string(stem) + ".txt" : std::string();
+}
+
 bool parsePackManifest(std::string_view text, const std::string& name, SceneContent& c, std::string* error) {
     Lines lines(text);
     auto fail = [&](const std::string& what) {
@@ -137,7 +148,11 @@ bool parsePackManifest(std::string_view text, const std::string& name, SceneCont
             return fail("latitude \"" + std::string(lat) + "\" is not a number in -90..90");
         if (!degrees(lon, 180, &place.longitude))
             return fail("longitude \"" + std::string(lon) + "\" is not a number in -180..180");
-        c.creditPages[i] = std::string(cells[static_cast<size_t>(colCredit)]);
+        const std::string_view page = cells[static_cast<size_t>(colCredit)];
+        if (page.starts_with("art:") && drawingCreditFile(page).empty())
+            return fail("credit page \"" + std::string(page) +
+                        "\" is not a drawing of the pack (art:<file>.svg)");
+        c.creditPages[i] = std::string(page);
     }
     std::string missing;
     int missingCount = 0;

@@ -14,8 +14,15 @@ namespace app {
 
 // Fills c.places and c.creditPages from the manifest's text. Every animal must
 // have exactly one row with a latitude in -90..90 and a longitude in
-// -180..180; otherwise returns false and names the file (`name`) and the row.
+// -180..180, and a credit page that is not a malformed drawing reference (see
+// drawingCreditFile); otherwise returns false and names the file (`name`) and
+// the row.
 bool parsePackManifest(std::string_view text, const std::string& name, SceneContent& c, std::string* error);
+
+// Where the pack keeps the credit text of a picture drawn for the app: for the
+// credit page "art:<file>.svg" (a plain file name of letters, digits, '-' and
+// '_'), "art/<file>.txt" inside the pack. "" for any other page.
+std::string drawingCreditFile(std::string_view page);
 
 // The recorded-name languages of the pack's names/index.tsv (columns locale and
 // folder, others ignored), by locale number. A row whose locale is not 0..31 or

@@ -195,6 +195,7 @@ void addController(engine::Scene& scene, const SceneContent& c, const SceneSetti
     gc.buttonAnimalVoiceTexture = c.buttonVoice;
     gc.creditsText = c.creditsText;
     gc.privacyText = c.privacyText;
+    gc.pictureCredits.assign(c.pictureCredits.begin(), c.pictureCredits.end());
     gc.translations = c.translations;
     gc.elemental_effect = timedEffects;
 }

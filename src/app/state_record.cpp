@@ -65,7 +65,8 @@ Json stateRecord(engine::Engine& engine) {
                                                   {"creditsButtonAppear", v.creditsButtonAppear},
                                                   {"languageButtonAppear", v.languageButtonAppear},
                                                   {"parentGateOpen", v.parentGateOpen},
-                                                  {"privacyBoxAppear", v.privacyBoxAppear}}));
+                                                  {"privacyBoxAppear", v.privacyBoxAppear},
+                                                  {"pictureCreditBoxAppear", v.pictureCreditBoxAppear}}));
         }
     }
 

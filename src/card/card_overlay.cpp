@@ -39,7 +39,8 @@ void AnimalCardController::onGui() {
         const engine::GuiRect credits = guiRectFromViewport(e, 0, 0.97f, 0.2f, 1);
         skin.button.fontSize = gui.fitButtonFontSize(credits, setupGuiContent.text, skin.button.fontSize);
         if (gui.button(credits, setupGuiContent))
-            controller().openAfterParentGate(creditURL.at(static_cast<size_t>(AnimalNumber)));
+            controller().openPictureCreditAfterParentGate(AnimalNumber,
+                                                          creditURL.at(static_cast<size_t>(AnimalNumber)));
     }
     if (!showAnimalName) return;
 

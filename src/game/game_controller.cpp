@@ -88,5 +88,6 @@ GameController::View GameController::view() const {
             interstitialAd != nullptr,
             namesFetchesRunning,
             parentGate.isOpen(),
-            privacyBoxAppear};
+            privacyBoxAppear,
+            pictureCreditAnimal >= 0};
 }

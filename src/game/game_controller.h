@@ -59,6 +59,9 @@ public:
     engine::TexturePtr buttonAnimalVoiceTexture;
     std::string creditsText;
     std::string privacyText;  // the privacy statement shipped with the app
+    // By animal: the credit text of a picture drawn for the app, which has no web
+    // page; "" where the picture's credit is a web page.
+    std::vector<std::string> pictureCredits;
     std::shared_ptr<const Translations> translations;  // the app's own words; null: English
     std::vector<engine::Object*> elemental_effect;  // templates of the timed effect
     // Settings held beside the scene fields: the second ad SDK's game identifier
@@ -73,9 +76,16 @@ public:
     std::string getAnimalName(int ind) const;
     void playAnimalName(int ind);
     void playAnimalVoice(int ind);
-    bool isMenuOpen() const { return languageBoxAppear || creditsBoxAppear || parentGate.isOpen() || privacyBoxAppear; }
+    bool isMenuOpen() const {
+        return languageBoxAppear || creditsBoxAppear || parentGate.isOpen() || privacyBoxAppear ||
+               pictureCreditAnimal >= 0;
+    }
     // Opens the web page once a grown-up has passed the parent gate.
     void openAfterParentGate(const std::string& url);
+    // Once a grown-up has passed the parent gate: shows the animal's picture
+    // credit in a box where the picture was drawn for the app, else opens its
+    // credit page.
+    void openPictureCreditAfterParentGate(int animal, const std::string& page);
     bool isParentGateOpen() const { return parentGate.isOpen(); }
     void setCreditsButtonVisibility(bool v);
     engine::TexturePtr getAnimalNameBoxTexture() const { return animalNameBoxTexture; }
@@ -101,7 +111,7 @@ public:
         bool hasElemental;
         bool hasInterstitialAd;
         int namesFetchesRunning;  // extractText runs waiting for or reading their fetch
-        bool parentGateOpen, privacyBoxAppear;
+        bool parentGateOpen, privacyBoxAppear, pictureCreditBoxAppear;
     };
     View view() const;
 
@@ -169,10 +179,11 @@ private:
     // draws whichever is up and answers whether one was; it then covers the screen.
     bool drawGatedBoxes();
     void drawParentGate();
-    void drawPrivacyBox();
+    // A box of text over the whole screen; false when its exit button was pressed.
+    bool drawTextBox(const std::string& text);
     void askForPrivacyStatement();
     engine::GuiRect parentGateRing() const;
-    // Escape: closes the gate or the privacy box; false when neither is up.
+    // Escape: closes the gate or the box it opened; false when none is up.
     bool closeGatedBox();
 
     std::shared_ptr<engine::InterstitialAd> interstitialAd;
@@ -190,7 +201,9 @@ private:
     bool creditsButtonAppear = true;
     bool privacyBoxAppear = false;
     ParentGate parentGate;
-    std::string gateUrl;  // opened when the gate is passed; "" shows the privacy box
+    std::string gateUrl;           // opened when the gate is passed; "" shows the privacy box
+    int gateCreditAnimal = -1;     // >= 0: passing the gate shows this animal's picture credit
+    int pictureCreditAnimal = -1;  // the animal whose picture credit box is up, or -1
     engine::GuiContent setupGuiContent;
     engine::GuiStyle style;
     engine::Vec3 pointMax{0, 0, 0};

@@ -1,8 +1,8 @@
-// The parent gate and the privacy box of the controller's menu overlay, and the
-// controller's own words in the current language. Links out of the app (a
-// card's "Credits" page) and the privacy statement open only after the gate is
-// passed; while the gate or the privacy box is up it covers the whole screen and
-// takes every press.
+// The parent gate, the privacy box and the picture credit box of the controller's
+// menu overlay, and the controller's own words in the current language. Links
+// out of the app (a card's "Credits" page), the privacy statement and the credit
+// of a picture drawn for the app open only after the gate is passed; while the
+// gate or a box is up it covers the whole screen and takes every press.
 
 #include <algorithm>
 
@@ -20,7 +20,15 @@ constexpr engine::Color kWhite{1, 1, 1, 1};
 
 void GameController::openAfterParentGate(const std::string& url) {
     gateUrl = url;
+    gateCreditAnimal = -1;
     parentGate.open();
+}
+
+void GameController::openPictureCreditAfterParentGate(int animal, const std::string& page) {
+    const bool hasText = animal >= 0 && static_cast<size_t>(animal) < pictureCredits.size() &&
+                         !pictureCredits[static_cast<size_t>(animal)].empty();
+    openAfterParentGate(page);
+    if (hasText) gateCreditAnimal = animal;
 }
 
 bool GameController::closeGatedBox() {
@@ -30,6 +38,10 @@ bool GameController::closeGatedBox() {
     }
     if (privacyBoxAppear) {
         privacyBoxAppear = false;
+        return true;
+    }
+    if (pictureCreditAnimal >= 0) {
+        pictureCreditAnimal = -1;
         return true;
     }
     return false;
@@ -52,7 +64,15 @@ bool GameController::drawGatedBoxes() {
         return true;
     }
     if (privacyBoxAppear) {
-        drawPrivacyBox();
+        if (!drawTextBox(tr(privacyText))) privacyBoxAppear = false;
+        return true;
+    }
+    if (pictureCreditAnimal >= 0) {
+        const auto animal = static_cast<size_t>(pictureCreditAnimal);
+        // The animal's name in the current language heads its picture's credit.
+        const std::string credit =
+            getAnimalName(pictureCreditAnimal) + "\n\n" + tr(pictureCredits.at(animal));
+        if (!drawTextBox(credit)) pictureCreditAnimal = -1;
         return true;
     }
     return false;
@@ -74,7 +94,9 @@ void GameController::drawParentGate() {
     }
     const engine::GuiRect ring = parentGateRing();
     if (parentGate.handle(gui.currentEvent(), ring, e.clock()) == ParentGate::Result::Passed) {
-        if (gateUrl.empty()) {
+        if (gateCreditAnimal >= 0) {
+            pictureCreditAnimal = gateCreditAnimal;
+        } else if (gateUrl.empty()) {
             privacyBoxAppear = true;
         } else {
             e.openUrl(gateUrl);
@@ -102,21 +124,21 @@ void GameController::drawParentGate() {
     gui.label(ring, std::to_string(parentGate.secondsLeft(e.clock())));
 }
 
-void GameController::drawPrivacyBox() {
+bool GameController::drawTextBox(const std::string& text) {
     engine::Gui& gui = engine().gui();
     engine::GuiSkin& skin = gui.skin();
     skin.font = myFont_Iw;
     const engine::GuiRect box = drawBoxBackground(kBodyFontBase);
     const engine::GuiRect body = boxBodyRect(box, kBodyOffsetBase);
-    const std::string statement = tr(privacyText);
-    skin.label.fontSize = gui.fitLabelFontSize(body, statement, skin.label.fontSize);
-    gui.label(body, statement);
-    if (boxExitButton()) privacyBoxAppear = false;
+    skin.label.fontSize = gui.fitLabelFontSize(body, text, skin.label.fontSize);
+    gui.label(body, text);
+    const bool keep = !boxExitButton();
     // Nothing under the box reacts to a press on it.
     engine::GuiEvent& event = gui.currentEvent();
     if (event.type == engine::GuiEventType::MouseDown || event.type == engine::GuiEventType::MouseUp ||
         event.type == engine::GuiEventType::MouseDrag)
         event.use();
+    return keep;
 }
 
 std::string GameController::tr(const std::string& english) const {

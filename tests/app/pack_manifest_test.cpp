@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -63,6 +64,32 @@ TEST(PackManifest, RefusesAManifestThatWouldMisplaceACardAndNamesTheRow) {
         EXPECT_FALSE(app::parsePackManifest(c.text, "animals.tsv", content, &error)) << c.what;
         EXPECT_NE(error.find(c.message), std::string::npos) << c.what << ": " << error;
     }
+}
+
+TEST(PackManifest, ACreditPageThatNamesADrawingStaysInsideThePacksArtFolder) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"art:tapir.svg", "art/tapir.txt"},
+        {"art:sea-urchin_2.svg", "art/sea-urchin_2.txt"},
+        {"art:../privacy.svg", ""},
+        {"art:sub/tapir.svg", ""},
+        {"art:/etc/passwd.svg", ""},
+        {"art:.svg", ""},
+        {"art:Tapir.svg", ""},
+        {"art:tapir.png", ""},
+        {"https://example.org/art:tapir.svg", ""},
+    };
+    for (const auto& [page, file] : cases) EXPECT_EQ(app::drawingCreditFile(page), file) << page;
+
+    app::SceneContent c;
+    std::string error;
+    const auto drawn = [](int index, const std::string& page) {
+        return std::to_string(index) + "\tkey\t1\t2\t" + page + "\n";
+    };
+    ASSERT_TRUE(app::parsePackManifest(manifest(5, drawn(5, "art:tapir.svg")), "animals.tsv", c, &error)) << error;
+    EXPECT_EQ(c.creditPages[5], "art:tapir.svg");
+    EXPECT_FALSE(app::parsePackManifest(manifest(5, drawn(5, "art:../../x.svg")), "animals.tsv", c, &error));
+    EXPECT_NE(error.find("line 7: credit page \"art:../../x.svg\" is not a drawing of the pack"), std::string::npos)
+        << error;
 }
 
 TEST(NameIndex, ListsEachRecordedLanguageByItsLocaleAndLeavesOutBadRows) {

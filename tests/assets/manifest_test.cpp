@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "credits.h"
 #include "data/names_table.h"
 #include "manifest.h"
 
@@ -146,6 +147,11 @@ INSTANTIATE_TEST_SUITE_P(
                "longitude"},
         BadRow{"credit page not http", row("emoji:1F42A", "-", "made:plop", "1", "2", "ftp://example.org/p"),
                "credit page"},
+        BadRow{"drawing credited to another drawing",
+               row("art:camel.svg", "-", "made:plop", "1", "2", "art:llama.svg"),
+               "own drawing (art:camel.svg)"},
+        BadRow{"drawing reference for a picture that is no drawing",
+               row("emoji:1F42A", "-", "made:plop", "1", "2", "art:camel.svg"), "own drawing"},
         BadRow{"spoken description as a call",
                row("emoji:1F42A", "-", "/usr/share/tuxpaint/stamps/x/camel_desc_fr.ogg", "1", "2", kGood),
                "description"},
@@ -180,6 +186,44 @@ TEST(Manifest, AcceptsAGoodRowAndCountsTheAnimals) {
     // One row is a well-formed row but not a whole manifest.
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("1 animals, expected 101"), std::string::npos) << errors[0];
+}
+
+TEST(Manifest, ADrawingsCreditSaysWhoDrewItAndUnderWhichLicence) {
+    pack::AnimalRow own;
+    own.picture = "art:tapir.svg";
+    own.picturePackage = "asset_pack_tool";
+    own.pictureLicence = "same-as-app";
+    std::string error;
+    EXPECT_EQ(pack::drawingCredit(own, "<svg/>", &error),
+              "This picture was drawn for this app.\n"
+              "Licence: GNU General Public License, version 3 or later, like the app itself\n");
+
+    pack::AnimalRow after = own;
+    after.picture = "art:condor.svg";
+    after.picturePackage = "@iconify-json/fluent-emoji-flat";
+    after.pictureLicence = "MIT";
+    const std::string svg =
+        "<svg>\n  <!-- Made for this app after the \"eagle\" of Fluent Emoji, Copyright (c) Microsoft "
+        "Corporation, MIT License. -->\n</svg>\n";
+    const std::string credit = pack::drawingCredit(after, svg, &error);
+    EXPECT_NE(credit.find("Fluent Emoji picture: \"eagle\", by Microsoft\n"), std::string::npos) << credit;
+    EXPECT_NE(credit.find("Licence: MIT License, Copyright (c) Microsoft Corporation\n"), std::string::npos);
+
+    // A drawing that does not say what it starts from, or a licence the tool has
+    // no words for, gets no credit rather than a wrong one.
+    for (const auto& [row, text] : {std::pair{after, std::string("<svg><!-- a condor --></svg>")},
+                                    std::pair{after, std::string("Made for this app after the \"\" of Fluent "
+                                                                 "Emoji, Copyright (c) Microsoft Corporation, MIT "
+                                                                 "License.")}}) {
+        error.clear();
+        EXPECT_EQ(pack::drawingCredit(row, text, &error), "");
+        EXPECT_NE(error.find("does not say which Fluent Emoji"), std::string::npos) << error;
+    }
+    pack::AnimalRow other = own;
+    other.pictureLicence = "CC-BY-4.0";
+    other.picturePackage = "someone";
+    EXPECT_EQ(pack::drawingCredit(other, "<svg/>", &error), "");
+    EXPECT_NE(error.find("no credit text is known"), std::string::npos) << error;
 }
 
 TEST(Manifest, SourcePathsMustStayInsideThePack) {

@@ -266,6 +266,33 @@ TEST(AssetPack, CarriesItsManifestsAndCredits) {
     EXPECT_EQ(animalRows, 101);
 }
 
+TEST(AssetPack, EveryPictureDrawnForTheAppCarriesItsCreditText) {
+    std::vector<std::string> errors;
+    int drawings = 0;
+    for (const pack::AnimalRow& a : pack::readAnimals(kAssets / "animals.tsv", errors)) {
+        if (a.creditPage.rfind("art:", 0) != 0) continue;
+        ++drawings;
+        const std::string stem = a.creditPage.substr(4, a.creditPage.size() - 8);
+        const std::string credit = readText(kPack / "art" / (stem + ".txt"));
+        SCOPED_TRACE(a.key + ": " + credit);
+        EXPECT_EQ(credit.rfind("This picture was drawn for this app", 0), 0u);
+        if (a.pictureLicence == "MIT") {
+            // The emoji it is drawn after is the one its SVG names.
+            const std::string svg = readText(kAssets / "art" / (stem + ".svg"));
+            const std::string label = "Fluent Emoji picture: \"";
+            const size_t from = credit.find(label);
+            ASSERT_NE(from, std::string::npos);
+            const size_t start = from + label.size();
+            const std::string emoji = credit.substr(start, credit.find('"', start) - start);
+            EXPECT_NE(svg.find("after the \"" + emoji + "\" of Fluent Emoji"), std::string::npos) << emoji;
+        } else {
+            EXPECT_NE(credit.find("GNU General Public License"), std::string::npos);
+        }
+    }
+    EXPECT_EQ(drawings, 37);
+    EXPECT_TRUE(errors.empty());
+}
+
 TEST(AssetPack, EveryListedSourceFileIsThere) {
     std::vector<std::string> errors;
     for (const pack::SourceRow& s : pack::readSources(kAssets / "sources.tsv", errors)) {

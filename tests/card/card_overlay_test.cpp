@@ -1,5 +1,6 @@
 // The open card's overlay read back from the draw list, and its three buttons.
 
+#include <algorithm>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -328,6 +329,37 @@ TEST(CardOverlay, CreditsButtonOpensThisAnimalsCreditPageBehindTheParentGate) {
     const auto v = scene.card(n).view();
     EXPECT_TRUE(v.showAnimalName && v.creditsButtonAppear) << "opening the page changes nothing else";
     EXPECT_FALSE(scene.controller().view().creditsBoxAppear) << "the menu's credits box stays closed";
+}
+
+TEST(CardOverlay, APictureDrawnForTheAppShowsItsCreditInTheAppBehindTheParentGate) {
+    CardScene scene({1920, 1080});
+    const int n = scene.openCentralCard();
+    const std::string credit = "This picture was drawn for this app.\nLicence: GPL\n";
+    scene.controller().pictureCredits.at(static_cast<size_t>(n)) = credit;
+    auto drawn = [&](const std::string& text) {
+        const auto& commands = scene.backend.lastDrawList().commands;
+        return std::any_of(commands.begin(), commands.end(), [&](const GuiDrawCommand& c) { return c.text == text; });
+    };
+    const std::string boxText = storedName(0, n) + "\n\n" + credit;
+
+    scene.tap(centre(scene.after->cardCommands.at(0).rect));
+    ASSERT_TRUE(scene.controller().isParentGateOpen());
+    EXPECT_FALSE(drawn(boxText)) << "one tap shows nothing";
+    const engine::Vec2 ring{960, 540};
+    scene.machine.touchDown(0, ring);
+    scene.machine.runUntil(scene.engine.clock() + 3.2);
+    scene.liftAt(ring);
+    scene.machine.steps(2);
+
+    EXPECT_TRUE(scene.controller().view().pictureCreditBoxAppear);
+    EXPECT_TRUE(drawn(boxText)) << "the box shows the animal's name over its picture's credit";
+    EXPECT_TRUE(scene.recordsOf("url").empty()) << "nothing leaves the app";
+
+    // Its exit button closes it, and the card stays open.
+    scene.tap({0.95f * 1920, 0.975f * 1080});
+    EXPECT_FALSE(scene.controller().view().pictureCreditBoxAppear);
+    EXPECT_FALSE(drawn(boxText));
+    EXPECT_TRUE(scene.card(n).view().showAnimalName);
 }
 
 TEST(CardOverlay, TheCreditsButtonSpeaksTheChosenLanguage) {
