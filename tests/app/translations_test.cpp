@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -107,6 +108,28 @@ TEST(Translations, RightToLeftRunsAreStoredReversedLineByLine) {
     EXPECT_EQ(app::storedRightToLeft("Noto: אבג דה.\nאב"), "Noto: הד גבא.\nבא");
     for (const char* text : {"גלובוס החיות לא אוסף דבר.", "العربية، نعم!", "plain text"})
         EXPECT_EQ(app::storedRightToLeft(app::storedRightToLeft(text)), text) << text;
+}
+
+}  // namespace
+
+namespace {
+
+// The stored form keeps Latin words and numbers where they stand, so inside a
+// right-to-left sentence they would show in the wrong place: the Hebrew and
+// Arabic translations hold none.
+TEST(Translations, RightToLeftTranslationsHoldNoLatinLettersOrDigits) {
+    for (const char* code : {"he", "ar"}) {
+        std::string error;
+        const auto catalog = engine::MessageCatalog::load(
+            (fs::path(GLOBE_LOCALE_DIR) / code / "LC_MESSAGES" / "animal-globe.mo").string(), &error);
+        ASSERT_TRUE(catalog) << error;
+        for (const std::string& id : templateIds()) {
+            const std::string* t = catalog->find(id);
+            ASSERT_NE(t, nullptr) << code << ": " << id;
+            for (const char c : *t)
+                EXPECT_FALSE(std::isalnum(static_cast<unsigned char>(c))) << code << ": " << *t;
+        }
+    }
 }
 
 }  // namespace
