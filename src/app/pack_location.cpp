@@ -76,11 +76,11 @@ std::string findLocaleFolder(const std::string& packDir, const std::string& prog
         candidates.push_back(bin / ".." / "share" / "locale");
         candidates.push_back(bin / ".." / ".." / "locale");
     }
-    for (const fs::path& c : candidates) {
+    for (const fs::path& candidate : candidates) {
+        const fs::path c = candidate.lexically_normal();
         std::error_code ec;
         for (fs::directory_iterator it(c, ec), end; !ec && it != end; it.increment(ec)) {
-            if (fs::is_regular_file(it->path() / "LC_MESSAGES" / (domain + ".mo"), ec))
-                return c.lexically_normal().string();
+            if (fs::is_regular_file(it->path() / "LC_MESSAGES" / (domain + ".mo"), ec)) return c.string();
         }
     }
     return "";

@@ -77,3 +77,31 @@ TEST(PackLocation, TheProgramKnowsItsOwnPath) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PackLocation, TranslationsAreBesideThePackElseBesideTheProgram) {
+    const fs::path dir = fs::temp_directory_path() / ("globe-locale-location-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    auto catalog = [](const fs::path& locale, const char* code) {
+        fs::create_directories(locale / code / "LC_MESSAGES");
+        std::ofstream(locale / code / "LC_MESSAGES" / "animal-globe.mo") << "x";
+    };
+    // An installed prefix: share/animal-globe and share/locale side by side.
+    fs::create_directories(dir / "usr" / "share" / "animal-globe");
+    fs::create_directories(dir / "usr" / "share" / "locale" / "fr" / "LC_MESSAGES");  // another app's only
+    catalog(dir / "usr" / "share" / "locale", "de");
+    const std::string program = (dir / "usr" / "bin" / "animal-globe").string();
+    EXPECT_EQ(
+        app::findLocaleFolder((dir / "usr" / "share" / "animal-globe").string(), program, "animal-globe"),
+        (dir / "usr" / "share" / "locale").string());
+    // A pack given with --data elsewhere: the program's own prefix still has them.
+    EXPECT_EQ(app::findLocaleFolder((dir / "elsewhere" / "pack").string(), program, "animal-globe"),
+              (dir / "usr" / "share" / "locale").string());
+    // Another domain's catalogs do not count.
+    EXPECT_EQ(app::findLocaleFolder((dir / "elsewhere" / "pack").string(), program, "other-app"), "");
+    EXPECT_EQ(app::findLocaleFolder((dir / "elsewhere" / "pack").string(), "", "animal-globe"), "");
+    fs::remove_all(dir);
+}
+
+}  // namespace
