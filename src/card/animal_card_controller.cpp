@@ -175,6 +175,10 @@ engine::Routine AnimalCardController::cameraZoomIn() {
 
     cardTransform().setPosition(frontTarget(lowO));
     cardTransform().setRotation(rot_xyz_front);
+    // A tap or Escape during the flight has already sent the card back: it
+    // keeps flying home, and nothing of an open card (call, name, the globe's
+    // open-card flag) comes after the child closed it.
+    if (!zoomed) co_return;
     controller().playAnimalVoice(AnimalNumber);
     showAnimalName = true;
     creditsButtonAppear = true;

@@ -225,6 +225,56 @@ INSTANTIATE_TEST_SUITE_P(Triggers, CardFlyBack,
                                            FlyBackCase{"SecondTapAfterOrbitChangeToHigh", false, 45, 70}),
                          [](const ::testing::TestParamInfo<FlyBackCase>& test) { return std::string(test.param.name); });
 
+class CardClosedInFlight : public ::testing::TestWithParam<bool> {};
+
+TEST_P(CardClosedInFlight, NeitherShowsItsNameNorPlaysItsCallAndLandsBack) {
+    const bool byEscape = GetParam();
+    CardScene scene({1080, 2340});
+    const auto [n, pixel] = scene.centralCard();
+    engine::Transform& t = scene.cardTransform(n);
+    const Vec3 back = t.position();
+    const Quat backRotation = t.rotation();
+    scene.tap(pixel);  // the fly-in has made its first two moves
+    ASSERT_TRUE(scene.card(n).view().zoomed);
+    ASSERT_FALSE(scene.card(n).view().showAnimalName);
+    if (byEscape) {
+        scene.pressEscape();
+    } else {
+        const Vec2 flying = scene.windowPixel(t.position());
+        ASSERT_TRUE(scene.rayHitsCard(n, flying));
+        scene.tap(flying);
+    }
+    ASSERT_FALSE(scene.card(n).view().zoomed);
+
+    // Past the end of the fly-in and on through the flight back.
+    for (int frame = 0; frame < 40; ++frame) {
+        scene.machine.step();
+        const auto v = scene.card(n).view();
+        ASSERT_FALSE(v.showAnimalName) << "frame " << frame;
+        ASSERT_FALSE(v.creditsButtonAppear) << "frame " << frame;
+        ASSERT_FALSE(scene.globe().view().animalCardOpen) << "frame " << frame;
+        ASSERT_TRUE(scene.controller().view().creditsButtonAppear) << "frame " << frame;
+    }
+    scene.machine.runUntil(scene.engine.clock() + 1.5);
+    EXPECT_TRUE(scene.playFrames(cardtest::callClip(n)).empty()) << "no call after the card was closed";
+    EXPECT_TRUE(near(back, t.position()));
+    EXPECT_TRUE(sameRotation(backRotation, t.rotation()));
+    EXPECT_FALSE(scene.globe().view().stopTheEarth);
+    EXPECT_EQ(scene.controller().view().animalNumber, -1);
+
+    // It opens again as usual.
+    scene.tap(pixel);
+    scene.machine.steps(12);
+    EXPECT_TRUE(scene.card(n).view().showAnimalName);
+    scene.machine.runUntil(scene.engine.clock() + 3.0);  // the call waits for the name
+    EXPECT_EQ(scene.playFrames(cardtest::callClip(n)).size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Triggers, CardClosedInFlight, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& test) {
+                             return std::string(test.param ? "Escape" : "SecondTap");
+                         });
+
 // A visible card other than `first` whose pixel does not lie on it.
 std::optional<std::pair<int, Vec2>> anotherVisibleCard(CardScene& scene, int first) {
     std::optional<std::pair<int, Vec2>> other;
