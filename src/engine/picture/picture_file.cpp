@@ -13,18 +13,27 @@ constexpr std::array<char, 4> kMagic = {'A', 'G', 'P', 'X'};
 constexpr std::uint32_t kVersion = 1;
 // Larger pictures are refused rather than filling memory.
 constexpr std::uint32_t kMaxSide = 16384;
-// FNV-1a over 64-bit words: cheap next to reading the bytes, and it tells a
-// damaged level from a good one.
-std::uint64_t checksum(const std::vector<std::uint8_t>& bytes) {
-    std::uint64_t h = 0xcbf29ce484222325ull;
+constexpr std::uint64_t kChecksumStart = 0xcbf29ce484222325ull;
+// Rows are read in pieces of about this size, so that a large picture never
+// needs to be whole in memory.
+constexpr std::size_t kPieceBytes = 1u << 20;
+
+// FNV-1a over 64-bit words, carried on from `h`: cheap next to reading the
+// bytes, and it tells a damaged level from a good one. Pieces of a level give
+// the level's sum as long as every piece but the last is a multiple of 8 bytes.
+std::uint64_t checksum(std::uint64_t h, const std::uint8_t* bytes, std::size_t n) {
     std::size_t i = 0;
-    for (; i + 8 <= bytes.size(); i += 8) {
+    for (; i + 8 <= n; i += 8) {
         std::uint64_t word = 0;
-        std::memcpy(&word, bytes.data() + i, 8);
+        std::memcpy(&word, bytes + i, 8);
         h = (h ^ word) * 0x100000001b3ull;
     }
-    for (; i < bytes.size(); ++i) h = (h ^ bytes[i]) * 0x100000001b3ull;
+    for (; i < n; ++i) h = (h ^ bytes[i]) * 0x100000001b3ull;
     return h;
+}
+
+std::uint64_t checksum(const std::vector<std::uint8_t>& bytes) {
+    return checksum(kChecksumStart, bytes.data(), bytes.size());
 }
 
 void setError(std::string* error, std::string text) {
@@ -127,7 +136,7 @@ bool readPreparedSize(const std::string& path, PreparedSize* size, std::string* 
     return readHeader(in, path, size, &levels, error);
 }
 
-bool readPreparedPicture(const std::string& path, std::vector<Pixels>* levels, std::string* error) {
+bool streamPreparedPicture(const std::string& path, const RowSink& sink, std::string* error) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         setError(error, "cannot open " + path);
@@ -136,31 +145,54 @@ bool readPreparedPicture(const std::string& path, std::vector<Pixels>* levels, s
     PreparedSize size;
     int count = 0;
     if (!readHeader(in, path, &size, &count, error)) return false;
-    levels->clear();
-    levels->reserve(static_cast<std::size_t>(count));
     std::vector<std::uint64_t> sums(static_cast<std::size_t>(count));
     for (std::uint64_t& sum : sums)
         if (!getU64(in, &sum)) {
             setError(error, path + ": cut short in its header");
             return false;
         }
+    std::vector<std::uint8_t> piece;
     int w = size.width, h = size.height;
     for (int i = 0; i < count; ++i) {
-        const std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
-        Pixels level{w, h, std::vector<std::uint8_t>(bytes)};
-        if (!in.read(reinterpret_cast<char*>(level.rgba.data()), static_cast<std::streamsize>(bytes))) {
-            setError(error, path + ": cut short in level " + std::to_string(i));
-            return false;
+        const std::size_t rowBytes = static_cast<std::size_t>(w) * 4;
+        // Whole rows, an even number of them where a row is not a multiple of 8 bytes.
+        int rows = static_cast<int>(std::max<std::size_t>(1, kPieceBytes / rowBytes));
+        if (rowBytes % 8 != 0 && rows > 1) rows &= ~1;
+        std::uint64_t sum = kChecksumStart;
+        for (int y = 0; y < h; y += rows) {
+            const int n = std::min(rows, h - y);
+            piece.resize(rowBytes * static_cast<std::size_t>(n));
+            if (!in.read(reinterpret_cast<char*>(piece.data()), static_cast<std::streamsize>(piece.size()))) {
+                setError(error, path + ": cut short in level " + std::to_string(i));
+                return false;
+            }
+            sum = checksum(sum, piece.data(), piece.size());
+            const bool last = y + n >= h;
+            if (last && sum != sums[static_cast<std::size_t>(i)]) {
+                setError(error, path + ": level " + std::to_string(i) + " is damaged");
+                return false;
+            }
+            sink(i, w, h, y, n, piece.data());
         }
-        if (checksum(level.rgba) != sums[static_cast<std::size_t>(i)]) {
-            setError(error, path + ": level " + std::to_string(i) + " is damaged");
-            return false;
-        }
-        levels->push_back(std::move(level));
         w = std::max(1, w / 2);
         h = std::max(1, h / 2);
     }
     return true;
+}
+
+bool readPreparedPicture(const std::string& path, std::vector<Pixels>* levels, std::string* error) {
+    levels->clear();
+    const bool ok = streamPreparedPicture(
+        path,
+        [levels](int level, int width, int height, int y, int rows, const std::uint8_t* data) {
+            if (y == 0) levels->push_back({width, height, {}});
+            Pixels& p = (*levels)[static_cast<std::size_t>(level)];
+            if (y == 0) p.rgba.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+            p.rgba.insert(p.rgba.end(), data, data + static_cast<std::size_t>(width) * rows * 4);
+        },
+        error);
+    if (!ok) levels->clear();
+    return ok;
 }
 
 }  // namespace engine

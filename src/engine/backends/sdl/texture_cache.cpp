@@ -13,15 +13,23 @@ std::uint32_t pictureKey(const engine::Texture& picture) {
     return picture.rendererId;
 }
 
+namespace {
+
+void setFilters() {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+}  // namespace
+
 void uploadMipmapped(const std::vector<Pixels>& levels) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     for (std::size_t i = 0; i < levels.size(); ++i)
         glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(i), GL_RGBA8, levels[i].width, levels[i].height, 0,
                      GL_RGBA, GL_UNSIGNED_BYTE, levels[i].rgba.data());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    setFilters();
 }
 
 TextureCache::TextureCache(Log& log) : log_(log), white_(makeTexture()) {
@@ -59,6 +67,18 @@ void TextureCache::takeUploads(std::vector<PictureUpload>& uploads) {
                                // Drawn white from now on; said once, since the entry stays.
                                log_.error(error + "; drawing it white");
                                uploadMipmapped({{1, 1, {255, 255, 255, 255}}});
+                           },
+                           [this, key](int level, int w, int h, int y, int rows, const std::uint8_t* data) {
+                               auto it = entries_.find(key);
+                               if (it == entries_.end()) return;
+                               glBindTexture(GL_TEXTURE_2D, it->second.texture.id());
+                               glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+                               if (y == 0) {
+                                   glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                                                nullptr);
+                                   if (level == 0) setFilters();
+                               }
+                               glTexSubImage2D(GL_TEXTURE_2D, level, 0, y, w, rows, GL_RGBA, GL_UNSIGNED_BYTE, data);
                            }});
     }
     pending_.clear();
