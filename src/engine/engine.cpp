@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <exception>
@@ -271,6 +272,15 @@ void Engine::stepParticleEffects(float dt) {
 }
 
 void Engine::runFrame() {
+    using WallClock = std::chrono::steady_clock;
+    auto mark = WallClock::now();
+    // The wall-clock time since the last mark, for the frame's timings.
+    const auto lap = [&mark] {
+        const auto now = WallClock::now();
+        const double seconds = std::chrono::duration<double>(now - mark).count();
+        mark = now;
+        return seconds;
+    };
     std::vector<InputEvent> events;
     lastClock_ = clock_;
     clock_ = backend_.beginFrame(events);
@@ -283,14 +293,22 @@ void Engine::runFrame() {
     deliverMessages();
     startNewScripts();
     input_.beginFrame(events, clock_);
+    timings_.start = lap();
     runFixedSteps();
+    timings_.fixedSteps = lap();
     castClickRay();
+    timings_.clickRay = lap();
     forEachScript([&](Script& s) { guarded(s, "frame", [&] { s.update(); }); });
+    timings_.frameHooks = lap();
     routines_.resumeDue();
+    timings_.routines = lap();
     runGuiPasses(events);
+    timings_.gui = lap();
     stepParticleEffects(frame_ == 0 ? 0.0f : static_cast<float>(clock_ - lastClock_));
+    timings_.particles = lap();
     backend_.render(scene_, gui_.drawList());
     scene_.sweepDestroyed();
+    timings_.render = lap();
 }
 
 void Engine::shutdown() { scene_.clear(); }

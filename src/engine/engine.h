@@ -99,6 +99,20 @@ public:
 
     // Runs one frame of the loop.
     void runFrame();
+
+    // Where the last frame's time went, in seconds of the wall clock. Read by
+    // benchmarks only; nothing the scripts see depends on it.
+    struct FrameTimings {
+        double start = 0;       // input, messages and new scripts' start hooks
+        double fixedSteps = 0;  // fixed-step hooks
+        double clickRay = 0;    // the click ray (0 in a frame without a press)
+        double frameHooks = 0;  // frame hooks
+        double routines = 0;    // stepped routines
+        double gui = 0;         // every GUI pass
+        double particles = 0;   // particle effects
+        double render = 0;      // the backend's render (drawing, or recording the draw lists)
+    };
+    const FrameTimings& lastFrameTimings() const { return timings_; }
     // Destroys the scene (every script's destruction hook runs).
     void shutdown();
 
@@ -132,6 +146,7 @@ private:
     EventSink sink_;
     double clock_ = 0;
     double lastClock_ = 0;
+    FrameTimings timings_;
     long long frame_ = -1;
     long long fixedStepsDone_ = 0;
     bool quit_ = false;

@@ -1,5 +1,7 @@
 #include "engine/backends/sdl/gl_renderer.h"
 
+#include <chrono>
+
 namespace engine::gl {
 namespace {
 
@@ -31,16 +33,24 @@ void Renderer::render(const Scene& scene, const GuiDrawList& gui, Vec2 guiSize, 
                       int viewportHeight) {
     viewportWidth_ = viewportWidth;
     viewportHeight_ = viewportHeight;
+    using Clock = std::chrono::steady_clock;
+    const auto seconds = [](Clock::time_point from, Clock::time_point to) {
+        return std::chrono::duration<double>(to - from).count();
+    };
+    const auto start = Clock::now();
     textures_.setFrame(++frames_);
     scene_->prepare(scene);
     gui_->prepare(gui, guiSize);
+    const auto prepared = Clock::now();
     // Pictures first seen this frame are read together, on worker threads.
     std::vector<PictureUpload> uploads;
     textures_.takeUploads(uploads);
     scene_->takeUploads(uploads);
     if (!uploads.empty()) runUploads(uploads);
     if (frames_ % kSweepInterval == 0) textures_.sweep(frames_, kSweepInterval);
+    const auto uploaded = Clock::now();
     redraw();
+    timings_ = {seconds(start, prepared), seconds(prepared, uploaded), seconds(uploaded, Clock::now())};
 }
 
 bool Renderer::redraw() const {

@@ -30,6 +30,15 @@ public:
     // Draws the last rendered frame again; false before the first frame.
     bool redraw() const;
 
+    // Where the last render's time went on this thread, in seconds (for benchmarks;
+    // the GPU may still be drawing when it returns).
+    struct Timings {
+        double prepare = 0;  // gathering the scene and laying out the GUI
+        double uploads = 0;  // reading and uploading the pictures seen for the first time
+        double draw = 0;     // issuing the draws
+    };
+    const Timings& lastTimings() const { return timings_; }
+
 private:
     explicit Renderer(Log& log);
 
@@ -38,6 +47,7 @@ private:
     std::unique_ptr<GuiRenderer> gui_;
     int viewportWidth_ = 0, viewportHeight_ = 0;
     long long frames_ = 0;
+    Timings timings_;
 };
 
 }  // namespace engine::gl

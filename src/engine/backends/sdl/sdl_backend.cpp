@@ -260,6 +260,11 @@ void SdlBackend::finish() {
     glFinish();
 }
 
+SdlBackend::RenderTimings SdlBackend::lastRenderTimings() const {
+    const gl::Renderer::Timings& t = state_->renderer->lastTimings();
+    return {t.prepare, t.uploads, t.draw};
+}
+
 std::string SdlBackend::description() const {
     const char* driver = SDL_GetCurrentVideoDriver();
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));

@@ -52,6 +52,11 @@ public:
     void setPacing(bool on);
     // Waits until the GPU has drawn everything asked of it.
     void finish();
+    // Where the last render's time went: preparing, uploading pictures, drawing (seconds).
+    struct RenderTimings {
+        double prepare = 0, uploads = 0, draw = 0;
+    };
+    RenderTimings lastRenderTimings() const;
     // The video driver and the GL renderer, e.g. "offscreen, llvmpipe (LLVM 15.0.6, 256 bits)".
     std::string description() const;
     // The last frame's pixels (RGBA, top row first), drawn again from what it prepared.
