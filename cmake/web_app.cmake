@@ -8,7 +8,7 @@ set_target_properties(animal-globe PROPERTIES SUFFIX ".js")
 # generated build file passes on intact, so they go through a file.
 file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/web_library_functions.json "[\"$autoResumeAudioContext\", \"$dynCall\"]\n")
 set(GLOBE_WEB_EXPORTS
-  _main _malloc _free _globeWebSpeechVoices _globeWebSpeechEnded _globeWebFetchDone)
+  _main _malloc _free _globeWebSpeechVoices _globeWebSpeechEnded _globeWebFetchDone _globeWebNamesArrived)
 list(JOIN GLOBE_WEB_EXPORTS "," GLOBE_WEB_EXPORT_LIST)
 target_link_options(animal-globe PRIVATE
   -fexceptions
@@ -21,6 +21,6 @@ target_link_options(animal-globe PRIVATE
   -sFORCE_FILESYSTEM=1
   -sMODULARIZE=0
   "-sEXPORTED_FUNCTIONS=[${GLOBE_WEB_EXPORT_LIST}]"
-  "-sEXPORTED_RUNTIME_METHODS=[FS,IDBFS,callMain,addRunDependency,removeRunDependency]"
+  "-sEXPORTED_RUNTIME_METHODS=[FS,IDBFS,callMain,ccall,addRunDependency,removeRunDependency]"
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_BINARY_DIR}/web_library_functions.json"
   -lidbfs.js)

@@ -11,6 +11,7 @@
 #include "app/content.h"
 #include "app/input_script.h"
 #include "app/options.h"
+#include "app/scene_builder.h"
 #include "app/scene_loading.h"
 #include "app/state_record.h"
 #include "app/trace.h"
@@ -19,6 +20,7 @@
 #include "engine/backends/headless/headless_backend.h"
 #include "engine/engine.h"
 #include "engine/gui/gui_text.h"
+#include "game/game_controller.h"
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
@@ -306,6 +308,30 @@ std::unique_ptr<Run> startRun(const std::vector<std::string>& args, int* status)
 }
 
 #ifdef __EMSCRIPTEN__
+// The page delivers each language's recorded names when the language is first
+// needed, not before the first frame: they are most of the download. A name
+// said before its language's recordings have come plays the call instead.
+EM_JS(void, webWantNames, (const char* folder), {
+    if (Module.wantNames) Module.wantNames(UTF8ToString(folder));
+});
+
+Run* gWebRun = nullptr;  // the run that the page's callbacks reach
+
+GameController* webController(Run& run) {
+    engine::Object* o = run.engine->scene().findWithTag("GameController");
+    return o ? o->getScript<GameController>() : nullptr;
+}
+
+// Asks the page for the recordings of the controller's language once it changes.
+void askForCurrentNames(Run& run) {
+    static int asked = -1;
+    GameController* gc = webController(run);
+    if (!gc || !run.scene || gc->getLocaleNumber() == asked) return;
+    asked = gc->getLocaleNumber();
+    const auto found = run.scene->content->names.find(asked);
+    if (found != run.scene->content->names.end()) webWantNames(found->second.folder.c_str());
+}
+
 // Tells the page that the run ended, with its exit status.
 EM_JS(void, webRunEnded, (int status), {
     if (Module.onRunEnd) Module.onRunEnd(status);
@@ -327,7 +353,11 @@ void browserFrame(void* arg) {
         dueMs = now > dueMs + kPeriodMs ? now + kPeriodMs : dueMs + kPeriodMs;
     }
     const std::optional<std::string> endReason = run->step();
-    if (!endReason) return;
+    if (!endReason) {
+        askForCurrentNames(*run);
+        return;
+    }
+    gWebRun = nullptr;
     emscripten_cancel_main_loop();
     const int status = run->finish(*endReason);
     delete run;
@@ -337,12 +367,29 @@ void browserFrame(void* arg) {
 
 }  // namespace
 
+#ifdef __EMSCRIPTEN__
+// The page has written one language's recordings into the pack's names folder.
+extern "C" EMSCRIPTEN_KEEPALIVE void globeWebNamesArrived(const char* folder) {
+    if (!gWebRun || !gWebRun->scene || gWebRun->scene->content->generated) return;
+    SceneContent& content = *gWebRun->scene->content;
+    ContentOptions options;
+    options.packDir = dataPathOf(gWebRun->options);
+    options.clipSeconds = gWebRun->options.clipSeconds;
+    for (auto& [locale, language] : content.names) {
+        if (language.folder != folder) continue;
+        openRecordedNames(options.packDir, options, language);
+        if (GameController* gc = webController(*gWebRun)) setRecordedNameLists(*gc, content);
+    }
+}
+#endif
+
 int runApp(const std::vector<std::string>& args) {
     int status = 0;
     std::unique_ptr<Run> run = startRun(args, &status);
     if (!run) return status;
 #ifdef __EMSCRIPTEN__
     // The page's frames drive the run from here on; runApp does not return.
+    gWebRun = run.get();
     emscripten_set_main_loop_arg(browserFrame, run.release(), 0, 1);
     return 0;
 #else

@@ -126,6 +126,22 @@ std::string packNotFoundMessage() {
     return "no asset pack found; looked in " + places + " (give --data FOLDER)";
 }
 
+void openRecordedNames(const fs::path& pack, const ContentOptions& o, RecordedNames& language) {
+    const fs::path folder = pack / "names" / language.folder;
+    const std::set<std::string> files = filesIn(folder);
+    language.clips.assign(kAnimals, nullptr);
+    for (int i = 0; i < kAnimals; ++i) {
+        bool found = false;
+        const fs::path p = soundFile(folder, files, indexName(i), &found);
+        if (!found) continue;  // no recording or voice: the call stands in
+        // Thousands of names, of which a run says a few: each file is read
+        // only when its name is first said.
+        const std::string name = "name/" + language.folder + "/" + std::to_string(i);
+        language.clips[static_cast<size_t>(i)] =
+            o.clipSeconds ? engine::makeSimulatedClip(name, *o.clipSeconds) : engine::fileClip(p.string(), name);
+    }
+}
+
 std::unique_ptr<SceneContent> loadContent(const ContentOptions& o, engine::Log& log, std::string* error) {
     const fs::path pack(o.packDir);
     auto c = std::make_unique<SceneContent>();
@@ -156,26 +172,14 @@ std::unique_ptr<SceneContent> loadContent(const ContentOptions& o, engine::Log& 
     c->names = readNameIndex(pack, log);
     for (auto& named : c->names) named.second.clips.resize(kAnimals);
     const std::set<std::string> callFiles = filesIn(pack / "calls");
-    std::map<int, std::set<std::string>> nameFiles;
-    for (const auto& named : c->names) nameFiles[named.first] = filesIn(pack / "names" / named.second.folder);
     for (int i = 0; i < kAnimals; ++i) {
         const std::string n = indexName(i);
         c->pictures[static_cast<size_t>(i)] = picture(pack / "pictures" / (n + ".png"));
         const fs::path call = soundFile(pack / "calls", callFiles, n);
         c->calls[static_cast<size_t>(i)] = clip(call, "call/" + std::to_string(i), o, error);
         if (!c->calls[static_cast<size_t>(i)]) return nullptr;
-        for (auto& named : c->names) {
-            RecordedNames& language = named.second;
-            bool found = false;
-            const fs::path p = soundFile(pack / "names" / language.folder, nameFiles[named.first], n, &found);
-            if (!found) continue;  // no recording or voice: the call stands in
-            // Thousands of names, of which a run says a few: each file is read
-            // only when its name is first said.
-            const std::string name = "name/" + language.folder + "/" + std::to_string(i);
-            language.clips[static_cast<size_t>(i)] =
-                o.clipSeconds ? engine::makeSimulatedClip(name, *o.clipSeconds) : engine::fileClip(p.string(), name);
-        }
     }
+    for (auto& named : c->names) openRecordedNames(pack, o, named.second);
     if (!error->empty()) return nullptr;
     c->earth = picture(pack / "textures" / "earth.jpg");
     c->background = picture(pack / "textures" / "background.png");

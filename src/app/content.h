@@ -3,6 +3,7 @@
 // textures, where each animal lives and its picture's credit page.
 
 #include <array>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -64,6 +65,11 @@ struct ContentOptions {
 
 // Loads the pack; on failure returns null and says what is missing and how to get it.
 std::unique_ptr<SceneContent> loadContent(const ContentOptions& options, engine::Log& log, std::string* error);
+
+// Opens the recorded names of one language of the pack at `pack` (each file is
+// read when its name is first said); a clip the folder lacks stays null. The web
+// page calls it again once a language's recordings have arrived.
+void openRecordedNames(const std::filesystem::path& pack, const ContentOptions& options, RecordedNames& language);
 
 // Content for a headless run without a pack: clips of the given length (1 s by
 // default) and no pictures; the animals are spread evenly over the globe.

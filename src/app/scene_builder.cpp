@@ -90,6 +90,30 @@ Quat cardLocalRotation(const AnimalPlace& place) {
     return lookRotation(-out, Vec3(0, 1, 0));
 }
 
+void setRecordedNameLists(GameController& gc, const SceneContent& c) {
+    // The five languages with a list of their own, then every further language the pack
+    // records. A name without a recording plays the animal's call instead.
+    const std::pair<int, ClipList*> ownLists[] = {{0, &gc.animalNameEn},
+                                                  {1, &gc.animalNameDe},
+                                                  {2, &gc.animalNameFr},
+                                                  {6, &gc.animalNameRu},
+                                                  {7, &gc.animalNameIw}};
+    auto withCalls = [&](int locale) {
+        const auto found = c.names.find(locale);
+        ClipList clips = found == c.names.end() ? ClipList{} : found->second.clips;
+        clips.resize(c.calls.size());
+        for (size_t i = 0; i < clips.size(); ++i)
+            if (!clips[i]) clips[i] = c.calls[i];
+        return clips;
+    };
+    for (const auto& [locale, list] : ownLists) *list = withCalls(locale);
+    for (const auto& named : c.names) {
+        const bool own = std::any_of(std::begin(ownLists), std::end(ownLists),
+                                     [&](const auto& entry) { return entry.first == named.first; });
+        if (!own) gc.animalNameRecorded[named.first] = withCalls(named.first);
+    }
+}
+
 namespace {
 
 void addCamera(engine::Scene& scene) {
@@ -168,27 +192,7 @@ void addController(engine::Scene& scene, const SceneContent& c, const SceneSetti
     gc.myFont_Iw = c.font;
     gc.animalNameBoxTexture = c.nameBox;
     gc.animalVoice = c.calls;
-    // The five languages with a list of their own, then every further language the pack
-    // records. A name without a recording plays the animal's call instead.
-    const std::pair<int, ClipList*> ownLists[] = {{0, &gc.animalNameEn},
-                                                  {1, &gc.animalNameDe},
-                                                  {2, &gc.animalNameFr},
-                                                  {6, &gc.animalNameRu},
-                                                  {7, &gc.animalNameIw}};
-    auto withCalls = [&](int locale) {
-        const auto found = c.names.find(locale);
-        ClipList clips = found == c.names.end() ? ClipList{} : found->second.clips;
-        clips.resize(c.calls.size());
-        for (size_t i = 0; i < clips.size(); ++i)
-            if (!clips[i]) clips[i] = c.calls[i];
-        return clips;
-    };
-    for (const auto& [locale, list] : ownLists) *list = withCalls(locale);
-    for (const auto& named : c.names) {
-        const bool own = std::any_of(std::begin(ownLists), std::end(ownLists),
-                                     [&](const auto& entry) { return entry.first == named.first; });
-        if (!own) gc.animalNameRecorded[named.first] = withCalls(named.first);
-    }
+    setRecordedNameLists(gc, c);
     gc.creditsBoxTexture = c.creditsBox;
     gc.exitButtonTexture = c.exitButton;
     gc.buttonAnimalNameTexture = c.buttonName;

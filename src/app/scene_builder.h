@@ -9,6 +9,7 @@
 namespace engine {
 class Engine;
 }
+class GameController;
 
 namespace app {
 
@@ -35,7 +36,10 @@ engine::Quat cameraRotation();
 engine::Vec3 cardLocalPosition(const AnimalPlace& place);
 engine::Quat cardLocalRotation(const AnimalPlace& place);
 
-
 void buildScene(engine::Engine& engine, const SceneContent& content, const SceneSettings& settings);
+
+// Gives the controller the recorded names of every language the content holds;
+// a name without a recording plays the animal's call instead.
+void setRecordedNameLists(GameController& controller, const SceneContent& content);
 
 }  // namespace app
