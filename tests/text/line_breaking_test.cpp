@@ -80,10 +80,58 @@ INSTANTIATE_TEST_SUITE_P(Labels, WordWrap,
                                                     "brown fox"},
                                            WrapCase{"Белый медведь живёт на севере", "медведь живёт"},
                                            WrapCase{"Chọn ngôn ngữ của bạn ở đây", "ngôn ngữ"},
-                                           WrapCase{"ةغللا رتخا ةغللا رتخا ةغللا", "ةغللا رتخا"},
                                            WrapCase{"हिन्दी भाषा चुनें हिन्दी", "हिन्दी भाषा"},
                                            // Several spaces in a row are one break.
                                            WrapCase{"wide   gaps   between   words", "wide   gaps"}));
+
+struct RightToLeftCase {
+    const char* name;
+    const char* reading;  // in reading order; the app stores it reversed
+    const char* widthOf;  // in reading order too
+};
+
+void PrintTo(const RightToLeftCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class RightToLeftWrap : public ::testing::TestWithParam<RightToLeftCase> {};
+
+TEST_P(RightToLeftWrap, TopLineHoldsTheWordsReadFirst) {
+    const RightToLeftCase& c = GetParam();
+    const std::string stored = testing::reversedCodepoints(c.reading);
+    const float maxWidth = measureWidth(appChain(), testing::reversedCodepoints(c.widthOf), kSize);
+    const TextBlock block = layoutText(appChain(), stored, kSize, maxWidth);
+    ASSERT_GT(block.lines.size(), 1u) << "should wrap at " << maxWidth;
+
+    std::vector<std::string> wordsRead;
+    for (std::size_t i = 0; i < block.lines.size(); ++i) {
+        const TextLine& line = block.lines[i];
+        EXPECT_LE(line.width, maxWidth + kSlack) << "line " << i;
+        EXPECT_FALSE(line.text.empty() || line.text.front() == ' ' || line.text.back() == ' ') << "line " << i;
+        // Each line is read right to left, the lines top to bottom.
+        for (const std::string& w : split(testing::reversedCodepoints(line.text), ' ')) wordsRead.push_back(w);
+    }
+    EXPECT_EQ(wordsRead, split(c.reading, ' ')) << "every word once, in reading order";
+    EXPECT_EQ(testing::reversedCodepoints(block.lines.front().text), c.widthOf)
+        << "the top line is filled first, from the start of the reading";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HebrewAndArabic, RightToLeftWrap,
+    ::testing::Values(
+        RightToLeftCase{"Arabic", "الكرة الأرضية للحيوانات لا تجمع شيئا ولا ترسل شيئا.", "الكرة الأرضية للحيوانات"},
+        RightToLeftCase{"Hebrew", "גלובוס החיות לא אוסף דבר ולא שולח דבר.", "גלובוס החיות לא"},
+        RightToLeftCase{"ArabicHeader", "اختر اللغة اختر اللغة اختر", "اختر اللغة"}),
+    [](const ::testing::TestParamInfo<RightToLeftCase>& test) { return std::string(test.param.name); });
+
+TEST(WordWrap, LatinTextEndingInAHebrewWordStillFillsFromTheLeft) {
+    // Only a paragraph mostly in Hebrew or Arabic is filled from the stored end.
+    const std::string text = "Languages: English and " + testing::reversedCodepoints("עברית");
+    const float maxWidth = measureWidth(appChain(), "Languages: English", kSize);
+    const TextBlock block = layoutText(appChain(), text, kSize, maxWidth);
+    ASSERT_GT(block.lines.size(), 1u);
+    EXPECT_EQ(block.lines.front().text, "Languages: English");
+}
 
 TEST(WordWrap, TextThatFitsStaysOnOneLine) {
     const std::string text = "Credits button";

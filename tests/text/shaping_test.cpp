@@ -103,20 +103,20 @@ TEST(StoredReversedText, RunInsideLatinTextKeepsTheLatinAroundItInPlace) {
     EXPECT_TRUE(sameGlyphs(shapeDirectly(file, "שלום", kSize, HB_DIRECTION_RTL), asReference(run)));
 }
 
-TEST(StoredReversedText, WrapsInStoredOrderWithEachLineShapedRightToLeft) {
-    // As a left-to-right layout of the stored text would wrap it: stored words in order.
+TEST(StoredReversedText, WrapsInReadingOrderWithEachLineShapedRightToLeft) {
+    // "قنفذ البحر" stored reversed: read right to left, the top line holds the first word read.
     const std::string stored = "رحبلا ذفنق";
     const float wordWidth =
         std::max(measureWidth(appChain(), "رحبلا", kSize), measureWidth(appChain(), "ذفنق", kSize));
     const TextBlock block = layoutText(appChain(), stored, kSize, wordWidth + 1);
     ASSERT_EQ(block.lines.size(), 2u);
-    EXPECT_EQ(block.lines[0].text, "رحبلا");
-    EXPECT_EQ(block.lines[1].text, "ذفنق");
+    EXPECT_EQ(block.lines[0].text, "ذفنق");
+    EXPECT_EQ(block.lines[1].text, "رحبلا");
     const std::string& file = appChain().faceFile(block.lines[0].glyphs.front().face);
     EXPECT_TRUE(
-        sameGlyphs(shapeDirectly(file, "البحر", kSize, HB_DIRECTION_RTL), asReference(block.lines[0])));
+        sameGlyphs(shapeDirectly(file, "قنفذ", kSize, HB_DIRECTION_RTL), asReference(block.lines[0])));
     EXPECT_TRUE(
-        sameGlyphs(shapeDirectly(file, "قنفذ", kSize, HB_DIRECTION_RTL), asReference(block.lines[1])));
+        sameGlyphs(shapeDirectly(file, "البحر", kSize, HB_DIRECTION_RTL), asReference(block.lines[1])));
 }
 
 struct ComplexCase {

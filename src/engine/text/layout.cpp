@@ -81,7 +81,14 @@ TextBlock layoutUncached(FaceSet& faces, std::string_view utf8, int pixelSize, f
         if (i < n && decoded.codepoints[i] != U'\n') continue;
         const Paragraph paragraph = cleanParagraph(decoded, start, i);
         const ShapedParagraph shaped = shapeParagraph(faces, paragraph.stored, pixelSize);
-        for (const LineRange& range : breakLines(shaped, paragraph.stored, maxWidth, &block.wordBroken)) {
+        // A right-to-left paragraph stored reversed starts its reading at the
+        // stored end, so its lines are filled from there: the top line holds
+        // the first words read, not the last.
+        const std::vector<LineRange> ranges =
+            readsFromStoredEnd(paragraph.stored)
+                ? breakLinesFromEnd(shaped, paragraph.stored, maxWidth, &block.wordBroken)
+                : breakLines(shaped, paragraph.stored, maxWidth, &block.wordBroken);
+        for (const LineRange& range : ranges) {
             block.lines.push_back(makeLine(shaped, paragraph, decoded, utf8, range));
             block.width = std::max(block.width, block.lines.back().width);
         }

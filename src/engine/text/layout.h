@@ -5,7 +5,10 @@
 // (reading order turned into left-to-right visual order). Layout turns each such
 // run back into reading order and shapes it right to left, so the glyphs appear
 // in the stored visual order, joined as the script needs. Lines are broken over
-// the stored order too, as a left-to-right layout of the stored text would be.
+// the stored order too, as a left-to-right layout of the stored text would be,
+// except that a paragraph read right to left (most of its letters Hebrew or
+// Arabic) fills its lines from the stored end, where its reading starts, so
+// that its top line holds the words read first.
 
 #include <cstdint>
 #include <string>

@@ -1,5 +1,7 @@
 #include "engine/text/line_breaker.h"
 
+#include <string>
+
 #include "engine/text/unicode_class.h"
 
 namespace engine::text {
@@ -89,6 +91,33 @@ std::vector<LineRange> breakLines(const ShapedParagraph& shaped, std::u32string_
         segment = segmentEnd;
     }
     lines.push_back({lineStart, lineEnd});
+    return lines;
+}
+
+bool readsFromStoredEnd(std::u32string_view stored) {
+    int reversed = 0;
+    int others = 0;
+    for (const char32_t cp : stored) {
+        if (isStoredReversed(cp)) {
+            ++reversed;
+        } else if (!isNeutralScript(scriptOf(cp))) {
+            ++others;
+        }
+    }
+    return reversed > others;
+}
+
+std::vector<LineRange> breakLinesFromEnd(const ShapedParagraph& shaped, std::u32string_view stored,
+                                         float maxWidth, bool* wordBroken) {
+    // Break the mirror image of the paragraph left to right, then map each line back.
+    const int length = static_cast<int>(stored.size());
+    const std::u32string mirrored(stored.rbegin(), stored.rend());
+    ShapedParagraph mirror;
+    mirror.clusters.assign(shaped.clusters.rbegin(), shaped.clusters.rend());
+    for (ShapedCluster& c : mirror.clusters) c = {length - c.end, length - c.begin, 0, 0, c.advance};
+    const int n = static_cast<int>(shaped.clusters.size());
+    std::vector<LineRange> lines = breakLines(mirror, mirrored, maxWidth, wordBroken);
+    for (LineRange& line : lines) line = {n - line.endCluster, n - line.firstCluster};
     return lines;
 }
 

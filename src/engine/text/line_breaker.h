@@ -22,4 +22,14 @@ struct LineRange {
 std::vector<LineRange> breakLines(const ShapedParagraph& shaped, std::u32string_view stored, float maxWidth,
                                   bool* wordBroken = nullptr);
 
+// True for a paragraph read right to left: most of its letters are
+// stored-reversed Hebrew/Arabic ones.
+bool readsFromStoredEnd(std::u32string_view stored);
+
+// As breakLines, but filling lines from the stored end, where a stored-reversed
+// paragraph's reading starts: the first range holds the first words read, and
+// the ranges come in reading order (top line first).
+std::vector<LineRange> breakLinesFromEnd(const ShapedParagraph& shaped, std::u32string_view stored,
+                                         float maxWidth, bool* wordBroken = nullptr);
+
 }  // namespace engine::text
