@@ -32,6 +32,12 @@ CardLayers::CardLayers(Log& log) : log_(log) {
     maxLayers_ = std::max(1, static_cast<int>(maxLayers));
 }
 
+int CardLayers::side(float screenHeight) {
+    if (side_ > 0) return side_;
+    screenHeight_ = screenHeight;
+    return screenHeight_ <= kHalfSizeScreenHeight ? kLayerSize / 2 : kLayerSize;
+}
+
 int CardLayers::layerOf(const TexturePtr& picture) {
     if (!picture) return 0;
     const std::uint32_t key = pictureKey(*picture);
@@ -46,8 +52,9 @@ int CardLayers::layerOf(const TexturePtr& picture) {
 void CardLayers::allocate(int capacity) {
     array_ = makeTexture();
     capacity_ = capacity;
+    side_ = screenHeight_ <= kHalfSizeScreenHeight ? kLayerSize / 2 : kLayerSize;
     glBindTexture(GL_TEXTURE_2D_ARRAY, array_.id());
-    glTexStorage3D(GL_TEXTURE_2D_ARRAY, mipLevels(kLayerSize), GL_RGBA8, kLayerSize, kLayerSize, capacity);
+    glTexStorage3D(GL_TEXTURE_2D_ARRAY, mipLevels(side_), GL_RGBA8, side_, side_, capacity);
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -59,8 +66,10 @@ void CardLayers::allocate(int capacity) {
 void CardLayers::upload(int layer, const std::vector<Pixels>& levels) {
     glBindTexture(GL_TEXTURE_2D_ARRAY, array_.id());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    for (std::size_t mip = 0; mip < levels.size(); ++mip)
-        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, static_cast<GLint>(mip), 0, 0, layer, levels[mip].width,
+    std::size_t first = 0;
+    while (first < levels.size() && levels[first].width > side_) ++first;
+    for (std::size_t mip = first; mip < levels.size(); ++mip)
+        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, static_cast<GLint>(mip - first), 0, 0, layer, levels[mip].width,
                         levels[mip].height, 1, GL_RGBA, GL_UNSIGNED_BYTE, levels[mip].rgba.data());
 }
 

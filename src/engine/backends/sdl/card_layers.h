@@ -19,10 +19,19 @@ namespace engine::gl {
 
 class CardLayers {
 public:
-    // Side of a layer in pixels: sharp for a card up to about this size on screen.
+    // Side of the card pictures' full chain (the pack keeps them prepared at it):
+    // sharp for a card up to about this size on screen.
     static constexpr int kLayerSize = 256;
+    // Screens up to this high show every resting card smaller than half that
+    // size, so their layers start at the chain's second level: the same pixels
+    // for every card drawn from the array, in a quarter of the memory. A card
+    // drawn larger (one flying to the front) uses its full picture.
+    static constexpr float kHalfSizeScreenHeight = 1200;
 
     explicit CardLayers(Log& log);
+
+    // The side of the layers on a screen this high: fixed once the array is made.
+    int side(float screenHeight);
 
     // The layer of a card picture, assigned on first use (filled by the uploads
     // of takeUploads()); -1 when the array cannot take more layers (the card is
@@ -36,11 +45,14 @@ public:
 
 private:
     void allocate(int capacity);
+    // Uploads the levels of a full chain that fit the layers.
     void upload(int layer, const std::vector<Pixels>& levels);
 
     Log& log_;
     gl::TextureHandle array_;
     int capacity_ = 0;
+    int side_ = 0;             // of the array made; 0 before
+    float screenHeight_ = 0;  // as last asked about
     int maxLayers_ = 256;
     std::unordered_map<std::uint32_t, int> layers_;  // picture key -> layer
     std::vector<TexturePtr> pictures_;               // layer i + 1 holds pictures_[i]

@@ -23,8 +23,8 @@ constexpr int kSphereColumns = 96, kSphereRows = 48;
 constexpr int kRingSegments = 96;
 // The glow reaches this far out from the globe's surface, in radii.
 constexpr float kGlowReach = 0.17f;
-// A card drawn larger than this on screen (pixels) uses its full picture.
-constexpr float kDetailPixels = CardLayers::kLayerSize * 1.1f;
+// A card drawn larger than this many times its layer's side on screen uses its full picture.
+constexpr float kDetailScale = 1.1f;
 
 Color premultiply(Color c) {
     return {c.r * c.a, c.g * c.a, c.b * c.a, c.a};
@@ -155,6 +155,7 @@ void SceneRenderer::prepare(const Scene& scene) {
     projection_ = camera->projectionMatrix();
     clear_ = camera->clearColor;
     const float pixelsPerUnit = projection_[1][1] * camera->screenSize().y * 0.5f;
+    const float detailPixels = static_cast<float>(layers_.side(camera->screenSize().y)) * kDetailScale;
 
     // The globes first: the cards behind them are left out.
     for (const Object* object : scene.objects()) {
@@ -187,7 +188,7 @@ void SceneRenderer::prepare(const Scene& scene) {
                     const int layer = layers_.layerOf(visual->texture);
                     const float onScreen =
                         glm::length(Vec3(model[1])) * pixelsPerUnit / std::max(card.depth, 1e-3f);
-                    if (layer < 0 || (layer > 0 && onScreen > kDetailPixels)) {
+                    if (layer < 0 || (layer > 0 && onScreen > detailPixels)) {
                         card.detailTexture = textures_.get(visual->texture);
                     } else {
                         card.instance.layer = static_cast<float>(layer);
