@@ -138,7 +138,9 @@ std::unique_ptr<app::SceneContent> paintedContent() {
     return c;
 }
 
-AppWorld::AppWorld(engine::Vec2 size) {
+AppWorld::AppWorld(engine::Vec2 size) : AppWorld(size, paintedContent()) {}
+
+AppWorld::AppWorld(engine::Vec2 size, std::unique_ptr<app::SceneContent> content) {
     bootLog_.setEchoToStderr(false);
     backend_ = openBackend(size, bootLog_);
     if (!backend_) return;
@@ -158,7 +160,7 @@ AppWorld::AppWorld(engine::Vec2 size) {
     services_ = app::AppServices::create(*engine_, options, &error);
     EXPECT_TRUE(services_) << error;
 
-    content_ = paintedContent();
+    content_ = std::move(content);
     app::buildScene(*engine_, *content_, app::SceneSettings{});
 }
 

@@ -44,6 +44,8 @@ std::unique_ptr<app::SceneContent> paintedContent();
 class AppWorld {
 public:
     explicit AppWorld(engine::Vec2 size);
+    // The same with other content (paintedContent() by default).
+    AppWorld(engine::Vec2 size, std::unique_ptr<app::SceneContent> content);
     ~AppWorld();
 
     bool ok() const { return backend_ != nullptr; }
