@@ -144,6 +144,7 @@ void Engine::startNewScripts() {
             Script& s = *object->scripts()[i];
             if (s.started_) continue;
             s.started_ = true;
+            ++scriptsStarted_;
             guarded(s, "start", [&] { s.start(); });
         }
     }
@@ -241,13 +242,23 @@ void Engine::runGuiPasses(const std::vector<InputEvent>& events) {
     repaint.mousePosition = {input_.mousePosition().x, screenSize().y - input_.mousePosition().y};
     passes.push_back(repaint);
 
-    // Layer order: a lower depth lies above; at equal depth a higher layer lies above.
-    std::vector<Script*> scripts;
-    forEachScript([&](Script& s) { scripts.push_back(&s); });
-    std::stable_sort(scripts.begin(), scripts.end(), [](const Script* a, const Script* b) {
-        if (a->guiDepth_ != b->guiDepth_) return a->guiDepth_ < b->guiDepth_;
-        return a->guiLayer_ > b->guiLayer_;
-    });
+    // Layer order: a lower depth lies above; at equal depth a higher layer lies
+    // above, then the earlier script. The order is kept from frame to frame and
+    // made again only when scripts come or go or a depth or layer changed it.
+    const auto above = [](const GuiEntry& a, const GuiEntry& b) {
+        if (a.script->guiDepth_ != b.script->guiDepth_) return a.script->guiDepth_ < b.script->guiDepth_;
+        if (a.script->guiLayer_ != b.script->guiLayer_) return a.script->guiLayer_ > b.script->guiLayer_;
+        return a.order < b.order;
+    };
+    // Objects destroyed this frame leave it at once, as they leave the frame's hooks.
+    if (guiOrderScene_ != scene_.changes() || guiOrderStarted_ != scriptsStarted_ || scene_.hasDestroyed() ||
+        !std::is_sorted(guiOrder_.begin(), guiOrder_.end(), above)) {
+        guiOrder_.clear();
+        forEachScript([&](Script& s) { guiOrder_.push_back({&s, guiOrder_.size()}); });
+        std::sort(guiOrder_.begin(), guiOrder_.end(), above);
+        guiOrderScene_ = scene_.changes();
+        guiOrderStarted_ = scriptsStarted_;
+    }
     for (const GuiEvent& pass : passes) {
         gui_.beginPass(pass);
         auto run = [&](Script* s) {
@@ -256,9 +267,9 @@ void Engine::runGuiPasses(const std::vector<InputEvent>& events) {
             s->guiDepth_ = gui_.endScript();
         };
         if (pass.type == GuiEventType::Repaint) {
-            for (auto it = scripts.rbegin(); it != scripts.rend(); ++it) run(*it);
+            for (auto it = guiOrder_.rbegin(); it != guiOrder_.rend(); ++it) run(it->script);
         } else {
-            for (Script* s : scripts) run(s);
+            for (const GuiEntry& e : guiOrder_) run(e.script);
         }
         gui_.endPass();
     }

@@ -147,6 +147,15 @@ private:
     double clock_ = 0;
     double lastClock_ = 0;
     FrameTimings timings_;
+    // The GUI passes' order of the scripts, and what it was made from.
+    struct GuiEntry {
+        Script* script;
+        std::size_t order;  // in the scene's order of scripts
+    };
+    std::vector<GuiEntry> guiOrder_;
+    std::uint64_t guiOrderScene_ = ~std::uint64_t{0};
+    std::uint64_t guiOrderStarted_ = 0;
+    std::uint64_t scriptsStarted_ = 0;
     long long frame_ = -1;
     long long fixedStepsDone_ = 0;
     bool quit_ = false;

@@ -33,6 +33,7 @@ void Object::attachScript(std::unique_ptr<Script> script) {
 Scene::~Scene() { clear(); }
 
 Object& Scene::create(std::string name) {
+    ++changes_;
     objects_.push_back(std::make_shared<Object>(*this, std::move(name)));
     return *objects_.back();
 }
@@ -75,6 +76,7 @@ void Scene::destroy(Object& object) {
 void Scene::sweepDestroyed() {
     if (!anyDestroyed_) return;
     anyDestroyed_ = false;
+    ++changes_;
     std::vector<std::shared_ptr<Object>> gone;
     for (auto& o : objects_)
         if (o->destroyed_) gone.push_back(o);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -85,6 +86,10 @@ public:
     // Live (not template) objects in creation order; see ObjectRange.
     ObjectRange objects() const { return ObjectRange(objects_); }
     size_t size() const { return objects_.size(); }
+    // Goes up whenever an object is created or removed.
+    std::uint64_t changes() const { return changes_; }
+    // Whether objects are marked for removal at the end of the frame.
+    bool hasDestroyed() const { return anyDestroyed_; }
     Engine& engine() const { return engine_; }
 
 private:
@@ -94,6 +99,7 @@ private:
     std::vector<std::shared_ptr<Object>> objects_;
     std::vector<std::shared_ptr<Object>> templates_;
     bool anyDestroyed_ = false;
+    std::uint64_t changes_ = 0;
 };
 
 }  // namespace engine
