@@ -187,6 +187,20 @@ INSTANTIATE_TEST_SUITE_P(ChineseAndJapanese, CjkWrap,
                                            // Korean wraps at its spaces, like Latin text.
                                            CjkCase{"한국의 낙타", 3.5f, {"한국의", "낙타"}}));
 
+TEST(WordWrap, ThaiBreaksAtZeroWidthSpacesAndKeepsItsWordsWhole) {
+    // Thai has no spaces between words; a translator marks the breaks with U+200B.
+    const std::string zwsp = "\u200B";
+    const std::string first = "ผู้ใหญ่" + zwsp + "สามารถ";
+    const std::string second = "เปิด" + zwsp + "หน้าเว็บ";
+    const float maxWidth = measureWidth(appChain(), first, kSize);
+    const TextBlock block = layoutText(appChain(), first + zwsp + second, kSize, maxWidth);
+    EXPECT_EQ(lineTexts(block), (std::vector<std::string>{first, second}));
+    EXPECT_FALSE(block.wordBroken);
+    EXPECT_NEAR(measureWidth(appChain(), first, kSize),
+                measureWidth(appChain(), "ผู้ใหญ่สามารถ", kSize), kSlack)
+        << "the zero width space takes no room";
+}
+
 struct NewlineCase {
     const char* text;
     const char* widthOf;  // wrap at this text's width; null: no wrapping

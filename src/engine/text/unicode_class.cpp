@@ -59,7 +59,8 @@ bool extendsCluster(char32_t cp) {
 }
 
 bool isBreakingSpace(char32_t cp) {
-    return cp == 0x0020 || cp == 0x1680 || inRange(cp, 0x2000, 0x2006) || inRange(cp, 0x2008, 0x200A) ||
+    // U+200B ZERO WIDTH SPACE marks the word breaks of Thai, which writes no spaces.
+    return cp == 0x0020 || cp == 0x1680 || inRange(cp, 0x2000, 0x2006) || inRange(cp, 0x2008, 0x200B) ||
            cp == 0x205F || cp == 0x3000;
 }
 

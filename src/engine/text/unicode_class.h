@@ -19,7 +19,7 @@ bool extendsCluster(char32_t cp);
 // Invisible format characters that need no glyph of their own from a face.
 bool isDefaultIgnorable(char32_t cp);
 
-// Spaces a line may break after (not no-break spaces).
+// Spaces a line may break after (not no-break spaces), the zero width space included.
 bool isBreakingSpace(char32_t cp);
 
 // Chinese and Japanese characters: a line may break before and after each.
