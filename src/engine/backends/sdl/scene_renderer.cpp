@@ -161,8 +161,10 @@ void SceneRenderer::prepare(const Scene& scene) {
     for (const Object* object : scene.objects()) {
         const auto& visual = object->visual();
         if (object->isDestroyed() || !visual || visual->shape != Visual::Shape::Sphere) continue;
+        const Vec3 scale = object->transform().lossyScale();
         spheres_.push_back({glm::scale(object->transform().localToWorld(), Vec3(visual->radius)),
-                            textures_.get(visual->texture), visual->tint, visual->lit});
+                            textures_.get(visual->texture), visual->tint, visual->lit,
+                            visual->radius * std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)})});
     }
     for (const Object* object : scene.objects()) {
         if (object->isDestroyed()) continue;
@@ -252,7 +254,7 @@ bool SceneRenderer::hiddenByGlobes(const Mat4& model) const {
     for (const SphereDraw& s : spheres_) {
         if (s.tint.a < 1.0f) continue;
         const Vec3 center = Vec3(view_ * s.model[3]);
-        const float radius = glm::length(Vec3(s.model[0]));
+        const float radius = s.radius;
         bool allHidden = true;
         for (const Vec2 corner :
              {Vec2(-0.5f, -0.5f), Vec2(0.5f, -0.5f), Vec2(-0.5f, 0.5f), Vec2(0.5f, 0.5f)}) {
@@ -284,11 +286,9 @@ void SceneRenderer::updateSky(int viewportWidth, int viewportHeight, bool withHa
     if (withHalos) {
         key.parts.insert(key.parts.end(), glm::value_ptr(projection_), glm::value_ptr(projection_) + 16);
         for (const SphereDraw& s : spheres_) {
-            // A spinning globe's axes change in their last bits: its radius is
-            // kept to five places, so the glow is not drawn again for that.
+            // The radius from the scale: a spinning globe's axes change in their last bits.
             const Vec3 center = Vec3(view_ * s.model[3]);
-            const float radius = std::round(glm::length(Vec3(s.model[0])) * 1e5f) / 1e5f;
-            key.parts.insert(key.parts.end(), {center.x, center.y, center.z, radius, s.lit ? 1.0f : 0.0f});
+            key.parts.insert(key.parts.end(), {center.x, center.y, center.z, s.radius, s.lit ? 1.0f : 0.0f});
         }
     }
     if (skyValid_ && key == skyKey_) return;
@@ -392,7 +392,7 @@ void SceneRenderer::drawHalos(bool depthTested) const {
     for (const SphereDraw& s : spheres_) {
         if (!s.lit) continue;
         const Vec3 center = Vec3(view_ * s.model[3]);
-        const float radius = glm::length(Vec3(s.model[0]));
+        const float radius = s.radius;
         const float distance = glm::length(center);
         const float reach = radius * (1.0f + kGlowReach);
         if (center.z <= 0 || distance <= reach * 1.01f) continue;

@@ -49,6 +49,7 @@ private:
         GLuint texture;
         Color tint;  // straight alpha
         bool lit;
+        float radius;  // in the world, from the scale (exact while the globe spins)
     };
     // One card as the batch's vertex attributes read it.
     struct CardInstance {
