@@ -12,6 +12,8 @@
 // --then-args opens the page once more in the same browser profile after the
 // first run ended (what the browser stored stays), and waits for that run too.
 // --lang sets the browser's language (navigator.language).
+// --fetch-file FROM TO copies a file the app wrote in the page (e.g. its own
+// --screenshot /shot.png) to TO, once the run has ended or the wait is over.
 // The page's warnings and errors go to standard error; --console adds its log lines.
 // Exit status: 0 when the page ran (and the run ended with status 0, when
 // waited for), 1 otherwise, with the reason on standard error.
@@ -47,6 +49,10 @@ function parseArgs(argv) {
     else if (a === "--then-args") o.thenArgs = next();
     else if (a === "--then-trace") o.thenTrace = next();
     else if (a === "--lang") o.lang = next();
+    else if (a === "--fetch-file") {
+      o.fetchFrom = next();
+      o.fetchTo = next();
+    }
     else throw new Error("unknown option " + a);
   }
   return o;
@@ -196,6 +202,15 @@ async function main() {
     if (failure) throw new Error(failure);
     const output = await s.evaluate("window.globeOutput.join('\\n')");
     if (o.trace) writeFileSync(o.trace, output ? output + "\n" : "");
+    if (o.fetchFrom) {
+      const data = await s.evaluate(`(() => {
+        const bytes = FS.readFile(${JSON.stringify(o.fetchFrom)});
+        let text = "";
+        for (let i = 0; i < bytes.length; i += 8192) text += String.fromCharCode(...bytes.subarray(i, i + 8192));
+        return btoa(text);
+      })()`);
+      writeFileSync(o.fetchTo, Buffer.from(data, "base64"));
+    }
     if (o.screenshot) {
       const shot = await s.send("Page.captureScreenshot", {format: "png"});
       writeFileSync(o.screenshot, Buffer.from(shot.data, "base64"));
