@@ -274,6 +274,8 @@ TEST(ClipLoader, BadFilesGiveAnErrorThatNamesTheFile) {
         {"a WAV whose samples come before its format",
          wav.substr(0, 12) + wav.substr(36) + wav.substr(12, 24), true},
         {"an Ogg page header only", ogg.empty() ? std::string("OggS") : ogg.substr(0, 40), true},
+        {"an Ogg whose first packet is not a Vorbis header",
+         ogg.size() < 40 ? std::string("OggS") : ogg.substr(0, 29) + "vorbiz" + ogg.substr(35), true},
     };
     for (const BadCase& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,13 +1,12 @@
 #include "engine/audio/clip_cache.h"
 
-#define STB_VORBIS_HEADER_ONLY
-#include <stb/stb_vorbis.h>
-
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "engine/audio/clip_loader.h"
 
@@ -80,16 +79,47 @@ WavLength wavSeconds(std::ifstream& in, std::uint64_t fileSize, double* seconds)
     return WavLength::Unreadable;
 }
 
-bool vorbisSeconds(const std::string& path, double* seconds) {
-    int error = 0;
-    stb_vorbis* v = stb_vorbis_open_filename(path.c_str(), &error, nullptr);
-    if (!v) return false;
-    const stb_vorbis_info info = stb_vorbis_get_info(v);
-    const unsigned int frames = stb_vorbis_stream_length_in_samples(v);
-    stb_vorbis_close(v);
-    if (info.sample_rate == 0 || info.channels < 1) return false;
-    *seconds = static_cast<double>(frames) / info.sample_rate;
-    return true;
+// The length of an Ogg Vorbis file from its pages alone: the sample rate of the
+// identification header on the first page and the granule position (the count
+// of samples) of the last page. Opening a decoder would build the codebooks of
+// every clip, several times the cost of reading two pages.
+bool vorbisSeconds(std::ifstream& in, std::uint64_t fileSize, double* seconds) {
+    // A page: "OggS", version 0, flags, granule position (8 bytes), serial,
+    // sequence, checksum, the number of segments and their sizes, the body.
+    constexpr std::size_t kPageHead = 27;
+    std::array<unsigned char, kPageHead + 255 + 16> first{};
+    const auto firstSize = static_cast<std::size_t>(std::min<std::uint64_t>(fileSize, first.size()));
+    if (!in.read(reinterpret_cast<char*>(first.data()), static_cast<std::streamsize>(firstSize)))
+        return false;
+    if (firstSize < kPageHead || std::memcmp(first.data(), "OggS", 4) != 0) return false;
+    const std::size_t packet = kPageHead + first[26];
+    if (packet + 16 > firstSize || first[packet] != 1 ||
+        std::memcmp(first.data() + packet + 1, "vorbis", 6) != 0)
+        return false;
+    const std::uint32_t rate = u32(first.data() + packet + 12);
+    if (first[packet + 11] < 1 || rate == 0) return false;
+
+    // The last page starts within the last 64 KiB (a page holds at most 65,307 bytes).
+    const std::uint64_t tailSize = std::min<std::uint64_t>(fileSize, 65536 + kPageHead);
+    std::vector<unsigned char> tail(static_cast<std::size_t>(tailSize));
+    in.seekg(static_cast<std::streamoff>(fileSize - tailSize));
+    if (!in.read(reinterpret_cast<char*>(tail.data()), static_cast<std::streamsize>(tail.size())))
+        return false;
+    for (std::size_t at = tail.size() >= kPageHead ? tail.size() - kPageHead + 1 : 0; at-- > 0;) {
+        if (std::memcmp(tail.data() + at, "OggS", 4) != 0 || tail[at + 4] != 0) continue;
+        // A real page ends exactly at the end of the file.
+        const std::size_t segments = tail[at + 26];
+        if (at + kPageHead + segments > tail.size()) continue;
+        std::size_t body = 0;
+        for (std::size_t i = 0; i < segments; ++i) body += tail[at + kPageHead + i];
+        if (at + kPageHead + segments + body != tail.size()) continue;
+        std::uint64_t granule = 0;
+        for (int i = 7; i >= 0; --i) granule = granule << 8 | tail[at + 6 + static_cast<std::size_t>(i)];
+        if (granule == ~std::uint64_t{0}) return false;  // no packet ends on the page
+        *seconds = static_cast<double>(granule) / rate;
+        return true;
+    }
+    return false;
 }
 
 // The length of a clip file from its header, or from decoding it where the
@@ -113,7 +143,7 @@ double clipFileSeconds(const std::string& path, const std::string& name, std::st
     if (std::memcmp(magic.data(), "RIFF", 4) == 0) {
         wav = wavSeconds(in, fileSize, &seconds);
     } else if (std::memcmp(magic.data(), "OggS", 4) == 0) {
-        if (!vorbisSeconds(path, &seconds)) seconds = -1;
+        if (!vorbisSeconds(in, fileSize, &seconds)) seconds = -1;
     }
     if (wav == WavLength::NeedsDecoding || seconds < 0 || seconds > kMaxClipSeconds) {
         // The decoder knows every form, and says what is wrong with the file.
