@@ -5,10 +5,11 @@
 # last good build). The contact sheet of every card goes beside the pack.
 
 set(GLOBE_NAME_RECORDINGS_DIR "" CACHE PATH
-    "Folder of recorded names (<lang>/NNN.wav) copied into the pack instead of synthesised ones")
+    "Folder of recorded names (<lang>/NNN.wav) evened out and stored in the pack instead of synthesised ones")
 
 find_library(STB_LIBRARY stb REQUIRED)
 pkg_check_modules(RSVG REQUIRED IMPORTED_TARGET librsvg-2.0)
+pkg_check_modules(VORBISENC REQUIRED IMPORTED_TARGET vorbisenc vorbis ogg)
 find_package(nlohmann_json 3 REQUIRED)
 
 set(GLOBE_ICON_SETS_DIR ${CMAKE_CURRENT_SOURCE_DIR}/node_modules/@iconify-json CACHE PATH
@@ -30,7 +31,7 @@ target_include_directories(asset_pack_core PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/to
 target_link_libraries(asset_pack_core
   PUBLIC globe_data engine_picture ${STB_LIBRARY} Freetype::Freetype PkgConfig::HARFBUZZ ${ESPEAK_NG_LIBRARY} Threads::Threads
          PkgConfig::RSVG
-  PRIVATE globe_warnings nlohmann_json::nlohmann_json)
+  PRIVATE PkgConfig::VORBISENC globe_warnings nlohmann_json::nlohmann_json)
 
 add_executable(asset_pack_tool tools/main.cpp)
 target_link_libraries(asset_pack_tool PRIVATE asset_pack_core globe_warnings)

@@ -69,7 +69,7 @@ bool makeAnimalCall(const AnimalRow& animal, const std::filesystem::path& dir, s
         *error = "animal " + std::to_string(animal.index) + ": no sound for " + animal.call;
         return false;
     }
-    return writeWav(finishCall(source), dir / "calls" / (threeDigits(animal.index) + ".wav"), error);
+    return writeClip(finishCall(source), dir / "calls" / (threeDigits(animal.index) + ".ogg"), error);
 }
 
 }  // namespace pack

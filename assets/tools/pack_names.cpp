@@ -105,11 +105,11 @@ bool makeNames(const std::vector<SourceRow>& sources, const ReadingTable& readin
         int recorded = 0, spoken = 0;
         bool voiceReady = false;
         for (int animal = 0; animal < kAnimalCount; ++animal) {
-            const fs::path target = folder / (threeDigits(animal) + ".wav");
+            const fs::path target = folder / (threeDigits(animal) + ".ogg");
             const std::string what = "names/" + language.folder + "/" + threeDigits(animal);
             std::string why;
             if (const auto recording = recordingFor(recordings, language.folder, animal, log)) {
-                if (!writeWav(finishNameClip(*recording), target, &why)) {
+                if (!writeClip(finishNameClip(*recording), target, &why)) {
                     log << "error: " << why << "\n";
                     return false;
                 }
@@ -158,7 +158,7 @@ bool makeNames(const std::vector<SourceRow>& sources, const ReadingTable& readin
                 ok = false;
                 continue;
             }
-            if (!writeWav(clip, target, &why)) {
+            if (!writeClip(clip, target, &why)) {
                 log << "error: " << why << "\n";
                 return false;
             }

@@ -8,6 +8,10 @@
 #include <fstream>
 #include <numbers>
 
+#include <ogg/ogg.h>
+#include <vorbis/codec.h>
+#include <vorbis/vorbisenc.h>
+
 #define STB_VORBIS_HEADER_ONLY
 #include <stb/stb_vorbis.h>
 
@@ -129,18 +133,14 @@ std::optional<Sound> readWav(const std::filesystem::path& path, std::string* err
     return sound;
 }
 
-std::optional<Sound> readOgg(const std::filesystem::path& path, std::string* error) {
-    const auto bytes = readBytes(path);
-    if (!bytes || bytes->empty()) {
-        if (error != nullptr) *error = "cannot read " + path.string();
-        return std::nullopt;
-    }
+std::optional<Sound> parseOgg(const std::vector<unsigned char>& bytes, std::string* error) {
     int channels = 0, rate = 0;
     short* decoded = nullptr;
-    const int frames =
-        stb_vorbis_decode_memory(bytes->data(), static_cast<int>(bytes->size()), &channels, &rate, &decoded);
+    const int frames = bytes.empty() ? -1
+                                     : stb_vorbis_decode_memory(bytes.data(), static_cast<int>(bytes.size()),
+                                                                &channels, &rate, &decoded);
     if (frames < 0 || decoded == nullptr || channels < 1) {
-        if (error != nullptr) *error = path.string() + ": not a readable Ogg Vorbis file";
+        if (error != nullptr) *error = "not a readable Ogg Vorbis file";
         std::free(decoded);
         return std::nullopt;
     }
@@ -154,6 +154,18 @@ std::optional<Sound> readOgg(const std::filesystem::path& path, std::string* err
         sound.samples[f] = sum / static_cast<float>(channels) / 32768.0f;
     }
     std::free(decoded);
+    return sound;
+}
+
+std::optional<Sound> readOgg(const std::filesystem::path& path, std::string* error) {
+    const auto bytes = readBytes(path);
+    if (!bytes || bytes->empty()) {
+        if (error != nullptr) *error = "cannot read " + path.string();
+        return std::nullopt;
+    }
+    std::string why;
+    auto sound = parseOgg(*bytes, &why);
+    if (!sound && error != nullptr) *error = path.string() + ": " + why;
     return sound;
 }
 
@@ -184,6 +196,114 @@ bool writeWav(const Sound& sound, const std::filesystem::path& path, std::string
     }
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file.write(reinterpret_cast<const char*>(out.data()), static_cast<std::streamsize>(out.size()));
+    if (!file) {
+        if (error != nullptr) *error = "cannot write " + path.string();
+        return false;
+    }
+    return true;
+}
+
+std::optional<std::vector<unsigned char>> encodeOgg(const Sound& sound, float quality, std::string* error) {
+    auto fail = [&](const std::string& message) -> std::optional<std::vector<unsigned char>> {
+        if (error != nullptr) *error = message;
+        return std::nullopt;
+    };
+    if (sound.rate <= 0 || sound.samples.empty()) return fail("an empty clip cannot be encoded");
+    vorbis_info info;
+    vorbis_info_init(&info);
+    if (vorbis_encode_init_vbr(&info, 1, sound.rate, quality) != 0) {
+        vorbis_info_clear(&info);
+        return fail("libvorbis cannot encode mono at " + std::to_string(sound.rate) + " Hz, quality " +
+                    std::to_string(quality));
+    }
+    vorbis_comment comment;
+    vorbis_comment_init(&comment);
+    vorbis_dsp_state dsp;
+    vorbis_analysis_init(&dsp, &info);
+    vorbis_block block;
+    vorbis_block_init(&dsp, &block);
+    // A fixed serial number, so that a pack built twice is the same to the byte.
+    ogg_stream_state stream;
+    ogg_stream_init(&stream, 1);
+
+    std::vector<unsigned char> out;
+    ogg_page page;
+    auto append = [&](const ogg_page& p) {
+        out.insert(out.end(), p.header, p.header + p.header_len);
+        out.insert(out.end(), p.body, p.body + p.body_len);
+    };
+    ogg_packet header, commentHeader, codebooks;
+    vorbis_analysis_headerout(&dsp, &comment, &header, &commentHeader, &codebooks);
+    ogg_stream_packetin(&stream, &header);
+    ogg_stream_packetin(&stream, &commentHeader);
+    ogg_stream_packetin(&stream, &codebooks);
+    // The headers on pages of their own, as the format asks, before the first audio page.
+    while (ogg_stream_flush(&stream, &page) != 0) append(page);
+
+    auto drain = [&] {
+        ogg_packet packet;
+        while (vorbis_analysis_blockout(&dsp, &block) == 1) {
+            vorbis_analysis(&block, nullptr);
+            vorbis_bitrate_addblock(&block);
+            while (vorbis_bitrate_flushpacket(&dsp, &packet) != 0) {
+                ogg_stream_packetin(&stream, &packet);
+                while (ogg_stream_pageout(&stream, &page) != 0) append(page);
+            }
+        }
+    };
+    constexpr size_t kChunk = 4096;
+    for (size_t start = 0; start < sound.samples.size(); start += kChunk) {
+        const size_t count = std::min(kChunk, sound.samples.size() - start);
+        float** buffer = vorbis_analysis_buffer(&dsp, static_cast<int>(count));
+        std::copy_n(sound.samples.begin() + static_cast<long>(start), count, buffer[0]);
+        vorbis_analysis_wrote(&dsp, static_cast<int>(count));
+        drain();
+    }
+    vorbis_analysis_wrote(&dsp, 0);  // the end: the last packet carries the exact length
+    drain();
+    while (ogg_stream_flush(&stream, &page) != 0) append(page);
+
+    ogg_stream_clear(&stream);
+    vorbis_block_clear(&block);
+    vorbis_dsp_clear(&dsp);
+    vorbis_comment_clear(&comment);
+    vorbis_info_clear(&info);
+    return out;
+}
+
+bool writeClip(const Sound& sound, const std::filesystem::path& path, std::string* error) {
+    // Decoded to 16 bits, a sample must stay below this (as a WAV of the clip does).
+    constexpr float kDecodedCeiling = 0.985f;
+    Sound encoded = sound;
+    std::optional<std::vector<unsigned char>> bytes;
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        std::string why;
+        bytes = encodeOgg(encoded, kClipQuality, &why);
+        const auto decoded = bytes ? parseOgg(*bytes, &why) : std::nullopt;
+        if (!decoded) {
+            if (error != nullptr) *error = path.string() + ": " + why;
+            return false;
+        }
+        if (decoded->samples.size() != sound.samples.size() || decoded->rate != sound.rate) {
+            if (error != nullptr)
+                *error = path.string() + ": decodes to " + std::to_string(decoded->samples.size()) +
+                         " samples at " + std::to_string(decoded->rate) + " Hz, not " +
+                         std::to_string(sound.samples.size()) + " at " + std::to_string(sound.rate);
+            return false;
+        }
+        const float decodedPeak = peak(*decoded);
+        if (decodedPeak < kDecodedCeiling) break;
+        if (attempt == 3) {
+            if (error != nullptr)
+                *error = path.string() + ": decodes with a peak of " + std::to_string(decodedPeak);
+            return false;
+        }
+        // The ripple of the lossy encoding pushes peaks past full scale: a little quieter.
+        const float gain = kDecodedCeiling * 0.98f / decodedPeak;
+        for (float& s : encoded.samples) s *= gain;
+    }
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(reinterpret_cast<const char*>(bytes->data()), static_cast<std::streamsize>(bytes->size()));
     if (!file) {
         if (error != nullptr) *error = "cannot write " + path.string();
         return false;

@@ -1,5 +1,5 @@
-// Mono sound clips for the pack: reading and writing 16-bit WAV, decoding
-// Ogg Vorbis, and the clean-up every clip gets (silence trimmed, loudness
+// Mono sound clips for the pack: reading WAV and Ogg Vorbis, writing 16-bit WAV
+// and Ogg Vorbis, and the clean-up every clip gets (silence trimmed, loudness
 // evened out, edges faded so nothing clicks).
 #pragma once
 
@@ -24,11 +24,24 @@ struct Sound {
 std::optional<Sound> parseWav(const std::vector<unsigned char>& bytes, std::string* error);
 std::optional<Sound> readWav(const std::filesystem::path& path, std::string* error);
 // Ogg Vorbis, channels mixed to mono.
+std::optional<Sound> parseOgg(const std::vector<unsigned char>& bytes, std::string* error);
 std::optional<Sound> readOgg(const std::filesystem::path& path, std::string* error);
 // By extension: .wav or .ogg.
 std::optional<Sound> readSound(const std::filesystem::path& path, std::string* error);
 // 16-bit mono PCM.
 bool writeWav(const Sound& sound, const std::filesystem::path& path, std::string* error);
+
+// The quality of the pack's clips (libvorbis's scale, -0.1..1): speech and calls
+// decode without audible loss at about a tenth of the WAV's size.
+inline constexpr float kClipQuality = 0.4f;
+// Mono Ogg Vorbis at the clip's own rate, variable bit rate of `quality`. The
+// same clip always makes the same bytes.
+std::optional<std::vector<unsigned char>> encodeOgg(const Sound& sound, float quality, std::string* error);
+// The clip as the pack stores it: Ogg Vorbis at kClipQuality, written to `path`.
+// Decoded again before it is written, it must keep its length to the sample and
+// stay clear of full scale; where the encoding's ripple would reach it, the clip is
+// encoded again a little quieter.
+bool writeClip(const Sound& sound, const std::filesystem::path& path, std::string* error);
 
 float peak(const Sound& sound);
 float rms(const Sound& sound);

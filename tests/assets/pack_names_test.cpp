@@ -46,14 +46,14 @@ TEST(MakeNames, EvensOutRecordingsAndListsTheirLanguageInTheIndex) {
     std::ostringstream log;
     ASSERT_TRUE(pack::makeNames({}, {}, recordings, out, log)) << log.str();
     EXPECT_EQ(readText(out / "names" / "index.tsv"), "locale\tfolder\tsource\n7\tiw\trecordings\n");
-    for (const char* name : {"000.wav", "042.wav"}) {
-        const auto clip = pack::readWav(out / "names" / "iw" / name, nullptr);
+    for (const char* name : {"000.ogg", "042.ogg"}) {
+        const auto clip = pack::readOgg(out / "names" / "iw" / name, nullptr);
         ASSERT_TRUE(clip) << name;
         EXPECT_NEAR(pack::activeRms(*clip), pack::kClipLoudness, 0.01f) << name;
         EXPECT_LT(clip->seconds(), 0.8) << name << ": the silence before it is trimmed";
         EXPECT_LT(std::abs(clip->samples.front()), 0.02f) << name;
     }
-    EXPECT_FALSE(fs::exists(out / "names" / "iw" / "001.wav")) << "a missing recording is not made up";
+    EXPECT_FALSE(fs::exists(out / "names" / "iw" / "001.ogg")) << "a missing recording is not made up";
     EXPECT_FALSE(fs::exists(out / "names" / "xx"));
 }
 

@@ -6,16 +6,18 @@
 #include <stb/stb_image.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
-#include <cctype>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/audio/clip_cache.h"
+#include "engine/audio/clip_loader.h"
 #include "engine/text/font_lookup.h"
 #include "manifest.h"
 #include "pack_steps.h"
@@ -40,26 +42,36 @@ std::string readText(const fs::path& p) {
     return s.str();
 }
 
-// What the file's own header says, read without the pack tool's reader.
-struct WavFormat {
-    int channels = 0, rate = 0, bits = 0;
+// A clip of the pack as the app hears it: its length as the app reads it when it
+// opens the file (which times the name and the call), and the samples the app's own
+// decoder makes of it, mixed to mono.
+struct AppClip {
+    double openedSeconds = 0;
+    int channels = 0;
+    pack::Sound sound;
 };
-WavFormat wavFormat(const fs::path& p) {
-    const std::string bytes = readText(p);
-    WavFormat f;
-    for (size_t pos = 12; pos + 8 <= bytes.size();) {
-        uint32_t size = 0;
-        std::memcpy(&size, bytes.data() + pos + 4, 4);
-        if (bytes.compare(pos, 4, "fmt ") == 0 && pos + 24 <= bytes.size()) {
-            f.channels = static_cast<unsigned char>(bytes[pos + 10]) |
-                         static_cast<unsigned char>(bytes[pos + 11]) << 8;
-            std::memcpy(&f.rate, bytes.data() + pos + 12, 4);
-            f.bits = static_cast<unsigned char>(bytes[pos + 22]);
-            break;
-        }
-        pos += 8 + size + (size & 1);
+std::optional<AppClip> appClip(const fs::path& file, std::string* error) {
+    if (readText(file).substr(0, 4) != "OggS") {
+        *error = file.string() + " is not an Ogg file";
+        return std::nullopt;
     }
-    return f;
+    const engine::AudioClipPtr opened = engine::openClip(file.string(), "opened", error);
+    const engine::AudioClipPtr decoded = engine::loadClip(file.string(), "decoded", error);
+    const auto pcm = decoded ? std::dynamic_pointer_cast<const engine::PcmClipData>(decoded->data) : nullptr;
+    if (!opened || !pcm) return std::nullopt;
+    AppClip clip;
+    clip.openedSeconds = opened->seconds();
+    clip.channels = pcm->channels;
+    clip.sound.rate = pcm->sampleRate;
+    clip.sound.samples.resize(pcm->frames());
+    for (size_t f = 0; f < pcm->frames(); ++f) {
+        float sum = 0;
+        for (int c = 0; c < pcm->channels; ++c)
+            sum += static_cast<float>(
+                pcm->samples[f * static_cast<size_t>(pcm->channels) + static_cast<size_t>(c)]);
+        clip.sound.samples[f] = sum / static_cast<float>(pcm->channels) / 32768.0f;
+    }
+    return clip;
 }
 
 // A decoded picture, with measures of how much it shows.
@@ -102,28 +114,32 @@ TEST(AssetPack, HasACardPictureForEveryAnimal) {
 
 TEST(AssetPack, HasACallForEveryAnimal) {
     for (int i = 0; i < pack::kAnimalCount; ++i) {
-        fs::path file = kPack / "calls" / (three(i) + ".wav");
-        if (!fs::exists(file)) file.replace_extension(".ogg");
+        const fs::path file = kPack / "calls" / (three(i) + ".ogg");
         std::string error;
-        const auto call = pack::readSound(file, &error);
+        const auto call = appClip(file, &error);
         ASSERT_TRUE(call) << error;
-        EXPECT_GE(call->seconds(), 0.4) << file;
-        EXPECT_LE(call->seconds(), 4.5) << file;
-        EXPECT_GT(pack::rms(*call), 0.03f) << file << " is nearly silent";
-        EXPECT_LT(pack::peak(*call), 0.995f) << file << " clips";
+        EXPECT_EQ(call->channels, 1) << file;
+        // The length the app times the call by is the length it plays.
+        EXPECT_DOUBLE_EQ(call->openedSeconds, call->sound.seconds()) << file;
+        EXPECT_GE(call->sound.seconds(), 0.4) << file;
+        EXPECT_LE(call->sound.seconds(), 4.5) << file;
+        EXPECT_GT(pack::rms(call->sound), 0.03f) << file << " is nearly silent";
+        EXPECT_LT(pack::peak(call->sound), 0.995f) << file << " clips";
         // Faded at both ends, so it starts and stops without a click.
-        EXPECT_LT(std::abs(call->samples.front()), 0.02f) << file;
-        EXPECT_LT(std::abs(call->samples.back()), 0.02f) << file;
+        EXPECT_LT(std::abs(call->sound.samples.front()), 0.02f) << file;
+        EXPECT_LT(std::abs(call->sound.samples.back()), 0.02f) << file;
+        EXPECT_FALSE(fs::exists(kPack / "calls" / (three(i) + ".wav"))) << "a WAV beside " << file;
     }
 }
 
 TEST(AssetPack, CallsAreEquallyLoud) {
     float quietest = 1, loudest = 0;
     for (int i = 0; i < pack::kAnimalCount; ++i) {
-        const auto call = pack::readSound(kPack / "calls" / (three(i) + ".wav"), nullptr);
-        ASSERT_TRUE(call) << "call " << i;
-        quietest = std::min(quietest, pack::activeRms(*call));
-        loudest = std::max(loudest, pack::activeRms(*call));
+        std::string error;
+        const auto call = appClip(kPack / "calls" / (three(i) + ".ogg"), &error);
+        ASSERT_TRUE(call) << error;
+        quietest = std::min(quietest, pack::activeRms(call->sound));
+        loudest = std::max(loudest, pack::activeRms(call->sound));
     }
     // Within a factor of two (6 dB) of each other.
     EXPECT_LT(loudest / quietest, 2.0f) << "quietest " << quietest << ", loudest " << loudest;
@@ -162,22 +178,22 @@ TEST(AssetPack, EveryKeptLanguageHas101NonSilentEvenNames) {
     for (const auto& [locale, folder] : indexed) {
         EXPECT_EQ(pack::localeOfNamesFolder(folder), locale) << folder;
         for (int i = 0; i < pack::kAnimalCount; ++i) {
-            const fs::path file = kPack / "names" / folder / (three(i) + ".wav");
-            const WavFormat format = wavFormat(file);
-            EXPECT_EQ(format.channels, 1) << file;
-            EXPECT_EQ(format.bits, 16) << file;
-            EXPECT_EQ(format.rate, 22050) << file;
+            const fs::path file = kPack / "names" / folder / (three(i) + ".ogg");
             std::string error;
-            const auto name = pack::readWav(file, &error);
-            ASSERT_TRUE(name) << error;
-            EXPECT_GE(name->seconds(), 0.15) << file;
+            const auto clip = appClip(file, &error);
+            ASSERT_TRUE(clip) << error;
+            const pack::Sound& name = clip->sound;
+            EXPECT_EQ(clip->channels, 1) << file;
+            EXPECT_EQ(name.rate, 22050) << file;
+            EXPECT_DOUBLE_EQ(clip->openedSeconds, name.seconds()) << file;
+            EXPECT_GE(name.seconds(), 0.15) << file;
             // The call cuts a name off 2.5 s after the card has arrived.
-            EXPECT_LE(name->seconds(), 2.5) << file;
-            EXPECT_NEAR(pack::activeRms(*name), pack::kClipLoudness, pack::kClipLoudness / 4)
+            EXPECT_LE(name.seconds(), 2.5) << file;
+            EXPECT_NEAR(pack::activeRms(name), pack::kClipLoudness, pack::kClipLoudness / 4)
                 << file << " is not as loud as the calls";
-            EXPECT_LT(pack::peak(*name), 0.995f) << file << " clips";
-            EXPECT_LT(std::abs(name->samples.front()), 0.02f) << file;
-            EXPECT_LT(std::abs(name->samples.back()), 0.02f) << file;
+            EXPECT_LT(pack::peak(name), 0.995f) << file << " clips";
+            EXPECT_LT(std::abs(name.samples.front()), 0.02f) << file;
+            EXPECT_LT(std::abs(name.samples.back()), 0.02f) << file;
         }
     }
 }

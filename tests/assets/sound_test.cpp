@@ -1,4 +1,4 @@
-// The pack tool's sound clean-up, its WAV reader and its made calls.
+// The pack tool's sound clean-up, its WAV reader, its Ogg Vorbis writer and its made calls.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -76,6 +76,35 @@ TEST(WavFiles, WrittenClipsReadBackTheSame) {
     ASSERT_EQ(back->samples.size(), original.samples.size());
     for (size_t i = 0; i < original.samples.size(); i += 97)
         EXPECT_NEAR(back->samples[i], original.samples[i], 1e-4f);
+}
+
+TEST(OggFiles, StoredClipsDecodeToTheirLengthWithoutClipping) {
+    struct Case {
+        int rate;
+        double amplitude;  // 0.97: as loud as the loudness step lets a peak be
+    };
+    const testutil::TempDir dir;
+    for (const Case c : {Case{8000, 0.5}, Case{22050, 0.97}, Case{44100, 0.97}}) {
+        // A sine with a click in it: the lossy encoding overshoots most on edges.
+        pack::Sound original = sine(0.7, c.amplitude, c.rate);
+        for (size_t i = original.samples.size() / 2; i < original.samples.size() / 2 + 40; ++i)
+            original.samples[i] = static_cast<float>(c.amplitude);
+        const auto file = dir.path() / ("clip" + std::to_string(c.rate) + ".ogg");
+        std::string error;
+        ASSERT_TRUE(pack::writeClip(original, file, &error)) << error;
+        const auto back = pack::readOgg(file, &error);
+        ASSERT_TRUE(back) << error;
+        EXPECT_EQ(back->rate, c.rate);
+        EXPECT_EQ(back->samples.size(), original.samples.size()) << c.rate;
+        EXPECT_LT(pack::peak(*back), 0.99f) << c.rate;
+        // Made quieter only as much as the ripple needs: by less than 1 dB.
+        EXPECT_NEAR(pack::rms(*back), pack::rms(original), pack::rms(original) * 0.1f) << c.rate;
+        // The same clip makes the same file, so a pack built again is the same.
+        const auto again = dir.path() / "again.ogg";
+        ASSERT_TRUE(pack::writeClip(original, again, &error)) << error;
+        EXPECT_EQ(std::filesystem::file_size(again), std::filesystem::file_size(file));
+        EXPECT_EQ(pack::readOgg(again, nullptr)->samples, back->samples) << c.rate;
+    }
 }
 
 std::vector<unsigned char> wavBytes(int channels, int bits, const std::vector<int>& raw) {
