@@ -114,6 +114,7 @@ Json guiRecord(const engine::GuiDrawList& list) {
                                      {"color", Json::array({c.color.r, c.color.g, c.color.b, c.color.a})},
                                      {"anchor", anchorName(c.anchor)}});
         if (c.picture) control.set("picture", c.picture->name);
+        if (c.placementSize > 0) control.set("placementSize", c.placementSize);
         if (!c.text.empty()) {
             const engine::GuiTextBounds laid = engine::layoutControlText(c);
             control.set("lines", laid.lines);

@@ -18,6 +18,24 @@ constexpr int kCreditsFontBase = 20;
 constexpr int kOutlineFontBase = 67;
 constexpr int kCentreFontBase = 65;
 constexpr float kLiftBase = 10;
+// How far the outline copies lie off the fill, in pixels.
+constexpr float kOutlineOffset = 2;
+
+bool overlap(const engine::GuiRect& a, const engine::GuiRect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// How far the name must move down so that its text, with the outline around
+// the fill's text box `fill`, lies clear of both picture buttons; 0 where it
+// already does.
+float nameDrop(engine::GuiRect fill, const engine::GuiRect& nameButton, const engine::GuiRect& voiceButton) {
+    const engine::GuiRect outlined{fill.x - kOutlineOffset, fill.y - kOutlineOffset,
+                                   fill.width + 2 * kOutlineOffset, fill.height + 2 * kOutlineOffset};
+    float drop = 0;
+    for (const engine::GuiRect& button : {nameButton, voiceButton})
+        if (overlap(outlined, button)) drop = std::max(drop, button.y + button.height - outlined.y);
+    return drop;
+}
 }  // namespace
 
 void AnimalCardController::onGui() {
@@ -57,8 +75,7 @@ void AnimalCardController::onGui() {
     animalNameGuiContent.text = controller().getAnimalName(AnimalNumber);
 
     // The name stays on one line. When the widest copy (an outline label, in the
-    // larger font) does not fit its rectangle, all five shrink by one factor, so
-    // the outline stays registered around the red fill.
+    // larger font) does not fit its rectangle, all five shrink by one factor.
     const bool wrap = skin.label.wordWrap;
     skin.label.wordWrap = false;
     const int outlineSize = scaledSize(kOutlineFontBase, s);
@@ -70,23 +87,34 @@ void AnimalCardController::onGui() {
                                  ? centreSize
                                  : std::max(1, static_cast<int>(static_cast<float>(centreSize) * factor));
 
+    const engine::GuiRect nameButton =
+        wide ? guiRectFromViewport(e, 0.3f, 0.1f, 0.45f, 0.2f) : guiRectFromViewport(e, 0, 0.1f, 0.15f, 0.2f);
+    const engine::GuiRect voiceButton =
+        wide ? guiRectFromViewport(e, 0.55f, 0.1f, 0.7f, 0.2f) : guiRectFromViewport(e, 0.85f, 0.1f, 1, 0.2f);
+    // The buttons stand beside the name. On a low screen the name's line would
+    // reach up into their band, where they are drawn over it: there the five
+    // labels move down together until the name clears the buttons' lower edge.
+    const float top =
+        Y + nameDrop(gui.measureLabel({X + 10, Y + 5 - d, w, h}, animalNameGuiContent.text, centreFitted).box,
+                     nameButton, voiceButton);
+
+    // The white copies are placed as the red fill is, each of their larger
+    // glyphs centred on its red one, so the outline rims every letter evenly.
     gui.setContentColor(kWhite);
     skin.label.fontSize = outlineFitted;
-    gui.label({X + 8, Y + 3 - d, w, h}, animalNameGuiContent);
-    gui.label({X + 8, Y + 7 - d, w, h}, animalNameGuiContent);
-    gui.label({X + 12, Y + 3 - d, w, h}, animalNameGuiContent);
-    gui.label({X + 12, Y + 7 - d, w, h}, animalNameGuiContent);
+    skin.label.placementSize = centreFitted;
+    gui.label({X + 8, top + 3 - d, w, h}, animalNameGuiContent);
+    gui.label({X + 8, top + 7 - d, w, h}, animalNameGuiContent);
+    gui.label({X + 12, top + 3 - d, w, h}, animalNameGuiContent);
+    gui.label({X + 12, top + 7 - d, w, h}, animalNameGuiContent);
+    skin.label.placementSize = 0;
 
     gui.setContentColor(kRed);
     skin.label.fontSize = centreFitted;
-    gui.label({X + 10, Y + 5 - d, w, h}, animalNameGuiContent);
+    gui.label({X + 10, top + 5 - d, w, h}, animalNameGuiContent);
     skin.label.wordWrap = wrap;
 
     gui.setContentColor(kBlue);
-    const engine::GuiRect nameButton =
-        wide ? guiRectFromViewport(e, 0.3f, 0.1f, 0.45f, 0.2f) : guiRectFromViewport(e, 0, 0.1f, 0.15f, 0.2f);
     if (gui.button(nameButton, buttonAnimalNameTexture)) controller().playAnimalName(AnimalNumber);
-    const engine::GuiRect voiceButton =
-        wide ? guiRectFromViewport(e, 0.55f, 0.1f, 0.7f, 0.2f) : guiRectFromViewport(e, 0.85f, 0.1f, 1, 0.2f);
     if (gui.button(voiceButton, buttonAnimalVoiceTexture)) controller().playAnimalVoice(AnimalNumber);
 }

@@ -149,15 +149,20 @@ struct NameCase {
     const char* name;
     int outlineFont, centreFont;  // the given sizes
     bool shrinks;
+    bool movesDown;  // at the given place the name's line reaches into the picture buttons
 };
 
 std::ostream& operator<<(std::ostream& out, const NameCase& c) {
     return out << c.label;
 }
 
+bool overlap(const GuiRect& a, const GuiRect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
 class CardName : public ::testing::TestWithParam<NameCase> {};
 
-TEST_P(CardName, LiesOnOneLineAndItsOutlineShrinksWithItsFill) {
+TEST_P(CardName, LiesOnOneLineBesideThePictureButtonsWithItsOutlineRegisteredOnItsFill) {
     const NameCase& c = GetParam();
     CardScene scene({c.width, c.height});
     const int n = scene.openCentralCard();
@@ -174,6 +179,47 @@ TEST_P(CardName, LiesOnOneLineAndItsOutlineShrinksWithItsFill) {
             EXPECT_EQ(commands[i].fontSize, commands[1].fontSize) << "the four outline copies";
         }
     }
+
+    // Registered: each outline copy is placed as the fill, its box the fill's moved 2 px
+    // diagonally, and drawn one size larger, by less than a tenth, so it rims every letter.
+    const GuiRect fillBox = engine::layoutControlText(fill).box;
+    const Vec2 fillCentre = centre(fillBox);
+    const Vec2 offsets[4] = {{-2, -2}, {-2, 2}, {2, -2}, {2, 2}};
+    for (size_t i = 1; i <= 4; ++i) {
+        const GuiDrawCommand& copy = commands[i];
+        const GuiRect box = engine::layoutControlText(copy).box;
+        EXPECT_EQ(copy.placementSize, fill.fontSize) << "label " << i;
+        EXPECT_NEAR(centre(box).x, fillCentre.x + offsets[i - 1].x, kPixelTolerance) << "label " << i;
+        EXPECT_NEAR(centre(box).y, fillCentre.y + offsets[i - 1].y, kPixelTolerance) << "label " << i;
+        EXPECT_NEAR(box.width, fillBox.width, kPixelTolerance) << "label " << i;
+        EXPECT_GT(copy.fontSize, fill.fontSize) << "label " << i;
+        EXPECT_LE(copy.fontSize, fill.fontSize * 1.1f) << "label " << i;
+    }
+    EXPECT_EQ(fill.placementSize, 0);
+
+    // The picture buttons stand beside the name: no copy's text reaches under them.
+    const GuiRect& nameButton = commands[6].rect;
+    const GuiRect& voiceButton = commands[7].rect;
+    for (size_t i = 1; i <= 5; ++i) {
+        const GuiRect box = engine::layoutControlText(commands[i]).box;
+        EXPECT_FALSE(overlap(box, nameButton)) << "label " << i << " under the name button";
+        EXPECT_FALSE(overlap(box, voiceButton)) << "label " << i << " under the voice button";
+    }
+    // Where the given place is clear of them, the name stays there; else it moves just below them.
+    const float scale = c.width >= c.height ? 1.3f
+                        : c.width <= 480    ? 0.75f
+                        : c.width > 1080    ? 2.0f
+                        : c.width > 720     ? 1.5f
+                                            : 1.0f;
+    const float given = 5 - 10 * scale;
+    if (c.movesDown) {
+        EXPECT_GT(fill.rect.y, given);
+        EXPECT_NEAR(fillBox.y - 2, nameButton.y + nameButton.height, kPixelTolerance)
+            << "the outline's top on the buttons' lower edge";
+    } else {
+        EXPECT_NEAR(fill.rect.y, given, kPixelTolerance);
+    }
+
     const int outline = commands[1].fontSize;
     if (!c.shrinks) {
         EXPECT_EQ(outline, c.outlineFont);
@@ -184,32 +230,38 @@ TEST_P(CardName, LiesOnOneLineAndItsOutlineShrinksWithItsFill) {
     // One factor for all five: the fill keeps its share of the outline's size.
     const float factor = static_cast<float>(outline) / static_cast<float>(c.outlineFont);
     EXPECT_EQ(fill.fontSize, static_cast<int>(static_cast<float>(c.centreFont) * factor));
-    // Registered: each outline copy's text is centred 2 px off the fill's, and one size larger
-    // by less than a tenth, so it rims the fill on every side.
-    const engine::GuiRect fillBox = engine::layoutControlText(fill).box;
-    for (size_t i = 1; i <= 4; ++i) {
-        const engine::GuiRect box = engine::layoutControlText(commands[i]).box;
-        EXPECT_NEAR(box.x + box.width / 2, fillBox.x + fillBox.width / 2, 2.01f) << "label " << i;
-        EXPECT_GE(box.width, fillBox.width) << "label " << i;
-        EXPECT_LE(box.width, fillBox.width * 1.1f) << "label " << i;
-    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, CardName,
-    ::testing::Values(NameCase{"GermanWide1280x800", 1280, 800, "Meeresschildkröte", 87, 84, true},
-                      NameCase{"GermanPhone540x1170", 540, 1170, "Meeresschildkröte", 67, 65, true},
-                      NameCase{"EnglishWide800x600", 800, 600, "Woodpecker", 87, 84, true},
-                      NameCase{"EnglishWide1280x800", 1280, 800, "Chimpanzee", 87, 84, true},
-                      NameCase{"EnglishWide1920x1080", 1920, 1080, "Chimpanzee", 87, 84, false},
-                      NameCase{"EnglishPortrait1080x2340", 1080, 2340, "Woodpecker", 100, 97, false},
-                      NameCase{"ShortWide1280x800", 1280, 800, "Cat", 87, 84, false},
-                      NameCase{"ShortPhone540x1170", 540, 1170, "Lion", 67, 65, false},
-                      NameCase{"ThaiWide800x600", 800, 600, "ปลาหมึกยักษ์", 87, 84, true},
-                      NameCase{"HindiPhone540x1170", 540, 1170, "झाऊ चूहा", 67, 65, false},
-                      NameCase{"ArabicPhone540x1170", 540, 1170, "رحبلا ةفحلس", 67, 65, false},
-                      NameCase{"ChinesePhone540x1170", 540, 1170, "大熊猫", 67, 65, false},
-                      NameCase{"SpacedWide1280x800", 1280, 800, "Afrikanischer Elefant", 87, 84, true}),
+    ::testing::Values(NameCase{"GermanWide1280x800", 1280, 800, "Meeresschildkröte", 87, 84, true, true},
+                      NameCase{"GermanPhone540x1170", 540, 1170, "Meeresschildkröte", 67, 65, true, false},
+                      NameCase{"EnglishWide800x600", 800, 600, "Woodpecker", 87, 84, true, true},
+                      NameCase{"EnglishWide1280x800", 1280, 800, "Chimpanzee", 87, 84, true, true},
+                      NameCase{"EnglishWide1920x1080", 1920, 1080, "Chimpanzee", 87, 84, false, true},
+                      NameCase{"EnglishPortrait1080x2340", 1080, 2340, "Woodpecker", 100, 97, false, false},
+                      NameCase{"ShortWide1280x800", 1280, 800, "Cat", 87, 84, false, true},
+                      NameCase{"ShortPhone540x1170", 540, 1170, "Lion", 67, 65, false, false},
+                      NameCase{"ThaiWide800x600", 800, 600, "ปลาหมึกยักษ์", 87, 84, true, true},
+                      NameCase{"HindiPhone540x1170", 540, 1170, "झाऊ चूहा", 67, 65, false, false},
+                      NameCase{"ArabicPhone540x1170", 540, 1170, "رحبلا ةفحلس", 67, 65, false, false},
+                      NameCase{"ChinesePhone540x1170", 540, 1170, "大熊猫", 67, 65, false, false},
+                      NameCase{"SpacedWide1280x800", 1280, 800, "Afrikanischer Elefant", 87, 84, true, false},
+                      // Low landscape screens, where the given place lies under the buttons.
+                      NameCase{"LatinWide1280x800", 1280, 800, "Sea urchin", 87, 84, false, true},
+                      NameCase{"GermanWide1280x800Hyrax", 1280, 800, "Klippschliefer", 87, 84, true, true},
+                      NameCase{"HindiWide1280x800", 1280, 800, "समुद्री साही", 87, 84, false, true},
+                      NameCase{"HindiWide800x600", 800, 600, "समुद्री साही", 87, 84, true, true},
+                      NameCase{"ThaiWide1280x800", 1280, 800, "สุนัขจิ้งจอก", 87, 84, false, true},
+                      NameCase{"ThaiWide800x600Fox", 800, 600, "สุนัขจิ้งจอก", 87, 84, true, true},
+                      NameCase{"ChineseWide800x600", 800, 600, "猫头鹰", 87, 84, false, true},
+                      NameCase{"ChineseWide1280x800", 1280, 800, "猫头鹰", 87, 84, false, true},
+                      NameCase{"HindiWide1920x1080", 1920, 1080, "समुद्री साही", 87, 84, false, true},
+                      NameCase{"ThaiWide1920x1080", 1920, 1080, "สุนัขจิ้งจอก", 87, 84, false, true},
+                      NameCase{"ChineseWide1920x1080", 1920, 1080, "猫头鹰", 87, 84, false, true},
+                      NameCase{"ShortWide1920x1080", 1920, 1080, "Cat", 87, 84, false, false},
+                      NameCase{"ThaiPhone540x1170", 540, 1170, "สุนัขจิ้งจอก", 67, 65, false, false},
+                      NameCase{"HindiPhone540x1170Long", 540, 1170, "समुद्री साही", 67, 65, false, false}),
     [](const ::testing::TestParamInfo<NameCase>& test) { return std::string(test.param.label); });
 
 struct ClosedCase {

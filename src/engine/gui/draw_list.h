@@ -34,6 +34,11 @@ struct GuiDrawCommand {
     bool pressed = false;        // a button held down by the pointer
     bool wrap = false;           // the text wraps at the rectangle's width (the style's word wrap)
     const text::FontChain* font = nullptr;  // the skin's font, null for the default
+    // When > 0: the text is laid out and placed at this size, and each glyph is
+    // drawn at fontSize with its ink centred on the ink of the same glyph at this
+    // size. A copy in a larger font drawn so rims the text at this size evenly,
+    // from its first letter to its last (an outline), however long the text.
+    int placementSize = 0;
 };
 
 struct GuiDrawList {

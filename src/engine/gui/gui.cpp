@@ -46,6 +46,7 @@ GuiDrawCommand Gui::command(GuiDrawCommand::Kind kind, GuiRect rect, const GuiCo
     c.fontSize = style.fontSize > 0 ? style.fontSize : kDefaultFontSize;
     c.anchor = style.alignment;
     c.wrap = style.wordWrap;
+    c.placementSize = style.placementSize;
     c.font = skin_.font.get();
     return c;
 }
@@ -79,6 +80,7 @@ GuiTextBounds Gui::measureLabel(GuiRect rect, std::string_view text, int fontSiz
     GuiDrawCommand c =
         command(GuiDrawCommand::Kind::Label, rect, GuiContent{std::string(text), nullptr}, skin_.label);
     c.fontSize = fontSize;
+    c.placementSize = 0;
     return layoutControlText(c);
 }
 

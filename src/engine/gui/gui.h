@@ -31,6 +31,9 @@ struct GuiStyle {
     TextAnchor alignment = TextAnchor::UpperLeft;
     int fontSize = 0;  // 0: the skin's default size
     bool wordWrap = true;
+    // 0, or the size the text is placed at while its glyphs are drawn at
+    // fontSize, each centred on its place there (see GuiDrawCommand::placementSize).
+    int placementSize = 0;
     GuiStyleState normal;
 };
 

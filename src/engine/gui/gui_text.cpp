@@ -57,7 +57,8 @@ GuiTextBounds layoutControlText(const GuiDrawCommand& c) {
     const text::FontChain* chain = c.text.empty() || c.fontSize <= 0 ? nullptr : fontForText(c.font);
     if (chain == nullptr) return bounds;
     const GuiRect area = textArea(c.kind, c.rect);
-    const text::TextBlock block = text::layoutText(*chain, c.text, c.fontSize, c.wrap ? area.width : 0.0f);
+    const int size = c.placementSize > 0 ? c.placementSize : c.fontSize;
+    const text::TextBlock block = text::layoutText(*chain, c.text, size, c.wrap ? area.width : 0.0f);
     const auto placed = text::placeBlock(block, area.x, area.y, area.width, area.height, c.anchor);
     if (placed.empty()) return bounds;
     float left = placed.front().x, right = left;

@@ -33,8 +33,8 @@ struct GuiTextBounds {
     GuiRect box;    // the lines' extent in GUI pixels: advance widths, line height (ascent to descent)
 };
 
-// The command's text laid out as the renderer draws it (a pressed button's
-// one-pixel dip left out).
+// The command's text laid out as the renderer places it (a pressed button's
+// one-pixel dip left out): at its placement size when it has one.
 GuiTextBounds layoutControlText(const GuiDrawCommand& command);
 
 }  // namespace engine

@@ -51,6 +51,7 @@ std::size_t GuiRenderer::TextKeyHash::operator()(const TextKeyView& k) const {
     std::size_t h = std::hash<std::string_view>()(k.text);
     h = mix(h, std::hash<const void*>()(k.chain));
     h = mix(h, static_cast<std::size_t>(k.pixelSize));
+    h = mix(h, static_cast<std::size_t>(k.placementSize));
     h = mix(h, std::bit_cast<std::uint32_t>(k.wrapWidth));
     h = mix(h, std::bit_cast<std::uint32_t>(k.rectWidth));
     h = mix(h, std::bit_cast<std::uint32_t>(k.rectHeight));
@@ -62,7 +63,7 @@ std::size_t GuiRenderer::TextKeyHash::operator()(const TextKey& k) const {
 }
 
 GuiRenderer::TextKeyView GuiRenderer::TextKeyEqual::view(const TextKey& k) {
-    return {k.chain, k.pixelSize, k.wrapWidth, k.rectWidth, k.rectHeight, k.anchor, k.text};
+    return {k.chain, k.pixelSize, k.placementSize, k.wrapWidth, k.rectWidth, k.rectHeight, k.anchor, k.text};
 }
 
 GuiRenderer::GuiRenderer(TextureCache& textures, Log& log)
@@ -237,20 +238,40 @@ const GuiRenderer::TextRun* GuiRenderer::textRun(const text::FontChain& chain, c
         return &it->second;
     if (textRuns_.size() >= kMaxTextRuns) textRuns_.clear();
     TextRun run{atlas_.generation(), {}};
-    const text::TextBlock block = text::layoutText(chain, key.text, key.pixelSize, key.wrapWidth);
+    const int placedAt = key.placementSize > 0 ? key.placementSize : key.pixelSize;
+    const text::TextBlock block = text::layoutText(chain, key.text, placedAt, key.wrapWidth);
     const auto lines = text::placeBlock(block, 0, 0, key.rectWidth, key.rectHeight, key.anchor);
     for (const text::PlacedLine& line : lines) {
         for (const text::PositionedGlyph& g : line.line->glyphs) {
-            const AtlasGlyph* glyph = atlas_.find(chain, g.face, g.glyphId, key.pixelSize);
-            if (!glyph) {
+            const float penX = line.x + g.x, penY = line.baselineY + g.y;
+            const AtlasGlyph* found = atlas_.find(chain, g.face, g.glyphId, key.pixelSize);
+            if (!found) {
                 atlasFull_ = true;
                 return nullptr;
             }
-            if (glyph->width > 0) run.glyphs.push_back({line.x + g.x, line.baselineY + g.y, *glyph});
+            const AtlasGlyph glyph = *found;
+            if (glyph.width <= 0) continue;
+            if (placedAt == key.pixelSize) {
+                run.glyphs.push_back({penX, penY, glyph});
+                continue;
+            }
+            // Centre this glyph's ink on the ink of the same glyph at the placement size.
+            const AtlasGlyph* placed = atlas_.find(chain, g.face, g.glyphId, placedAt);
+            if (!placed) {
+                atlasFull_ = true;
+                return nullptr;
+            }
+            const float centreX =
+                penX + static_cast<float>(placed->left) + static_cast<float>(placed->width) / 2;
+            const float centreY =
+                penY - static_cast<float>(placed->top) + static_cast<float>(placed->height) / 2;
+            run.glyphs.push_back(
+                {centreX - static_cast<float>(glyph.width) / 2 - static_cast<float>(glyph.left),
+                 centreY - static_cast<float>(glyph.height) / 2 + static_cast<float>(glyph.top), glyph});
         }
     }
-    TextKey stored{key.chain,      key.pixelSize, key.wrapWidth,        key.rectWidth,
-                   key.rectHeight, key.anchor,    std::string(key.text)};
+    TextKey stored{key.chain,     key.pixelSize,  key.placementSize, key.wrapWidth,
+                   key.rectWidth, key.rectHeight, key.anchor,        std::string(key.text)};
     textRuns_.erase(stored);
     return &textRuns_.emplace(std::move(stored), std::move(run)).first->second;
 }
@@ -260,7 +281,9 @@ void GuiRenderer::addText(const GuiDrawCommand& c, GuiRect rect) {
     const text::FontChain* chain = resolveFont(c.font);
     if (!chain) return;
     const GuiRect r = textArea(c.kind, rect);
-    const TextKeyView key{chain, c.fontSize, c.wrap ? r.width : 0.0f, r.width, r.height, c.anchor, c.text};
+    const int placement = std::max(c.placementSize, 0);
+    const TextKeyView key{chain,   c.fontSize, placement, c.wrap ? r.width : 0.0f,
+                          r.width, r.height,   c.anchor,  c.text};
     const TextRun* run = textRun(*chain, key);
     if (!run) return;
     const Color color = premultiply(c.color);

@@ -63,6 +63,7 @@ private:
     struct TextKey {
         const void* chain;
         int pixelSize;
+        int placementSize;  // 0: placed at pixelSize
         float wrapWidth, rectWidth, rectHeight;
         text::TextAnchor anchor;
         std::string text;
@@ -70,6 +71,7 @@ private:
     struct TextKeyView {
         const void* chain;
         int pixelSize;
+        int placementSize;
         float wrapWidth, rectWidth, rectHeight;
         text::TextAnchor anchor;
         std::string_view text;
@@ -87,9 +89,9 @@ private:
         bool operator()(const A& a, const B& b) const {
             const TextKeyView& x = view(a);
             const TextKeyView& y = view(b);
-            return x.chain == y.chain && x.pixelSize == y.pixelSize && x.wrapWidth == y.wrapWidth &&
-                   x.rectWidth == y.rectWidth && x.rectHeight == y.rectHeight && x.anchor == y.anchor &&
-                   x.text == y.text;
+            return x.chain == y.chain && x.pixelSize == y.pixelSize && x.placementSize == y.placementSize &&
+                   x.wrapWidth == y.wrapWidth && x.rectWidth == y.rectWidth && x.rectHeight == y.rectHeight &&
+                   x.anchor == y.anchor && x.text == y.text;
         }
     };
 
