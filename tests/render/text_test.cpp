@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 
@@ -101,6 +102,66 @@ TEST_P(ScriptLabels, LookLikeHarfBuzzShapingDrawnByFreeType) {
 
 INSTANTIATE_TEST_SUITE_P(AllScripts, ScriptLabels, ::testing::ValuesIn(kScripts),
                          [](const ::testing::TestParamInfo<ScriptCase>& p) { return p.param.script; });
+
+struct InkBounds {
+    int left, top, right, bottom;  // inclusive
+};
+
+InkBounds boundsOf(const Ink& ink, int threshold = 40) {
+    InkBounds b{ink.width, ink.height, -1, -1};
+    for (int y = 0; y < ink.height; ++y)
+        for (int x = 0; x < ink.width; ++x)
+            if (ink.at(x, y) > threshold)
+                b = {std::min(b.left, x), std::min(b.top, y), std::max(b.right, x), std::max(b.bottom, y)};
+    return b;
+}
+
+class OutlineCopy : public ::testing::Test {
+protected:
+    void SetUp() override {
+        backend_ = openBackend({640, 160}, log_);
+        ASSERT_TRUE(backend_);
+        engine_ = std::make_unique<engine::Engine>(*backend_);
+    }
+
+    InkBounds draw(int fontSize, int placementSize) {
+        engine::GuiDrawCommand label;
+        label.kind = engine::GuiDrawCommand::Kind::Label;
+        label.rect = {20, 20, 600, 120};
+        label.text = "Meeresschildkröte";
+        label.fontSize = fontSize;
+        label.placementSize = placementSize;
+        label.color = engine::kWhite;
+        label.anchor = engine::text::TextAnchor::LowerCenter;
+        engine::GuiDrawList list;
+        list.commands.push_back(label);
+        backend_->render(engine_->scene(), list);
+        return boundsOf(inkOf(lastFrame(*backend_)));
+    }
+
+    engine::Log log_;
+    std::unique_ptr<engine::SdlBackend> backend_;
+    std::unique_ptr<engine::Engine> engine_;
+};
+
+// A copy in a larger font placed at the fill's size covers the fill with an even
+// rim, a pixel or two on every side, from its first letter to its last.
+TEST_F(OutlineCopy, PlacedAtTheFillsSizeRimsTheFillEvenlyAtBothEnds) {
+    const InkBounds fill = draw(40, 0);
+    ASSERT_GE(fill.right, fill.left) << "nothing was drawn";
+    const InkBounds copy = draw(44, 40);
+    const int rims[4] = {fill.left - copy.left, copy.right - fill.right, fill.top - copy.top,
+                         copy.bottom - fill.bottom};
+    const char* const sides[4] = {"left", "right", "top", "bottom"};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_GE(rims[i], 0) << sides[i];
+        EXPECT_LE(rims[i], 4) << sides[i];
+    }
+    // Laid out in its own size, the copy runs well past both ends of the fill.
+    const InkBounds own = draw(44, 0);
+    EXPECT_GT(fill.left - own.left, 8);
+    EXPECT_GT(own.right - fill.right, 8);
+}
 
 }  // namespace
 }  // namespace render_test
