@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cost of reading one frame's touch events into the input state, for one
 // finger tapping many times and for many fingers at once.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Frames per second of the real renderer on this machine (SDL's offscreen
 // driver unless SDL_VIDEODRIVER names another): the whole app's scene as it
 // idles, with a card open, and with the language box open, next to a bare

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cost of one frame of the whole scene on the headless machine: every script's
 // hooks, the routines, the GUI passes and the click ray, without drawing.
 

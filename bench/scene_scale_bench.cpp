@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The per-frame CPU cost of the scene as the number of figures grows: the whole
 // scene (its 101 cards) and a synthetic one of 1,000 and 10,000 cards (the
 // app's card script and picture on each extra figure, spread over the globe),

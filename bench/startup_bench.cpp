@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The app's start-up on the real renderer (SDL's offscreen driver unless
 // SDL_VIDEODRIVER names another), phase by phase, as the app runs it: the
 // window and GL set-up, the services (sound device, speech, preferences), the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Input scripts: any bytes are parsed or refused with a message; what is taken
 // holds only finite times and positions, and plays out in time order.
 

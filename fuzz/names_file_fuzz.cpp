@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A names file: any bytes give the whole list of names or one fault, never a
 // crash; every name taken is well-formed UTF-8 of at most 64 characters, on one
 // line, with no control character, and there are at most 101 of them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pack's animals.tsv: any bytes are read or refused with the row named; a
 // manifest that is taken places every animal at a finite point of the globe.
 

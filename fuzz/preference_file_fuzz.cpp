@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preference file: any bytes are read or called damaged; a file that reads
 // is written back the way the store writes it and reads back to the same values.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // settings.ini: any bytes give settings and log lines, never a crash; a value
 // never carries the blanks around it.
 

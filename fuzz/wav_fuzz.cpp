@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // WAV files: any bytes are decoded or refused with a reason; what is decoded
 // holds whole frames, and the mix down to stereo keeps them whole.
 

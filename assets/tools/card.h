@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The animal cards: the source picture, touched up as the manifest asks,
 // centred large on a rounded white card whose border colour tells the habitat.
 #pragma once

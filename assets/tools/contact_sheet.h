@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A contact sheet of the animal cards, for judging the whole set by eye: every
 // card at full size with its index and English name, then every card again at
 // about the size the globe shows it, on the night sky's blue.

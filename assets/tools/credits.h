@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The short credits text that the app shows in its credits box.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pack's CREDITS file: every picture, call, voice and other file of the
 // pack with its source, package and licence.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Anti-aliased vector drawing for the pack's cards, icons and background:
 // shapes are signed distance functions in pixels (negative inside), filled
 // with a paint that gives the colour at each point.

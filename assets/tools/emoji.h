@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws one emoji of a colour-bitmap font (Noto Color Emoji's CBDT strikes)
 // into a picture. HarfBuzz shapes the code point sequence so that joined
 // sequences (U+1F43B U+200D U+2744 for the polar bear) find their own glyph.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The vector icon sets installed from npm (assets/package.json): each set is
 // a folder <dir>/<set>/ whose icons.json holds every icon's SVG body. An icon
 // is named in the manifest as iconify:<set>/<name>.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small RGBA picture type for the pack builder: premultiplied float pixels
 // (sRGB-encoded), so compositing and resampling need no special cases for
 // transparent edges.

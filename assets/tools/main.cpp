@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // asset_pack_tool: builds the asset pack from the manifests.
 //   asset_pack_tool --animals FILE --sources FILE --out DIR [--pronunciations FILE] [--recordings DIR]
 //                   [--emoji-font FILE] [--icon-sets DIR] [--art DIR]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The asset manifests: assets/animals.tsv (one row per animal) and
 // assets/sources.tsv (every other file of the pack). Both are tab-separated
 // with a header row; the readers check each row and report every fault with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Builds the whole asset pack from the two manifests. The pack is written to
 // a scratch folder beside the target and moved into place only when every
 // file was made, so a failed build never leaves a half pack behind.

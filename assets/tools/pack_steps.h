@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The steps of a pack build, each writing one part of the pack into `dir`.
 // Every step returns false after writing its reason to `log`.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where an animal's picture comes from, as its manifest row names it: an
 // emoji of the colour emoji font, a PNG of a Debian package, an icon of an
 // npm icon set, or one of the project's own drawings in assets/art.

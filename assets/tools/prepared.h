@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures stored ready for upload next to the pack's PNG and JPEG files: the
 // levels the app's renderer would make from them (premultiplied, resampled,
 // mipmapped), so the app reads them instead of decoding and preparing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // assets/pronunciations.tsv: how the voice is to read a name it cannot read as
 // written (a Japanese kanji name in kana, a Chinese name in pinyin, an Arabic
 // name with its vowels marked, a Hebrew name in phonemes). Tab-separated with a

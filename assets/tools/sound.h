@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mono sound clips for the pack: reading WAV and Ogg Vorbis, writing 16-bit WAV
 // and Ogg Vorbis, and the clean-up every clip gets (silence trimmed, loudness
 // evened out, edges faded so nothing clicks).

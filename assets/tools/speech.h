@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Spoken animal names, made with the espeak-ng library at build time.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders SVG documents (the project's own drawings in assets/art and the
 // icons of the vector icon sets) with librsvg into pictures.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Made calls for the animals that have no recording: small, soft sounds
 // (bubbles, a buzz, a chirp, a plop, ...) built from tones and filtered noise.
 #pragma once

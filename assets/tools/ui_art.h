@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pack's drawn pictures other than the cards: the sky behind the globe,
 // the two sound buttons, the exit button, the boxes and the effects' sparkle.
 #pragma once

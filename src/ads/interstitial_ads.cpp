@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Full-screen advertisements: the timed requests of the placement SDK and the
 // ad network SDK's interstitial loader.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The ad SDKs a run gets: the test-mode stand-ins, or none at all in a build
 // made with -DGLOBE_ADS=OFF (ad_services_test.cpp or ad_services_none.cpp).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A build without ads (-DGLOBE_ADS=OFF): the stand-ins are not compiled in and
 // the app asks for no advertisement at all.
 

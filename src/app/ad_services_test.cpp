@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ad_services.h"
 #include "engine/ads/test_ads.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The platform services of one run, made from the run's choices and lent to the
 // engine: the preference store, the data folder, the URL fetcher and opener, the

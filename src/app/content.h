@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The scene's content as the asset pack provides it: pictures, clips, fonts,
 // textures, where each animal lives and its picture's credit page.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the asset pack is: the folder given on the command line, else next to
 // the program (an installed prefix, or the build tree), else the XDG data folders.

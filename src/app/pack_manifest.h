@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pack's animals.tsv as the app reads it: where each animal lives and its
 // picture's credit page. Tab-separated with a header row; other columns are the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The scene of a run: its content and settings from the asset pack, or the
 // generated content of a headless run without one.

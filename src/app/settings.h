@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The app's settings: the privacy-policy page and the ad identifiers, read from
 // settings.ini in the data folder ("key = value" lines, # comments).

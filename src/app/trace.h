@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The trace of a run: JSON Lines, one record per line, in the order things
 // happened; every record carries the engine clock, the frame number and its kind.

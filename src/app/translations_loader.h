@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reads the app's translations: <locale folder>/<code>/LC_MESSAGES/animal-globe.mo
 // for each language, as po/ compiles and installs them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The real machine of the app: its window (SDL2 with OpenGL ES 3) and its sound
 // device (SDL2_mixer). The rest of the app sees only these interfaces, so that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The machine of a build without SDL: no window, a silent sound device.
 
 #include "app/window.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The card's selection and its two flights: to the front of the camera and back
 // to the pose it left on the globe.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One animal figure's script: a tap flies its card to the front of the camera
 // (name said, call played, name shown in big outlined letters) and back.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The open card's overlay: its "Credits" button, the name in large red letters
 // with a white outline, and the two picture buttons beside it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 32 languages of the app: their folder prefixes, display texts, speech-service names,
 // the mapping from the device's system language, and the language box's grid.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing the built-in names as names files, one per folder prefix, for translators to start from.
 
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Built-in animal names: Hindi, Vietnamese, Thai and Indonesian.
 // One name per line in animal-index order; the comment gives the index and the English key.
 // Names are written as a reader reads them; see names_rows.h for the rules a name follows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The built-in names table: the name of each of the 101 animals in each of the 32 languages.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An object's audio source: plays one clip at a time on its own device channel.
 // Whether it is playing follows the clip's length and the engine clock.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A machine the engine runs on: it supplies each frame's clock and input events and
 // draws the finished frame. Backends: headless (tests, benchmarks) and SDL (a window).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A perspective camera looking along its object's +z axis. Its picture fills the
 // whole screen; viewport points run from (0, 0) bottom-left to (1, 1) top-right and

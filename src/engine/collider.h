@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shapes that receive clicks: a sphere or a box in the object's local space.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The engine: the scene, the frame loop and the platform services the scripts use.
 //

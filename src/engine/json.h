@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small JSON value for traces and recorded calls: objects keep their key order,
 // doubles are written with the fewest digits that read back to the same value.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Messages addressed to a scene object by name and to one of its operations by
 // name, with one text argument. Any thread may post; the engine delivers them on

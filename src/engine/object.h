@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Scene objects: a name, a tag, a transform and components (scripts, at most one
 // camera, audio source, collider, visual, animator and particle effect).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A burst of sprites: each particle flies from the object's position with its own
 // speed and colour, falls under gravity and fades out over its lifetime. The

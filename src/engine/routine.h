@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Stepped routines: C++20 coroutines that a script starts on itself. The first
 // step runs inside the starting call, up to the first wait; later steps run in the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Base class of the scene scripts. The engine calls the hooks at fixed moments:
 // scene start (once, before the script's first frame), every frame, every fixed

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The text-to-speech service. Its replies are messages to a named scene object's
 // named operation, delivered on the main thread between frames.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A 2D picture, uploaded by a renderer on first use: either pixels kept in
 // memory, or files that the renderer reads only when it uploads the picture,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Opening a web page in the device's browser: what Engine::openUrl calls. The
 // desktop's opener and a recording one are in engine/services/url_opener.h.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a renderer draws for an object: a textured, lit sphere (the globe), a flat
 // card (a unit quad in the x-y plane whose face looks toward its own -z), or a

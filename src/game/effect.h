@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Replacing a decoration effect: the one rule that the controller's timed effect
 // and the globe's tap effect share.

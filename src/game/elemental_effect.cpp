@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The controller's timed decoration: a new effect every 30 seconds.
 
 #include "engine/engine.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The central scene script: the names table, the current language and its stored
 // form, speech and sound, the timed effect, the menu overlay and the ads.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The current language: from the device, then from the stored choice; stored when
 // the user chooses one; matched against the speech service's languages.
 

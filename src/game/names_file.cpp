@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replacing one language's row of the names table from its names file: looked
 // for first in the user's names folder, then in the data folder (a folder or a
 // URL), at <folder prefix>animals_list.xml. A file replaces its row whole or not

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/names_format.h"
 
 std::optional<std::string> formatNoArguments(std::string_view text) {

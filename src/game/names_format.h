@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A names-file item is a format text with no arguments: "{{" stands for "{" and
 // "}}" for "}"; any other brace, a placeholder such as "{0}" included, is a

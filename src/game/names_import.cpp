@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checking and reading a names file: UTF-8, well-formed XML, at most one item
 // per animal, and every item a name a card can show.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading a names file (the layout that writeNamesFiles writes) from its bytes.
 // A names file comes from outside the program, so every check is made here and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Screen measures shared by the scripts: the viewport's top-right corner in
 // screen pixels, the text scale of the screen-size class, and GUI rectangles

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saying an animal's name (a recorded clip, the speech service, or the call as
 // fallback) and playing its call, through the controller's one audio source.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The app's own words (button texts, the gate, the privacy statement, the
 // credits) in each language: one message catalog per locale number, the English

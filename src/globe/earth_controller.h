@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The globe's script: it spins the globe, turns touch, mouse and key input into
 // spin, orbit changes and the tap effect, and is frozen while a card is open.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The parent gate, the privacy box and the picture credit box of the controller's
 // menu overlay, and the controller's own words in the current language. Links
 // out of the app (a card's "Credits" page), the privacy statement and the credit

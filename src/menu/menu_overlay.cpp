@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The controller's menu overlay: the "Credits" and language buttons along the
 // bottom edge, the credits box with the privacy link, the language box, and the
 // Escape key that closes the boxes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Base sizes of the controller's menu in pixels, scaled by the text scale: the
 // bottom strip, and the credits, language, parent-gate and privacy boxes.

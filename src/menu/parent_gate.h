@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The parent gate in front of everything that leaves the app or shows the
 // privacy statement: a grown-up presses and holds the ring for three seconds

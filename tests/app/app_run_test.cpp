@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole scripted runs of the app on the headless backend, read back from their traces.
 
 #include <gtest/gtest.h>

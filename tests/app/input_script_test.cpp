@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The input script parser: what it refuses, and that it names the line.
 
 #include "app/input_script.h"

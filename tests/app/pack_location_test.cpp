@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the app looks for its asset pack, and what it says when there is none.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pack's animals.tsv as the app reads it: every fault names the file and the row.
 
 #include "app/pack_manifest.h"

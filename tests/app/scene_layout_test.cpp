@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the scene puts things: every figure on the globe's surface facing
 // outward, and an open card wholly on screen below the name area.
 

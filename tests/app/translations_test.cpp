@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The app's own words in the 31 other languages: every catalog of po/ covers
 // every text, line-by-line translation of the long texts, and the stored form of
 // right-to-left translations.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The manifests as committed: well-formed, in step with the names table,
 // pointing at files this machine has, and with every animal in its own place.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The names step of the pack tool: recordings, the names index and bad names rows.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built asset pack: every file the app reads is there and usable.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The animals' picture sources: every picture the committed manifest names
 // resolves and draws, every drawing of assets/art is one of them, and the SVG
 // path reads and reports like the others.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pronunciation table and the checks that find names the voice cannot read.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pack tool's sound clean-up, its WAV reader, its Ogg Vorbis writer and its made calls.
 #include <gtest/gtest.h>
 

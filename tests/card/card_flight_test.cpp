@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The card's selection and flights, driven by taps and keys on the whole scene.
 
 #include <optional>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The open card's overlay read back from the draw list, and its three buttons.
 
 #include <algorithm>

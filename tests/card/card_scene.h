@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The whole scene (controller, globe, 101 cards) on the headless machine, with
 // helpers to tap a card the way a user would and to read back what happened.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The language tables: the locale table's texts, the system-language mapping, the folder
 // prefixes and the language box grid.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing the built-in names as names files.
 
 #include <gtest/gtest.h>

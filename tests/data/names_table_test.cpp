@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built-in names table: the rules every cell follows, the cells that are fixed for
 // every build, and the layout of the stored table.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame loop: fixed steps and the key rule, clicks, messages, destruction,
 // and exceptions that abandon one call only.
 

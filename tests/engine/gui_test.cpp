@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The immediate-mode GUI: event order and consumption, clicks in the release
 // pass, several passes per frame, layering, and what carries over between passes.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The input state: touches and their movement and tap counts, the mouse, and the
 // "Horizontal" axis.
 

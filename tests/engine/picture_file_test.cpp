@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures stored ready for upload: what is written reads back unchanged, a
 // damaged file is refused with a reason, and a picture gives the renderer its
 // prepared levels at their size and makes any other size from its pixels.

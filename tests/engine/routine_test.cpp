@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stepped routines: the first step inside the start call, timed waits at frame
 // boundaries, several runs at once, and their end with the script.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Transforms and cameras: the Euler convention, the left-hand rule, re-parenting
 // that keeps the world pose, and the viewport, screen and world conversions.
 

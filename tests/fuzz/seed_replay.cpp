@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs every seed of every fuzz target through its entry point once. An entry
 // point aborts when a reader breaks its contract, so reaching the end is the
 // pass; a reader without seeds fails.

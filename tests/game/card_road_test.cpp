@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The controller's side of one tap on an animal: the name, then the call, and a
 // language chosen while the card is open saying that animal's name again.
 

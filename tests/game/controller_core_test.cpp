@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The controller's start-up, its small queries and the names table lookups.
 
 #include <gtest/gtest.h>

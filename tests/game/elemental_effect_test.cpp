@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The controller's timed effect: replaced every 30 seconds from its templates.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A whole headless scene for the controller's tests: the app's own scene and
 // service wiring (app::AppServices) with generated clips, simulated speech,

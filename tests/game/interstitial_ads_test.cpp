@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The advertising timer and the ad network SDK's interstitial loader.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A tiny HTTP/1.0 server on 127.0.0.1 for fetch tests: it answers GET requests
 // from a fixed table of paths (404 for the rest) and can hold its answers back

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The language at start: the device's language, then the stored choice.
 
 #include <gtest/gtest.h>

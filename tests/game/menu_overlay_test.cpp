@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The controller's menu overlay, driven by mouse clicks and keys through the GUI.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Names files: parsing one from its bytes, and the controller's loader that
 // looks in the user's names folder and then in the data folder (a folder, a
 // file URL or an HTTP server) and replaces a row whole or not at all.

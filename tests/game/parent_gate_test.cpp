@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The parent gate in front of the privacy statement and of every link out of
 // the app: taps do nothing, a three-second hold on the ring opens what was asked for.
 

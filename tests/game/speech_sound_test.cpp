@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saying names (recorded clip, speech service, or the call) and playing calls.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The globe's spin and its keyboard and mouse input, driven through the whole
 // scene on the headless machine.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The globe's touch input: drags and taps with one finger (or three and more),
 // pinches with two, and the finger sensitivity of the device.
 

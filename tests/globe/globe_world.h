@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The whole scene on the headless machine, for the globe's tests: input is pushed
 // as window pixels (y down), frames are stepped, and every record the run reports

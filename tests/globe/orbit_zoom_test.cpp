@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The orbit change: the main camera's field of view stepping between 70 and 45
 // degrees, its refusals, and the runs that the scene start and input ask for.
 

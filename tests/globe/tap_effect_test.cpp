@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The globe's tap effect: which template is drawn, that only one instance lives,
 // where it goes, and that it and the controller's timed effect leave each other alone.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The renderer keeps the platform's conventions: a card's face shows its
 // picture the right way round, the globe's map has east to the right and north
 // up, depth hides what lies behind the globe while sparks stay on top, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole app drawn by the real renderer, compared with reference pictures:
 // the globe as it starts, after the intro has brought it to the narrow orbit,
 // after a drag has spun it, with a card open and its name shown (a long name

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Input pushed through SDL's event queue reaches the engine as the headless
 // backend delivers the same gestures: after every frame both engines hold the
 // same touches (ids, phases, positions, movement, tap counts), mouse buttons,

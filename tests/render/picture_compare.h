@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Comparing rendered frames with reference pictures within a tolerance, and
 // keeping the reference pictures up to date on request.

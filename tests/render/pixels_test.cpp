@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The CPU side of uploads: premultiplied alpha, resampling to a card layer, the
 // mipmap chain, and packing glyphs into the atlas without overlap.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures kept in files, as the asset pack keeps them (a PNG and its levels
 // prepared for upload, the globe's large enough to be streamed in pieces),
 // draw exactly as the same pictures kept in memory.

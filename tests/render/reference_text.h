@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text drawn straight with FreeType and HarfBuzz, one face, no engine code: the
 // reference that the renderer's labels must look like.

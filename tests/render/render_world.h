@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The real backend on SDL's offscreen driver, for the render tests: a window of
 // a chosen size whose frame clock moves by exactly 1/60 s a frame, optionally

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sdl_events.h"
 
 #include <gtest/gtest.h>

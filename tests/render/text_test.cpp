@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Labels in every script of the app, drawn by the renderer from the default
 // font chain, look like the same text shaped by HarfBuzz and drawn by FreeType
 // directly with the face that should carry it: Arabic joined, Devanagari

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scripted runs around the names and the languages: a translator's names file in
 // the user's names folder or in the data folder shows on the card, a broken one
 // leaves the names as they were with one error line, and Thai chosen from the

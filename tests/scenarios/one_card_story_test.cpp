@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scripted runs around the open card: a second card tapped while the first one
 // flies in stays on the globe, and a language entry that lies over the open card
 // chooses the language while the card stays open and says its name again.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A scripted run on the built asset pack: the "Credits" button of a picture
 // drawn for the app shows, once a grown-up has held the parent gate's ring, who
 // drew it and under which licence, in the app; nothing leaves the app.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A scripted run per language on the built asset pack: a tap on a figure says the
 // animal's name from the pack's clip of that language, then its call, half a
 // second after the card has arrived at the earliest.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A fixture for scripted runs of the whole app: it runs the app headless on an
 // input script in a fresh folder (its own preference store, an empty data

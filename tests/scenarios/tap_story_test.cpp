@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A child's story through the whole app, as a scripted run: tap a figure, hear
 // its name and then its call, choose German in the language box and hear the
 // name again, close the card with Escape, and find the choice kept next time.

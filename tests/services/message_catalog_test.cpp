@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading compiled message catalogs (.mo) of both byte orders, and refusing
 // damaged ones with a reason.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A tiny HTTP/1.1 server on 127.0.0.1 (a free port) that the fetch tests start
 // themselves. Each route answers with a fixed status, headers and body; a

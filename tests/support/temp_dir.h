@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A fresh folder under the system's temporary folder, made with mkdtemp so that
 // no two tests (nor two test runs at once) ever share one; removed with

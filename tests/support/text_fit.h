@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Checks that a control's laid-out text lies inside its rectangle, for the
 // tests of the overlays that fit their texts.

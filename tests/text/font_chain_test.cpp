@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading chains (missing and bad files) and rasterising glyphs.
 
 #include <gtest/gtest.h>

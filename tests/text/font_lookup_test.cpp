@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Faces found through fontconfig by family and style, as the pack names them.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Line breaking and measuring: wrapping inside a width, long words, Chinese and
 // Japanese without spaces, explicit newlines.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Placing a two-line block in a rectangle by each of the nine anchors.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shaping through the chain: stored-reversed Hebrew and Arabic, marks that
 // compose, and faces chosen per script.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared pieces of the text layer's tests: the app's font chain, HarfBuzz
 // shaping done directly (the reference the layer must match), and UTF-8 helpers.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Compares two traces record by record: the same records in the same order,
 with the same fields, texts and integers, and numbers that agree to within a
 millionth. The desktop and the browser link different C libraries, whose sine

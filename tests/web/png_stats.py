@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Small measurements of PNG screenshots (8-bit RGB or RGBA), without an image library.
 
 png_stats.py colours FILE   the number of distinct colours (sampled every fourth pixel and row)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two advertising SDKs as the app uses them. No real ad SDK exists on these
 // machines, so the platform ships test-mode stand-ins of its own (test_ads.h).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Test-mode stand-ins for the ad SDKs: they serve no real advertisement, answer
 // every request the way a test-mode SDK does, and report each call.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Mixing clips of more than two channels down to stereo, with the speaker
 // positions that each file format gives its channels.

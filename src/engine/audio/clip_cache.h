@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Clips whose samples stay in their files until they are played: opening one
 // reads only its header (for its exact length), and the sound device decodes it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/audio/clip_loader.h"
 
 #define STB_VORBIS_HEADER_ONLY

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Making clips: decoding WAV and Ogg Vorbis files, simulated clips without
 // samples, and generated tones.

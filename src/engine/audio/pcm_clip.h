@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The decoded samples of a clip, kept as loaded; the device converts them to its
 // own format when it first plays the clip.

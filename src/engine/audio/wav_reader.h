@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading RIFF WAVE files into 16-bit samples, without any sound library: integer
 // PCM of 8, 16, 24 or 32 bits, IEEE float of 32 or 64 bits, A-law and mu-law,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What one repaint pass drew, in drawing order, for a renderer to draw on top of
 // the scene (and for traces to record).

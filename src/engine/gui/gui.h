@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The immediate-mode GUI. Scripts call controls in their GUI hook; the engine runs
 // one pass per input event of the frame and then one repaint pass. Controls take

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The event that a GUI pass handles. Positions are GUI coordinates: pixels with y
 // counted down from the top edge.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a control's text is laid out, in one place for the renderer, the trace and
 // the scripts that fit a text to its control: the area the text may fill, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pictures stored ready for upload: premultiplied RGBA8 levels from the stored
 // size down to 1 x 1 (as uploadLevels() makes them). The asset pack keeps its

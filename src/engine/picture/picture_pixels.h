@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // CPU preparation of pictures before upload: the renderer keeps every picture
 // with premultiplied alpha, so mipmaps and blending never bleed the colour of

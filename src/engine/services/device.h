@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Device services: the system language from the POSIX locale and the
 // operating system's description.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The debug and error logs. Lines go to standard error unless a sink is set
 // (tests capture them; the scripted run writes them into its trace).

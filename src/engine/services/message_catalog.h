@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A compiled gettext catalog (.mo, as msgfmt writes it): the translation of each
 // English text of one language.

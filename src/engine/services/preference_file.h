@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The text form of the preference store: a header line with the format version,
 // then one line per key. Keys and text values are escaped so that any bytes

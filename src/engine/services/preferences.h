@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The preference store: integer and text keys kept across runs in one small
 // file. Every set saves at once by writing a new file and renaming it over the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // URL fetches run on a worker thread with libcurl; the main thread polls a
 // request's done() once per frame and then reads its result. Only http, https

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The web build's URL fetch: the browser's fetch(), whose answers arrive on the
 // main thread between frames. The same limits as the desktop's hold: http and
 // https only (relative addresses resolve against the page), a bounded body.

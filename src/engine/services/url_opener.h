@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The web-page openers: the desktop's browser opener, and one that only records.
 // Both hand on only addresses that checkWebAddress accepts; the others are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // UTF-8, decoded and encoded in one place for every library of the program.
 // Well-formed means no overlong forms, no surrogates, nothing past U+10FFFF and

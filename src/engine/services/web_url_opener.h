@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The web build's page opener: a checked address opens in a new browser tab,
 // with no access back to the app's page.

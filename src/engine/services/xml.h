@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small XML reader on pugixml: load a document, list the elements of a name,
 // read an element's text.

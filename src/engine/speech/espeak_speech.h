@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The speech service on espeak-ng. espeak-ng starts and speaks on a worker thread;
 // the main thread only queues work and reads results. Speech plays on the output's

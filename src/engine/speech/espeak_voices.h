@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // espeak-ng itself: starting it, choosing a voice for each speech language by what
 // the voice does with a word in that language's script, and synthesising text.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The speech service of headless runs: it records every call, speaks nothing, and
 // times each utterance on the engine clock, which the headless machine hands it

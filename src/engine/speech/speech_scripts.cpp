@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/speech/speech_scripts.h"
 
 #include "engine/services/utf8.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which characters a voice of each speech language reads: the letters of that
 // language's script, plus digits, blanks and punctuation, which every voice reads.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/speech/web_speech.h"
 
 #include <emscripten.h>

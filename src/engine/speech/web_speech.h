@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The speech service of the web build: the browser's speechSynthesis. It keeps
 // the desktop service's replies: initialize posts "0" once the browser lists

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the pack's font lists name a face: "family<TAB>style".
 
 #include "engine/text/font_lookup.h"

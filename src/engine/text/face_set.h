@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The loaded faces of a chain: FreeType faces for rasterising, HarfBuzz faces
 // made from them for shaping, and HarfBuzz fonts per pixel size (internal).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A font as an ordered chain of faces; each glyph comes from the first face
 // that has it, so one chain covers every script of the app.

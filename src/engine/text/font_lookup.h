@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Installed fonts found through fontconfig by family and style, so that the app
 // and its pack name faces ("Noto Sans", "Bold") instead of file paths.

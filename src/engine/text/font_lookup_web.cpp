@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The web build has no fontconfig: the page carries the faces that the app can
 // ask for in one folder, listed by family and style in an index that
 // scripts/build-web writes ("family<TAB>style<TAB>file" per line).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shaped, line-broken text: what the GUI measures and the renderer draws.
 //

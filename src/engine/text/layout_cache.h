@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Least-recently-used cache of laid-out blocks, keyed by text, size and width
 // (internal). The GUI lays out the same few dozen texts in every pass.

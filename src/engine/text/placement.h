@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Places a laid-out block inside a GUI rectangle by a text anchor.
 

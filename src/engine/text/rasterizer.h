@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Glyph coverage bitmaps for the renderer's glyph atlas.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A deterministic machine for tests and benchmarks: the clock moves only when a
 // frame is stepped, input is pushed as events, and each frame's GUI draw list is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pictures of the cards as layers of one texture array, so that every card
 // resting on the globe is drawn in a single instanced draw. Layer 0 is plain

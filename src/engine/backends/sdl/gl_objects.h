@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Owning handles of OpenGL ES objects: each deletes its object when it goes, so
 // a renderer's members free the GPU side in the right order by themselves.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The whole picture of a frame: the scene through its main camera, then the GUI
 // on top. Each frame is prepared once (pictures uploaded, text laid out) and

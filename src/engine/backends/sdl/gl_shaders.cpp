@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/backends/sdl/gl_shaders.h"
 
 namespace engine::gl::shaders {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The renderer's ES 3.0 shader sources. Every fragment shader writes
 // premultiplied colour; the renderer blends with (ONE, ONE_MINUS_SRC_ALPHA), so

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Rasterised glyphs packed into one coverage image, keyed by font chain, face,
 // glyph id and pixel size. The renderer mirrors the image in an R8 texture and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Draws a repaint pass's GUI draw list in window pixels, on top of the scene:
 // boxes and labels with their style backgrounds, buttons in the app's own

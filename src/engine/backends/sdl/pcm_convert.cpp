@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/backends/sdl/pcm_convert.h"
 
 #include <SDL.h>

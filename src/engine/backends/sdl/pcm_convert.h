@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sound device's conversion of 16-bit PCM to its own sample format, channels
 // and rate, through SDL's audio streams (needs no open sound device).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading many pictures at once for upload: the levels are read (or made) on
 // worker threads, and each picture is stored on the calling thread, which owns

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Draws the scene as its main camera sees it: the backdrops behind everything
 // (copied from the sky as last drawn while the view stays the same), the globes

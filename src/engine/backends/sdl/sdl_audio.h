@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sound device of the real machine: SDL audio mixed by SDL2_mixer, one mixer
 // channel per audio source plus one for speech (kSpeechChannel).

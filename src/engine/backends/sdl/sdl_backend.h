@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The real machine: an SDL2 window with an OpenGL ES 3.0 context (through
 // libepoxy), SDL's mouse, keyboard and touch events, and the renderer. Works

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // SDL's input events as the engine's: mouse buttons (left 0, right 1, middle 2)
 // and motion, the keys the app knows, and fingers of a touch screen, all in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The globe's latitude/longitude mesh on the unit sphere, in the convention of
 // engine::sphereDirection: texture u runs with longitude -180..180, v from the

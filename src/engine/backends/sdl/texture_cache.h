@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The renderer's GPU copies of pictures, keyed by Texture::rendererId: each is
 // uploaded once (premultiplied, with mipmaps) on first use, and freed after the
