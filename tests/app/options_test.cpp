@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+#include <string>
+
 #include "app/options.h"
 
 TEST(Options, ParsesTheScriptedRunOptions) {
@@ -52,4 +56,17 @@ TEST(Options, EveryOptionOfTheHelpIsAcceptedAndHasItsOwnLine) {
     EXPECT_TRUE(app::parseOptions({"--no-quit"}).options.noQuit);
     EXPECT_TRUE(app::parseOptions({"--version"}).options.showVersion);
     EXPECT_EQ(app::versionText(), std::string("animal-globe ") + GLOBE_VERSION + "\n");
+}
+
+TEST(Options, TheManPageDescribesEveryOptionOfTheHelp) {
+    std::ifstream in(std::string(GLOBE_SOURCE_DIR) + "/desktop/animal-globe.6.in");
+    ASSERT_TRUE(in);
+    std::ostringstream page;
+    page << in.rdbuf();
+    for (const app::OptionHelp& o : app::optionHelp()) {
+        // roff writes each hyphen of an option as "\-".
+        std::string roff;
+        for (const char c : std::string(o.name)) roff += c == '-' ? std::string("\\-") : std::string(1, c);
+        EXPECT_NE(page.str().find(roff), std::string::npos) << o.name << " is missing from the man page";
+    }
 }
