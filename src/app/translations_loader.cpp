@@ -8,6 +8,7 @@
 
 #include "engine/services/utf8.h"
 #include "engine/text/text_runs.h"
+#include "engine/text/unicode_class.h"
 
 namespace app {
 
@@ -28,14 +29,57 @@ std::string_view gettextCode(int localeNumber) {
     return kCodes[static_cast<size_t>(localeNumber)];
 }
 
+namespace {
+
+bool isLeftToRightLetter(char32_t cp) {
+    return !engine::text::isStoredReversed(cp) && !engine::text::isNeutralScript(engine::text::scriptOf(cp));
+}
+
+// A line whose first letter is Hebrew or Arabic reads from the right as a whole:
+// it is stored reversed entire, so that its neutrals go with it (a sentence's
+// final "." or "!" ends up at its left end, where the reading ends), and then
+// every stretch of Latin letters in it is turned back to read left to right.
+void storeRightToLeftLine(std::u32string& line) {
+    std::reverse(line.begin(), line.end());
+    const size_t n = line.size();
+    for (size_t i = 0; i < n;) {
+        if (!isLeftToRightLetter(line[i])) {
+            ++i;
+            continue;
+        }
+        size_t last = i;
+        size_t k = i + 1;
+        for (; k < n && !engine::text::isStoredReversed(line[k]); ++k)
+            if (isLeftToRightLetter(line[k])) last = k;
+        std::reverse(line.begin() + static_cast<std::ptrdiff_t>(i), line.begin() + static_cast<std::ptrdiff_t>(last) + 1);
+        i = last + 1;
+    }
+}
+
+bool startsRightToLeft(const std::u32string& line) {
+    for (const char32_t cp : line) {
+        if (engine::text::isStoredReversed(cp)) return true;
+        if (isLeftToRightLetter(cp)) return false;
+    }
+    return false;
+}
+
+}  // namespace
+
 std::string storedRightToLeft(std::string_view logical) {
     std::string out;
     size_t start = 0;
     while (start <= logical.size()) {
         const size_t end = std::min(logical.find('\n', start), logical.size());
         std::u32string line = engine::utf8::decodeReplacing(logical.substr(start, end - start));
-        for (const auto& run : engine::text::findDirectionalRuns(line))
-            if (run.reversed) std::reverse(line.begin() + run.begin, line.begin() + run.end);
+        if (startsRightToLeft(line)) {
+            storeRightToLeftLine(line);
+        } else {
+            // A line that starts in Latin keeps Latin and the neutrals at the
+            // edges of each Hebrew or Arabic stretch where they stand.
+            for (const auto& run : engine::text::findDirectionalRuns(line))
+                if (run.reversed) std::reverse(line.begin() + run.begin, line.begin() + run.end);
+        }
         out += engine::utf8::encode(line);
         if (end < logical.size()) out += '\n';
         start = end + 1;

@@ -105,8 +105,15 @@ TEST(Translations, LongTextsGoLineByLineAndLabelsKeepTheirNames) {
 TEST(Translations, RightToLeftRunsAreStoredReversedLineByLine) {
     EXPECT_EQ(app::storedRightToLeft("עברית"), "תירבע");
     EXPECT_EQ(app::storedRightToLeft("בחירת שפה"), "הפש תריחב");
-    // Latin and the edges' neutrals stay in place; each line on its own.
+    // A line that starts in Latin keeps Latin and the edges' neutrals in place;
+    // each line on its own.
     EXPECT_EQ(app::storedRightToLeft("Noto: אבג דה.\nאב"), "Noto: הד גבא.\nבא");
+    // A line that starts in Hebrew or Arabic is reversed whole: its final
+    // punctuation ends up at the left, where the reading ends, and a Latin word
+    // in it still reads left to right.
+    EXPECT_EQ(app::storedRightToLeft("אבג דה."), ".הד גבא");
+    EXPECT_EQ(app::storedRightToLeft("العربية، نعم!"), "!معن ،ةيبرعلا");
+    EXPECT_EQ(app::storedRightToLeft("אב Noto Sans גד:"), ":דג Noto Sans בא");
     for (const char* text : {"גלובוס החיות לא אוסף דבר.", "العربية، نعم!", "plain text"})
         EXPECT_EQ(app::storedRightToLeft(app::storedRightToLeft(text)), text) << text;
 }
