@@ -37,9 +37,12 @@ void DraggingFinger(benchmark::State& state) {
     World w({1280, 800});
     int i = 0;
     for (auto _ : state) {
-        if (i % 30 == 0) w.machine.touchDown(0, {640, 400});
-        else if (i % 30 == 29) w.machine.touchUp(0);
-        else w.machine.touchMove(0, {640.0f + static_cast<float>(i % 30) * 4, 400});
+        if (i % 30 == 0)
+            w.machine.touchDown(0, {640, 400});
+        else if (i % 30 == 29)
+            w.machine.touchUp(0);
+        else
+            w.machine.touchMove(0, {640.0f + static_cast<float>(i % 30) * 4, 400});
         w.machine.step();
         ++i;
     }

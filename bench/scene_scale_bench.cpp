@@ -117,11 +117,17 @@ void ScaledScene(benchmark::State& state) {
     state.counters["draw_us"] = draw * perFrame;
     state.counters["scripts_ns_per_figure"] = scripts * perFrame * perFigure;
     state.counters["gui_ns_per_figure"] = gui * perFrame * perFigure;
-    state.counters["click_ray_ns_per_figure"] = click * 1e6 / static_cast<double>(std::max(clicks, 1LL)) * perFigure;
+    state.counters["click_ray_ns_per_figure"] =
+        click * 1e6 / static_cast<double>(std::max(clicks, 1LL)) * perFigure;
     state.counters["prepare_ns_per_figure"] = prepare * perFrame * perFigure;
     engine.shutdown();
 }
-BENCHMARK(ScaledScene)->Arg(app::kAnimals)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(ScaledScene)
+    ->Arg(app::kAnimals)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0);
 
 }  // namespace
 

@@ -190,7 +190,8 @@ std::vector<AnimalRow> parseAnimals(const std::string& text, const std::string& 
                 fault("bad drawing name '" + r.picture + "' (art:<file name>.svg)");
         } else if (r.picture.empty() || r.picture[0] != '/' || !hasExtension(r.picture, {".png"})) {
             fault("picture '" + r.picture +
-                  "' is none of emoji:<code points>, iconify:<set>/<name>, art:<file>.svg or an absolute .png path");
+                  "' is none of emoji:<code points>, iconify:<set>/<name>, art:<file>.svg or an absolute "
+                  ".png path");
         }
         std::string touchError;
         const auto touch = parseTouch(c[4], &touchError);

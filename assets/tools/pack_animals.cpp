@@ -23,8 +23,8 @@ std::string threeDigits(int index) {
     return text;
 }
 
-bool makeAnimalPicture(const AnimalRow& animal, const PictureSources& pictures, const std::filesystem::path& dir,
-                       Image* card, std::string* error) {
+bool makeAnimalPicture(const AnimalRow& animal, const PictureSources& pictures,
+                       const std::filesystem::path& dir, Image* card, std::string* error) {
     std::string why;
     const Image source = loadPicture(animal.picture, pictures, &why);
     if (source.empty()) {

@@ -11,10 +11,10 @@
 namespace pack {
 
 struct BuildOptions {
-    std::filesystem::path animals;  // assets/animals.tsv
-    std::filesystem::path sources;  // assets/sources.tsv
+    std::filesystem::path animals;         // assets/animals.tsv
+    std::filesystem::path sources;         // assets/sources.tsv
     std::filesystem::path pronunciations;  // assets/pronunciations.tsv; empty: none
-    std::filesystem::path out;      // the pack folder
+    std::filesystem::path out;             // the pack folder
     std::filesystem::path emojiFont = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
     std::filesystem::path iconSets;  // the npm icon sets: <dir>/<set>/icons.json
     std::filesystem::path artDir;    // the project's own drawings (assets/art)

@@ -19,8 +19,8 @@ namespace pack {
 
 // The picture of one animal as its card, written to pictures/NNN.png and
 // kept in *card (for the contact sheet) when card is not null.
-bool makeAnimalPicture(const AnimalRow& animal, const PictureSources& pictures, const std::filesystem::path& dir,
-                       Image* card, std::string* error);
+bool makeAnimalPicture(const AnimalRow& animal, const PictureSources& pictures,
+                       const std::filesystem::path& dir, Image* card, std::string* error);
 // The call of one animal, cleaned up and evened out, written to calls/NNN.ogg.
 // A source that cannot be read or is silent is replaced by a made sound (logged).
 bool makeAnimalCall(const AnimalRow& animal, const std::filesystem::path& dir, std::string* warning,

@@ -52,7 +52,9 @@ public:
         }
         return clock;
     }
-    void render(const engine::Scene& scene, const engine::GuiDrawList& gui) override { inner_.render(scene, gui); }
+    void render(const engine::Scene& scene, const engine::GuiDrawList& gui) override {
+        inner_.render(scene, gui);
+    }
     bool closeRequested() const override { return quit_ || (!ignoreWindowClose_ && inner_.closeRequested()); }
     void keepScreenAwake(bool on) override { inner_.keepScreenAwake(on); }
     bool snapshotDue() const { return snapshot_; }
@@ -169,8 +171,8 @@ bool openMachine(const Options& o, engine::Log& log, Machine* machine, std::stri
         machine->backend = machine->headless.get();
         return true;
     }
-    machine->window =
-        openWindow({o.size, o.fullscreen, "Animal Globe", o.fpsGiven ? 1.0 / o.fps : 0.0, o.noQuit}, log, error);
+    machine->window = openWindow(
+        {o.size, o.fullscreen, "Animal Globe", o.fpsGiven ? 1.0 / o.fps : 0.0, o.noQuit}, log, error);
     machine->backend = machine->window.get();
     return machine->window != nullptr;
 }
@@ -218,7 +220,8 @@ struct Run {
     int finish(const std::string& endReason) {
         engine::Engine& e = *engine;
         if (machine.window && !options.screenshotFile.empty()) {
-            if (std::string error; !machine.window->screenshot(options.screenshotFile, &error)) e.log().error(error);
+            if (std::string error; !machine.window->screenshot(options.screenshotFile, &error))
+                e.log().error(error);
         }
         record("state", stateRecord(e));
         e.shutdown();  // the controller shuts the speech service down

@@ -9,10 +9,10 @@
 #include <set>
 #include <sstream>
 
+#include "app/pack_location.h"
 #include "app/pack_manifest.h"
 #include "engine/audio/clip_cache.h"
 #include "engine/audio/clip_loader.h"
-#include "app/pack_location.h"
 #include "engine/text/font_chain.h"
 #include "engine/text/font_lookup.h"
 
@@ -138,8 +138,9 @@ void openRecordedNames(const fs::path& pack, const ContentOptions& o, RecordedNa
         // Thousands of names, of which a run says a few: each file is read
         // only when its name is first said.
         const std::string name = "name/" + language.folder + "/" + std::to_string(i);
-        language.clips[static_cast<size_t>(i)] =
-            o.clipSeconds ? engine::makeSimulatedClip(name, *o.clipSeconds) : engine::fileClip(p.string(), name);
+        language.clips[static_cast<size_t>(i)] = o.clipSeconds
+                                                     ? engine::makeSimulatedClip(name, *o.clipSeconds)
+                                                     : engine::fileClip(p.string(), name);
     }
 }
 

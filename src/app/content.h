@@ -40,9 +40,9 @@ struct RecordedNames {
 };
 
 struct SceneContent {
-    std::vector<engine::TexturePtr> pictures;                 // by animal index
-    std::vector<engine::AudioClipPtr> calls;                  // by animal index
-    std::map<int, RecordedNames> names;                       // by locale number
+    std::vector<engine::TexturePtr> pictures;  // by animal index
+    std::vector<engine::AudioClipPtr> calls;   // by animal index
+    std::map<int, RecordedNames> names;        // by locale number
     std::vector<AnimalPlace> places;
     std::array<std::string, kAnimals> creditPages;
     // The credit text of each picture drawn for the app (its credit page is
@@ -50,27 +50,29 @@ struct SceneContent {
     std::array<std::string, kAnimals> pictureCredits;
     engine::TexturePtr earth, background, buttonName, buttonVoice, creditsBox, exitButton, nameBox;
     engine::TexturePtr sparkle;  // the effects' particle; null: the renderer's soft dot
-    std::shared_ptr<const engine::text::FontChain> font;      // the menu and the names
+    std::shared_ptr<const engine::text::FontChain> font;  // the menu and the names
     std::string creditsText;
-    std::string privacyText;  // the pack's privacy.txt
+    std::string privacyText;                           // the pack's privacy.txt
     std::shared_ptr<const Translations> translations;  // the app's own words in each language
-    bool generated = false;  // made up for a headless run without a pack
+    bool generated = false;                            // made up for a headless run without a pack
 };
 
 struct ContentOptions {
     std::string packDir;
-    bool loadPictures = true;          // headless runs skip decoding pictures
-    bool loadSound = true;             // decode clips (false: only their lengths matter)
-    std::optional<double> clipSeconds; // every clip lasts this long instead
+    bool loadPictures = true;           // headless runs skip decoding pictures
+    bool loadSound = true;              // decode clips (false: only their lengths matter)
+    std::optional<double> clipSeconds;  // every clip lasts this long instead
 };
 
 // Loads the pack; on failure returns null and says what is missing and how to get it.
-std::unique_ptr<SceneContent> loadContent(const ContentOptions& options, engine::Log& log, std::string* error);
+std::unique_ptr<SceneContent> loadContent(const ContentOptions& options, engine::Log& log,
+                                          std::string* error);
 
 // Opens the recorded names of one language of the pack at `pack` (each file is
 // read when its name is first said); a clip the folder lacks stays null. The web
 // page calls it again once a language's recordings have arrived.
-void openRecordedNames(const std::filesystem::path& pack, const ContentOptions& options, RecordedNames& language);
+void openRecordedNames(const std::filesystem::path& pack, const ContentOptions& options,
+                       RecordedNames& language);
 
 // Content for a headless run without a pack: clips of the given length (1 s by
 // default) and no pictures; the animals are spread evenly over the globe.

@@ -28,9 +28,12 @@ bool integer(const std::string& word, int* out) {
 }
 
 bool button(const std::string& word, int* out) {
-    if (word == "left") *out = 0;
-    else if (word == "right") *out = 1;
-    else return false;
+    if (word == "left")
+        *out = 0;
+    else if (word == "right")
+        *out = 1;
+    else
+        return false;
     return true;
 }
 
@@ -85,7 +88,8 @@ std::string parseEvent(const std::vector<std::string>& w, ScriptedEvent* e) {
         e->followUp = InputEvent::mouse(Type::MouseUp, 0, p);
     } else if (verb == "key-down" || verb == "key-up" || verb == "key") {
         if (auto m = want(1, (verb + " KEY").c_str()); !m.empty()) return m;
-        if (!engine::keyFromName(w[3], &key)) return "unknown key \"" + w[3] + "\" (escape, left, right, a, d)";
+        if (!engine::keyFromName(w[3], &key))
+            return "unknown key \"" + w[3] + "\" (escape, left, right, a, d)";
         const Type t = verb == "key-up" ? Type::KeyUp : Type::KeyDown;
         e->input = InputEvent::keyboard(t, key);
         if (verb == "key") {
@@ -144,8 +148,12 @@ InputScriptPlayer::Due InputScriptPlayer::take(double clock) {
                 due.input.push_back(e.input);
                 if (e.hasFollowUp) followUps_.push_back(e.followUp);
                 break;
-            case ScriptedEvent::Kind::Snapshot: due.snapshot = true; break;
-            case ScriptedEvent::Kind::Quit: due.quit = true; break;
+            case ScriptedEvent::Kind::Snapshot:
+                due.snapshot = true;
+                break;
+            case ScriptedEvent::Kind::Quit:
+                due.quit = true;
+                break;
         }
     }
     return due;

@@ -89,10 +89,12 @@ std::string versionText() {
 }
 
 std::string usageText() {
-    std::string text = "usage: animal-globe [OPTION]...\n"
-                       "A spinning globe of 101 animals: tap one to hear its name and its call.\n\n";
+    std::string text =
+        "usage: animal-globe [OPTION]...\n"
+        "A spinning globe of 101 animals: tap one to hear its name and its call.\n\n";
     size_t width = 0;
-    for (const OptionHelp& o : optionHelp()) width = std::max(width, std::strlen(o.name) + 1 + std::strlen(o.value));
+    for (const OptionHelp& o : optionHelp())
+        width = std::max(width, std::strlen(o.name) + 1 + std::strlen(o.value));
     for (const OptionHelp& o : optionHelp()) {
         std::string left = std::string(o.name) + (*o.value ? " " : "") + o.value;
         left.resize(width, ' ');
@@ -169,7 +171,9 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
         } else if (a == "--system-language") {
             if (!value(&v)) return fail("--system-language wants a language name");
             auto lang = engine::systemLanguageFromName(v);
-            if (!lang) return fail("--system-language: unknown language \"" + v + "\" (e.g. German, ChineseSimplified, Unknown)");
+            if (!lang)
+                return fail("--system-language: unknown language \"" + v +
+                            "\" (e.g. German, ChineseSimplified, Unknown)");
             o.systemLanguage = *lang;
         } else if (a == "--os-description") {
             if (!value(&v)) return fail("--os-description wants a text");
@@ -179,20 +183,25 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             if (!value(&v) || !parseNumber(v, &s)) return fail("--seed wants a whole number");
             o.seed = s;
         } else if (a == "--speech") {
-            if (!value(&o.speechMode) || o.speechMode.empty()) return fail("--speech wants real, none, fail or a list of languages");
+            if (!value(&o.speechMode) || o.speechMode.empty())
+                return fail("--speech wants real, none, fail or a list of languages");
         } else if (a == "--ads") {
-            if (!value(&o.adsMode) || (o.adsMode != "test" && o.adsMode != "off")) return fail("--ads wants test or off");
-            if (o.adsMode == "test" && !adsBuiltIn()) return fail("--ads test: this build has no ads (GLOBE_ADS=OFF)");
+            if (!value(&o.adsMode) || (o.adsMode != "test" && o.adsMode != "off"))
+                return fail("--ads wants test or off");
+            if (o.adsMode == "test" && !adsBuiltIn())
+                return fail("--ads test: this build has no ads (GLOBE_ADS=OFF)");
         } else if (a == "--clip-seconds") {
             double s = 0;
             if (!value(&v) || !parseSeconds(v, &s)) return fail("--clip-seconds wants a finite number >= 0");
             o.clipSeconds = s;
         } else if (a == "--set-pref") {
             PresetPreference p;
-            if (!value(&v) || !parsePreference(v, &p)) return fail("--set-pref wants KEY=int:N or KEY=text:S");
+            if (!value(&v) || !parsePreference(v, &p))
+                return fail("--set-pref wants KEY=int:N or KEY=text:S");
             o.presetPreferences.push_back(std::move(p));
         } else if (a == "--export-names") {
-            if (!value(&o.exportNamesDir) || o.exportNamesDir.empty()) return fail("--export-names wants a folder");
+            if (!value(&o.exportNamesDir) || o.exportNamesDir.empty())
+                return fail("--export-names wants a folder");
         } else {
             return fail("unknown option \"" + a + "\"");
         }

@@ -28,13 +28,13 @@ struct Options {
     bool fpsGiven = false;  // --fps on the window fixes its frame time too
     std::optional<long long> frames;
     std::optional<double> seconds;
-    std::string inputFile;   // "" none, "-" standard input
-    std::string traceFile;   // "" none, "-" standard output
+    std::string inputFile;  // "" none, "-" standard input
+    std::string traceFile;  // "" none, "-" standard output
     bool traceGui = false;
     std::string screenshotFile;
-    std::string prefsDir;    // "" the user's XDG configuration folder
-    std::string dataPath;    // "" the installed data folder
-    std::string namesDir;    // "" the user's names folder (defaultNamesFolder)
+    std::string prefsDir;  // "" the user's XDG configuration folder
+    std::string dataPath;  // "" the installed data folder
+    std::string namesDir;  // "" the user's names folder (defaultNamesFolder)
     std::optional<engine::SystemLanguage> systemLanguage;
     std::optional<std::string> osDescription;
     std::optional<unsigned> seed;

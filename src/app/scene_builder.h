@@ -22,10 +22,11 @@ namespace app {
 struct SceneLayout {
     static constexpr float kGlobeRadius = 25.0f;
     static constexpr engine::Vec3 kCardFront{-37.5f, 14.114f, -29.2f};  // an open card at the wide orbit
-    static constexpr float kCardDepth = 6.5f;   // that card's distance in front of the camera
-    static constexpr float kCardDrop = 0.3f;    // its centre below the screen centre, in half-heights at 70 degrees
+    static constexpr float kCardDepth = 6.5f;  // that card's distance in front of the camera
+    static constexpr float kCardDrop =
+        0.3f;  // its centre below the screen centre, in half-heights at 70 degrees
     static constexpr float kCardRestScale = 2.8f;
-    static constexpr float kCardLift = 0.15f;        // above the globe's surface
+    static constexpr float kCardLift = 0.15f;  // above the globe's surface
     static constexpr float kStartFieldOfView = 70.0f;
     static constexpr float kBackgroundDistance = 110.0f;  // from the camera
     static constexpr float kBackgroundScale = 160.0f;     // portrait; landscape screens get 270

@@ -50,10 +50,14 @@ SceneSettings parseSettings(std::string_view text, const std::string& path, engi
         }
         const std::string_view key = trim(line.substr(0, eq));
         const std::string value(trim(line.substr(eq + 1)));
-        if (key == "privacy_policy_url") s.privacyPolicyUrl = value;
-        else if (key == "ad_game_id") s.adGameId = value;
-        else if (key == "ad_unit_id") s.adUnitId = value;
-        else if (key == "ad_unit_id_d") s.adUnitIdD = value;
+        if (key == "privacy_policy_url")
+            s.privacyPolicyUrl = value;
+        else if (key == "ad_game_id")
+            s.adGameId = value;
+        else if (key == "ad_unit_id")
+            s.adUnitId = value;
+        else if (key == "ad_unit_id_d")
+            s.adUnitIdD = value;
         else
             log.error(path + " line " + std::to_string(lineNo) + ": unknown setting \"" + std::string(key) +
                       "\"");

@@ -15,7 +15,9 @@ namespace {
 using engine::Json;
 using engine::Vec3;
 
-Json vec3(Vec3 v) { return Json::array({v.x, v.y, v.z}); }
+Json vec3(Vec3 v) {
+    return Json::array({v.x, v.y, v.z});
+}
 
 // The globe's turn about its own vertical axis, 0..360 degrees.
 double yawDegrees(const engine::Quat& q) {

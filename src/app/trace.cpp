@@ -34,7 +34,8 @@ bool TraceWriter::open(const std::string& path, std::string* error) {
 void TraceWriter::write(double t, long long frame, std::string_view ev, const engine::Json& fields) {
     if (!file_ || failed()) return;
     line_.clear();
-    engine::Json head = engine::Json::object({{"t", t}, {"frame", static_cast<std::int64_t>(frame)}, {"ev", ev}});
+    engine::Json head =
+        engine::Json::object({{"t", t}, {"frame", static_cast<std::int64_t>(frame)}, {"ev", ev}});
     head.dumpTo(line_);
     // Splice the record's own fields in after the common ones.
     if (const auto* o = fields.asObject(); o && !o->empty()) {

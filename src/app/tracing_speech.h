@@ -19,7 +19,9 @@ public:
 
     void initialize(const std::string& object, const std::string& method) override;
     bool isInitialized() const override { return inner_.isInitialized(); }
-    std::vector<engine::SpeechLanguage> availableLanguages() const override { return inner_.availableLanguages(); }
+    std::vector<engine::SpeechLanguage> availableLanguages() const override {
+        return inner_.availableLanguages();
+    }
     void setLanguage(const engine::SpeechLanguage& language) override;
     void speak(const engine::SpeakRequest& request) override;
     void shutdown() override;

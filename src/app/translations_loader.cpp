@@ -51,7 +51,8 @@ void storeRightToLeftLine(std::u32string& line) {
         size_t k = i + 1;
         for (; k < n && !engine::text::isStoredReversed(line[k]); ++k)
             if (isLeftToRightLetter(line[k])) last = k;
-        std::reverse(line.begin() + static_cast<std::ptrdiff_t>(i), line.begin() + static_cast<std::ptrdiff_t>(last) + 1);
+        std::reverse(line.begin() + static_cast<std::ptrdiff_t>(i),
+                     line.begin() + static_cast<std::ptrdiff_t>(last) + 1);
         i = last + 1;
     }
 }

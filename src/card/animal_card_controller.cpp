@@ -25,12 +25,16 @@ const engine::Vec3 kFlightScale{3, 3, 3};
 
 }  // namespace
 
-void AnimalCardController::setCreditPages(CreditPages pages) { creditPages() = std::move(pages); }
+void AnimalCardController::setCreditPages(CreditPages pages) {
+    creditPages() = std::move(pages);
+}
 
 AnimalCardController::AnimalCardController()
     : rot_xyz_front(engine::eulerDegrees(15.3f, 51.5f, 0)), creditURL(creditPages()) {}
 
-float AnimalCardController::textScale() const { return screenTextScale(screenWidth, screenHeight); }
+float AnimalCardController::textScale() const {
+    return screenTextScale(screenWidth, screenHeight);
+}
 
 AnimalCardController::View AnimalCardController::view() const {
     return {zoomed, showAnimalName, creditsButtonAppear, correctionRatio};
@@ -48,7 +52,9 @@ EarthController& AnimalCardController::globe() const {
     return *earthController;
 }
 
-engine::Transform& AnimalCardController::cardTransform() const { return object().transform(); }
+engine::Transform& AnimalCardController::cardTransform() const {
+    return object().transform();
+}
 
 void AnimalCardController::start() {
     engine::Scene& scene = engine().scene();

@@ -19,8 +19,8 @@ struct AudioClipData {
 };
 
 struct AudioClip {
-    std::string name;      // "call/12", "name/de/3": used in traces and logs
-    double length = 0.0;   // seconds; below 0 while not yet measured (see seconds())
+    std::string name;                     // "call/12", "name/de/3": used in traces and logs
+    double length = 0.0;                  // seconds; below 0 while not yet measured (see seconds())
     std::shared_ptr<AudioClipData> data;  // null for a simulated clip
 
     // The length in seconds, measured on first use where it was not known.

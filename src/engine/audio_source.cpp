@@ -6,10 +6,14 @@
 namespace engine {
 
 namespace {
-Json clipField(const AudioClipPtr& clip) { return clip ? Json(clip->name) : Json(nullptr); }
+Json clipField(const AudioClipPtr& clip) {
+    return clip ? Json(clip->name) : Json(nullptr);
+}
 }  // namespace
 
-bool AudioSource::isPlaying() const { return playing_ && engine_.clock() < startedAt_ + length_; }
+bool AudioSource::isPlaying() const {
+    return playing_ && engine_.clock() < startedAt_ + length_;
+}
 
 void AudioSource::stop() {
     engine_.emit("audio", Json::object({{"op", "stop"}, {"clip", clipField(clip_)}}));

@@ -9,7 +9,9 @@
 
 namespace engine {
 
-Vec3 Camera::viewportToScreenPoint(Vec3 v) const { return {v.x * screen_.x, v.y * screen_.y, v.z}; }
+Vec3 Camera::viewportToScreenPoint(Vec3 v) const {
+    return {v.x * screen_.x, v.y * screen_.y, v.z};
+}
 
 Vec3 Camera::screenToWorldPoint(Vec3 p) const {
     const float tanHalf = std::tan(fieldOfView * 0.5f * kDegToRad);

@@ -15,8 +15,8 @@ struct Collider {
     enum class Shape { Sphere, Box };
     Shape shape = Shape::Sphere;
     Vec3 center{0, 0, 0};
-    float radius = 0.5f;     // sphere, local units
-    Vec3 size{1, 1, 1};      // box, local units
+    float radius = 0.5f;  // sphere, local units
+    Vec3 size{1, 1, 1};   // box, local units
 
     static Collider sphere(float radius, Vec3 center = {0, 0, 0}) {
         Collider c;

@@ -31,7 +31,9 @@ Engine::Engine(Backend& backend, Services services)
     });
 }
 
-Engine::~Engine() { shutdown(); }
+Engine::~Engine() {
+    shutdown();
+}
 
 void Engine::emit(std::string_view ev, Json fields) const {
     if (sink_) sink_(ev, fields);
@@ -65,7 +67,9 @@ void Engine::forEachScript(Fn&& fn) {
     }
 }
 
-void Engine::setScreenSleepTimeout(int seconds) { backend_.keepScreenAwake(seconds < 0); }
+void Engine::setScreenSleepTimeout(int seconds) {
+    backend_.keepScreenAwake(seconds < 0);
+}
 
 int Engine::randomRange(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
@@ -234,7 +238,8 @@ void Engine::runGuiPasses(const std::vector<InputEvent>& events) {
                 g.mousePosition = guiTouchPosition_;
                 g.type = GuiEventType::MouseUp;
                 break;
-            default: continue;
+            default:
+                continue;
         }
         passes.push_back(g);
     }
@@ -323,6 +328,8 @@ void Engine::runFrame() {
     timings_.render = lap();
 }
 
-void Engine::shutdown() { scene_.clear(); }
+void Engine::shutdown() {
+    scene_.clear();
+}
 
 }  // namespace engine

@@ -21,7 +21,9 @@ bool keyFromName(std::string_view name, Key* key) {
     return false;
 }
 
-std::string_view keyName(Key key) { return kKeyNames[static_cast<size_t>(key)]; }
+std::string_view keyName(Key key) {
+    return kKeyNames[static_cast<size_t>(key)];
+}
 
 const Touch& Input::touch(int index) const {
     if (index < 0 || index >= touchCount())
@@ -62,8 +64,8 @@ void Input::beginFrame(const std::vector<InputEvent>& events, double clock) {
                 t.fingerId = e.id;
                 t.phase = TouchPhase::Began;
                 t.position = p;
-                const bool quick = clock - lastTouchEnd_ <= kTapInterval &&
-                                   glm::length(p - lastTouchEndPos_) <= kTapRadius;
+                const bool quick =
+                    clock - lastTouchEnd_ <= kTapInterval && glm::length(p - lastTouchEndPos_) <= kTapRadius;
                 t.tapCount = quick ? lastTapCount_ + 1 : 1;
                 // A finger that is already down and touches again (a lost lift)
                 // is replaced by the new touch rather than counted twice.
@@ -110,12 +112,16 @@ void Input::beginFrame(const std::vector<InputEvent>& events, double clock) {
                     held_[e.button] = false;
                 }
                 break;
-            case InputEvent::Type::MouseMove: mouse_ = p; break;
+            case InputEvent::Type::MouseMove:
+                mouse_ = p;
+                break;
             case InputEvent::Type::KeyDown:
                 pendingKeys_[static_cast<size_t>(e.key)] = true;
                 keyHeld_[static_cast<size_t>(e.key)] = true;
                 break;
-            case InputEvent::Type::KeyUp: keyHeld_[static_cast<size_t>(e.key)] = false; break;
+            case InputEvent::Type::KeyUp:
+                keyHeld_[static_cast<size_t>(e.key)] = false;
+                break;
         }
     }
     for (size_t i = 0; i < touches_.size(); ++i) {

@@ -74,7 +74,10 @@ public:
     // Makes the queued key presses visible (or clears them) for this frame.
     void releaseKeyPresses(bool visible);
     // Hides the key presses after the first fixed step of a frame has seen them.
-    void setKeyPressesVisible(bool visible) { keysVisible_ = visible; applyKeyVisibility(); }
+    void setKeyPressesVisible(bool visible) {
+        keysVisible_ = visible;
+        applyKeyVisibility();
+    }
     // The first touch that began this frame, if any (it drives clicks and the GUI).
     const Touch* firstTouchBegan() const;
 

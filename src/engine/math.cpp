@@ -3,7 +3,9 @@
 
 namespace engine {
 
-Quat angleAxisDegrees(float degrees, Vec3 axis) { return glm::angleAxis(degrees * kDegToRad, axis); }
+Quat angleAxisDegrees(float degrees, Vec3 axis) {
+    return glm::angleAxis(degrees * kDegToRad, axis);
+}
 
 Quat eulerDegrees(float x, float y, float z) {
     const Quat qx = angleAxisDegrees(x, {1, 0, 0});

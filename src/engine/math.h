@@ -22,7 +22,9 @@ inline constexpr float kDegToRad = kPi / 180.0f;
 
 // Euler angles in degrees, applied about the world axes in the order z, then x, then y.
 Quat eulerDegrees(float x, float y, float z);
-inline Quat eulerDegrees(Vec3 e) { return eulerDegrees(e.x, e.y, e.z); }
+inline Quat eulerDegrees(Vec3 e) {
+    return eulerDegrees(e.x, e.y, e.z);
+}
 
 // Rotation of `degrees` about `axis` (unit length).
 Quat angleAxisDegrees(float degrees, Vec3 axis);

@@ -114,6 +114,8 @@ private:
     std::weak_ptr<Object> ref_;
 };
 
-inline ObjectHandle Object::handle() { return ObjectHandle(weak_from_this()); }
+inline ObjectHandle Object::handle() {
+    return ObjectHandle(weak_from_this());
+}
 
 }  // namespace engine

@@ -14,7 +14,9 @@ float nextUnit(std::uint32_t& state) {
     return static_cast<float>(state >> 8) / static_cast<float>(1u << 24);
 }
 
-float lerp(float a, float b, float t) { return a + (b - a) * t; }
+float lerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 
 void spawnBurst(ParticleEffect& e, Vec3 origin) {
     const auto& s = e.settings;

@@ -13,18 +13,18 @@
 namespace engine {
 
 struct ParticleSettings {
-    int count = 40;               // particles per burst
-    int bursts = 1;               // bursts, one every `burstInterval` seconds
+    int count = 40;  // particles per burst
+    int bursts = 1;  // bursts, one every `burstInterval` seconds
     float burstInterval = 0.5f;
-    Color colorA{1, 1, 1, 1};     // each particle's colour lies between A and B
+    Color colorA{1, 1, 1, 1};  // each particle's colour lies between A and B
     Color colorB{1, 1, 1, 1};
     float sizeMin = 0.3f, sizeMax = 0.6f;    // world units
     float speedMin = 2.0f, speedMax = 5.0f;  // world units per second
     Vec3 gravity{0, -4.0f, 0};
-    float lifetime = 1.0f;        // seconds
-    float spread = 1.0f;          // 1: all directions; smaller: a cone around +y
-    float spawnRadius = 0;        // each particle starts this far out along its direction
-    TexturePtr sprite;            // null: a soft round dot
+    float lifetime = 1.0f;  // seconds
+    float spread = 1.0f;    // 1: all directions; smaller: a cone around +y
+    float spawnRadius = 0;  // each particle starts this far out along its direction
+    TexturePtr sprite;      // null: a soft round dot
 };
 
 struct Particle {

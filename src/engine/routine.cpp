@@ -79,7 +79,8 @@ void RoutineScheduler::resumeDue() {
             runs_[i].handle = {};
         }
     }
-    runs_.erase(std::remove_if(runs_.begin(), runs_.end(), [](const Run& r) { return !r.handle; }), runs_.end());
+    runs_.erase(std::remove_if(runs_.begin(), runs_.end(), [](const Run& r) { return !r.handle; }),
+                runs_.end());
     resuming_ = false;
 }
 

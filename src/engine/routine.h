@@ -13,8 +13,8 @@
 #include <exception>
 #include <functional>
 #include <memory>
-#include <utility>
 #include <string>
+#include <utility>
 
 namespace engine {
 
@@ -24,8 +24,8 @@ class RoutineScheduler;
 struct RoutineWait {
     enum class Kind { None, Seconds, Frame, Condition };
     Kind kind = Kind::None;
-    double due = 0;            // Seconds: the engine clock it waits for
-    long long minFrame = 0;    // every wait ends no earlier than this frame
+    double due = 0;          // Seconds: the engine clock it waits for
+    long long minFrame = 0;  // every wait ends no earlier than this frame
     std::function<bool()> condition;
 };
 
@@ -36,7 +36,9 @@ public:
         RoutineWait wait;
         std::exception_ptr error;
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -92,9 +94,15 @@ struct WaitUntil {
     void await_resume() const noexcept {}
 };
 
-inline WaitSeconds waitSeconds(double seconds) { return {seconds}; }
-inline NextFrame nextFrame() { return {}; }
-inline WaitUntil waitUntil(std::function<bool()> condition) { return {std::move(condition)}; }
+inline WaitSeconds waitSeconds(double seconds) {
+    return {seconds};
+}
+inline NextFrame nextFrame() {
+    return {};
+}
+inline WaitUntil waitUntil(std::function<bool()> condition) {
+    return {std::move(condition)};
+}
 // Waits until a request with a done() operation (a URL fetch) has finished.
 template <class Request>
 WaitUntil waitFor(std::shared_ptr<Request> request) {

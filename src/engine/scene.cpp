@@ -31,7 +31,9 @@ void Object::attachScript(std::unique_ptr<Script> script) {
     scripts_.push_back(std::move(script));
 }
 
-Scene::~Scene() { clear(); }
+Scene::~Scene() {
+    clear();
+}
 
 Object& Scene::create(std::string name) {
     ++changes_;
@@ -81,8 +83,9 @@ void Scene::sweepDestroyed() {
     std::vector<std::shared_ptr<Object>> gone;
     for (auto& o : objects_)
         if (o->destroyed_) gone.push_back(o);
-    objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](const auto& o) { return o->destroyed_; }),
-                   objects_.end());
+    objects_.erase(
+        std::remove_if(objects_.begin(), objects_.end(), [](const auto& o) { return o->destroyed_; }),
+        objects_.end());
     for (auto& o : gone) {
         for (auto& s : o->scripts_) {
             engine_.endScript(*s);
@@ -102,7 +105,9 @@ void Scene::clear() {
     templates_.clear();
 }
 
-ObjectHandle Scene::handle(Object& object) const { return object.handle(); }
+ObjectHandle Scene::handle(Object& object) const {
+    return object.handle();
+}
 
 Object* Scene::findWithTag(std::string_view tag) const {
     for (const auto& o : objects_)

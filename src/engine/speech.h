@@ -16,7 +16,7 @@ struct SpeechLanguage {
 struct SpeakRequest {
     std::string text;
     bool addToQueue = false;
-    int stream = 3;  // audio streams: ring 2, music 3, alarm 4, notification 5, DTMF 8
+    int stream = 3;       // audio streams: ring 2, music 3, alarm 4, notification 5, DTMF 8
     float volume = 1.0f;  // 0 silent .. 2 loudest
     float pan = 0.0f;
     std::string callbackObject;

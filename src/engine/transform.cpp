@@ -16,14 +16,17 @@ Quat Transform::rotation() const {
     return parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
 }
 
-Vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
+Vec3 Transform::lossyScale() const {
+    return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+}
 
 void Transform::setPosition(Vec3 world) {
     localPosition_ = parent_ ? parent_->inverseTransformPoint(world) : world;
 }
 
 void Transform::setRotation(Quat world) {
-    localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * world) : glm::normalize(world);
+    localRotation_ =
+        parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * world) : glm::normalize(world);
 }
 
 Mat4 Transform::localToWorld() const {
@@ -32,11 +35,17 @@ Mat4 Transform::localToWorld() const {
     return parent_ ? parent_->localToWorld() * m : m;
 }
 
-Mat4 Transform::worldToLocal() const { return glm::inverse(localToWorld()); }
+Mat4 Transform::worldToLocal() const {
+    return glm::inverse(localToWorld());
+}
 
-Vec3 Transform::transformPoint(Vec3 local) const { return Vec3(localToWorld() * Vec4(local, 1.0f)); }
+Vec3 Transform::transformPoint(Vec3 local) const {
+    return Vec3(localToWorld() * Vec4(local, 1.0f));
+}
 
-Vec3 Transform::inverseTransformPoint(Vec3 world) const { return Vec3(worldToLocal() * Vec4(world, 1.0f)); }
+Vec3 Transform::inverseTransformPoint(Vec3 world) const {
+    return Vec3(worldToLocal() * Vec4(world, 1.0f));
+}
 
 void Transform::rotateLocal(Vec3 axis, float degrees) {
     localRotation_ = glm::normalize(localRotation_ * angleAxisDegrees(degrees, axis));

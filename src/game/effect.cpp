@@ -7,7 +7,9 @@
 
 namespace {
 
-engine::Json vec(engine::Vec3 v) { return engine::Json::array({v.x, v.y, v.z}); }
+engine::Json vec(engine::Vec3 v) {
+    return engine::Json::array({v.x, v.y, v.z});
+}
 
 void report(const engine::Engine& e, std::string_view owner, const char* op, const engine::Object& o) {
     e.emit("effect", engine::Json::object({{"owner", owner},

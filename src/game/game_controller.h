@@ -64,7 +64,7 @@ public:
     // page; "" where the picture's credit is a web page.
     std::vector<std::string> pictureCredits;
     std::shared_ptr<const Translations> translations;  // the app's own words; null: English
-    std::vector<engine::Object*> elemental_effect;  // templates of the timed effect
+    std::vector<engine::Object*> elemental_effect;     // templates of the timed effect
     // Settings held beside the scene fields: the second ad SDK's game identifier
     // and the privacy-policy page.
     std::string adGameId;

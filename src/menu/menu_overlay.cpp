@@ -100,7 +100,9 @@ float GameController::boxMargin(const engine::GuiRect& box) const {
     return std::max(5.0f, std::round(kBoxMarginShare * box.width));
 }
 
-engine::GuiRect GameController::exitButtonRect() const { return rectFromViewport(0.9f, 0.95f, 1, 1); }
+engine::GuiRect GameController::exitButtonRect() const {
+    return rectFromViewport(0.9f, 0.95f, 1, 1);
+}
 
 engine::GuiRect GameController::boxBodyRect(const engine::GuiRect& box, int offsetBase) const {
     // The text keeps clear of the strip along the bottom (the exit button and the

@@ -31,8 +31,13 @@ protected:
 
     // Runs the app headless with a fresh preference folder and no asset pack.
     RunResult run(std::vector<std::string> args, const std::string& script = "") {
-        std::vector<std::string> all = {"--headless", "--prefs", (dir_ / "prefs").string(), "--data",
-                                        (dir_ / "no-pack").string(), "--trace", (dir_ / "trace.jsonl").string()};
+        std::vector<std::string> all = {"--headless",
+                                        "--prefs",
+                                        (dir_ / "prefs").string(),
+                                        "--data",
+                                        (dir_ / "no-pack").string(),
+                                        "--trace",
+                                        (dir_ / "trace.jsonl").string()};
         if (!script.empty()) {
             std::ofstream(dir_ / "input.txt") << script;
             all.push_back("--input");
@@ -61,7 +66,9 @@ TEST_F(AppRun, TenFramesWriteOneRecordPerLineFromStartToQuit) {
     const RunResult r = run({"--frames", "10"});
     ASSERT_EQ(r.status, 0) << r.err;
     ASSERT_GE(r.lines.size(), 3u);
-    EXPECT_EQ(r.lines.front().rfind(R"({"t":0,"frame":0,"ev":"start","width":1280,"height":800,"headless":true})", 0), 0u)
+    EXPECT_EQ(r.lines.front().rfind(
+                  R"({"t":0,"frame":0,"ev":"start","width":1280,"height":800,"headless":true})", 0),
+              0u)
         << r.lines.front();
     EXPECT_NE(r.lines.back().find(R"("ev":"quit","reason":"frames")"), std::string::npos) << r.lines.back();
     long long lastFrame = 0;
@@ -146,12 +153,15 @@ TEST_P(StartLanguage, ComesFromTheDeviceThenFromTheStoredChoice) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, StartLanguage,
-    ::testing::Values(
-        LanguageCase{"device", {}, R"("controller":{"localeNumber":1,"locale":"de/")", 0},
-        LanguageCase{"stored", {"--set-pref", "localeNumber=int:5", "--set-pref", "locale=text:it/"},
-                     R"("controller":{"localeNumber":5,"locale":"it/")", 0},
-        LanguageCase{"damaged", {"--set-pref", "localeNumber=int:99"},
-                     R"("controller":{"localeNumber":1,"locale":"de/")", 1}),
+    ::testing::Values(LanguageCase{"device", {}, R"("controller":{"localeNumber":1,"locale":"de/")", 0},
+                      LanguageCase{"stored",
+                                   {"--set-pref", "localeNumber=int:5", "--set-pref", "locale=text:it/"},
+                                   R"("controller":{"localeNumber":5,"locale":"it/")",
+                                   0},
+                      LanguageCase{"damaged",
+                                   {"--set-pref", "localeNumber=int:99"},
+                                   R"("controller":{"localeNumber":1,"locale":"de/")",
+                                   1}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(AppRun, ExportNamesWritesOneFileForEveryLanguageFolder) {
@@ -208,7 +218,9 @@ struct ChoiceCase {
     const char* state;
 };
 
-std::ostream& operator<<(std::ostream& out, const ChoiceCase& c) { return out << c.name; }
+std::ostream& operator<<(std::ostream& out, const ChoiceCase& c) {
+    return out << c.name;
+}
 
 class ChosenLanguage : public AppRun, public ::testing::WithParamInterface<ChoiceCase> {};
 
@@ -217,7 +229,8 @@ TEST_P(ChosenLanguage, IsStoredAndRestoredAtTheNextStart) {
     const RunResult chosen =
         run({"--seconds", "1.5"}, std::string("at 0.5 click 1152 788\nat 1 click ") + c.click + "\n");
     ASSERT_EQ(chosen.status, 0) << chosen.err;
-    ASSERT_NE(withEv(chosen, "state").back().find(c.state), std::string::npos) << withEv(chosen, "state").back();
+    ASSERT_NE(withEv(chosen, "state").back().find(c.state), std::string::npos)
+        << withEv(chosen, "state").back();
 
     const RunResult next = run({"--frames", "3", "--system-language", "German"});
     ASSERT_EQ(next.status, 0) << next.err;
@@ -326,8 +339,10 @@ TEST_F(AppRun, AScriptedTapOnThePrivacyLinkOpensOnlyTheGateAndAHoldOpensTheState
     ASSERT_EQ(r.status, 0) << r.err;
     const auto states = withEv(r, "state");
     ASSERT_EQ(states.size(), 3u);
-    EXPECT_NE(states[0].find(R"("parentGateOpen":true,"privacyBoxAppear":false)"), std::string::npos) << states[0];
-    EXPECT_NE(states[1].find(R"("parentGateOpen":false,"privacyBoxAppear":true)"), std::string::npos) << states[1];
+    EXPECT_NE(states[0].find(R"("parentGateOpen":true,"privacyBoxAppear":false)"), std::string::npos)
+        << states[0];
+    EXPECT_NE(states[1].find(R"("parentGateOpen":false,"privacyBoxAppear":true)"), std::string::npos)
+        << states[1];
     EXPECT_TRUE(withEv(r, "url").empty());
 }
 

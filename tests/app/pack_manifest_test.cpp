@@ -86,10 +86,12 @@ TEST(PackManifest, ACreditPageThatNamesADrawingStaysInsideThePacksArtFolder) {
     const auto drawn = [](int index, const std::string& page) {
         return std::to_string(index) + "\tkey\t1\t2\t" + page + "\n";
     };
-    ASSERT_TRUE(app::parsePackManifest(manifest(5, drawn(5, "art:tapir.svg")), "animals.tsv", c, &error)) << error;
+    ASSERT_TRUE(app::parsePackManifest(manifest(5, drawn(5, "art:tapir.svg")), "animals.tsv", c, &error))
+        << error;
     EXPECT_EQ(c.creditPages[5], "art:tapir.svg");
     EXPECT_FALSE(app::parsePackManifest(manifest(5, drawn(5, "art:../../x.svg")), "animals.tsv", c, &error));
-    EXPECT_NE(error.find("line 7: credit page \"art:../../x.svg\" is not a drawing of the pack"), std::string::npos)
+    EXPECT_NE(error.find("line 7: credit page \"art:../../x.svg\" is not a drawing of the pack"),
+              std::string::npos)
         << error;
 }
 

@@ -23,7 +23,8 @@ TEST(SceneLayout, FiguresStandOnTheGlobeFacingOutward) {
         if (!o->getScript<AnimalCardController>()) continue;
         ++cards;
         const Vec3 p = o->transform().position();
-        EXPECT_NEAR(glm::length(p), app::SceneLayout::kGlobeRadius + app::SceneLayout::kCardLift, 1e-3f) << o->name();
+        EXPECT_NEAR(glm::length(p), app::SceneLayout::kGlobeRadius + app::SceneLayout::kCardLift, 1e-3f)
+            << o->name();
         const Vec3 face = o->transform().rotation() * Vec3(0, 0, -1);
         EXPECT_GT(glm::dot(face, glm::normalize(p)), 0.999f) << o->name() << " faces outward";
         EXPECT_EQ(o->transform().parent(), &engine.scene().findWithTag("Earth")->transform());
@@ -60,8 +61,8 @@ TEST_P(OpenCard, LiesWhollyOnScreenBelowTheNameArea) {
                 EXPECT_GE(s.x, 0) << c.width << "x" << c.height << " at " << orbit.fov;
                 EXPECT_LE(s.x, c.width) << c.width << "x" << c.height << " at " << orbit.fov;
                 EXPECT_GE(s.y, 0) << c.width << "x" << c.height << " at " << orbit.fov;
-                EXPECT_LE(s.y, 0.68f * c.height) << "below the name area: " << c.width << "x" << c.height << " at "
-                                                 << orbit.fov;
+                EXPECT_LE(s.y, 0.68f * c.height)
+                    << "below the name area: " << c.width << "x" << c.height << " at " << orbit.fov;
             }
         }
     }

@@ -164,7 +164,8 @@ INSTANTIATE_TEST_SUITE_P(
                "icon name"},
         BadRow{"drawing outside the art folder", row("art:../camel.svg", "-", "made:plop", "1", "2", kGood),
                "drawing"},
-        BadRow{"drawing that is not an SVG", row("art:camel.png", "-", "made:plop", "1", "2", kGood), "drawing"},
+        BadRow{"drawing that is not an SVG", row("art:camel.png", "-", "made:plop", "1", "2", kGood),
+               "drawing"},
         BadRow{"unknown touch", row("emoji:1F42A", "blur=3", "made:plop", "1", "2", kGood), "touch"},
         BadRow{"unknown habitat", row("emoji:1F42A", "-", "made:plop", "1", "2", kGood, "0", "moon"),
                "habitat"}),
@@ -212,10 +213,11 @@ TEST(Manifest, ADrawingsCreditSaysWhoDrewItAndUnderWhichLicence) {
 
     // A drawing that does not say what it starts from, or a licence the tool has
     // no words for, gets no credit rather than a wrong one.
-    for (const auto& [row, text] : {std::pair{after, std::string("<svg><!-- a condor --></svg>")},
-                                    std::pair{after, std::string("Made for this app after the \"\" of Fluent "
-                                                                 "Emoji, Copyright (c) Microsoft Corporation, MIT "
-                                                                 "License.")}}) {
+    for (const auto& [row, text] :
+         {std::pair{after, std::string("<svg><!-- a condor --></svg>")},
+          std::pair{after, std::string("Made for this app after the \"\" of Fluent "
+                                       "Emoji, Copyright (c) Microsoft Corporation, MIT "
+                                       "License.")}}) {
         error.clear();
         EXPECT_EQ(pack::drawingCredit(row, text, &error), "");
         EXPECT_NE(error.find("does not say which Fluent Emoji"), std::string::npos) << error;

@@ -26,19 +26,21 @@ constexpr float kPositionTolerance = 2e-4f;
 
 ::testing::AssertionResult near(Vec3 expected, Vec3 actual, float tolerance = kPositionTolerance) {
     if (glm::length(expected - actual) <= tolerance) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "expected (" << expected.x << ", " << expected.y << ", "
-                                         << expected.z << "), got (" << actual.x << ", " << actual.y
-                                         << ", " << actual.z << ")";
+    return ::testing::AssertionFailure()
+           << "expected (" << expected.x << ", " << expected.y << ", " << expected.z << "), got (" << actual.x
+           << ", " << actual.y << ", " << actual.z << ")";
 }
 
 ::testing::AssertionResult sameRotation(Quat expected, Quat actual) {
     if (std::abs(glm::dot(expected, actual)) > 1 - 1e-6f) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "expected (" << expected.x << ", " << expected.y << ", "
-                                         << expected.z << ", " << expected.w << "), got (" << actual.x
-                                         << ", " << actual.y << ", " << actual.z << ", " << actual.w << ")";
+    return ::testing::AssertionFailure()
+           << "expected (" << expected.x << ", " << expected.y << ", " << expected.z << ", " << expected.w
+           << "), got (" << actual.x << ", " << actual.y << ", " << actual.z << ", " << actual.w << ")";
 }
 
-Vec3 scaled(float ratio, Vec3 front) { return {ratio * front.x, ratio * front.y, ratio * front.z}; }
+Vec3 scaled(float ratio, Vec3 front) {
+    return {ratio * front.x, ratio * front.y, ratio * front.z};
+}
 
 TEST(CardFlyIn, TenMovesOnePerFrameThenRotationJumpNameFirstCallLast) {
     // Short clips: the name has ended when the card arrives, so the call plays at once.
@@ -79,7 +81,8 @@ TEST(CardFlyIn, TenMovesOnePerFrameThenRotationJumpNameFirstCallLast) {
     EXPECT_TRUE(v.creditsButtonAppear);
     EXPECT_TRUE(scene.globe().view().animalCardOpen);
     EXPECT_FALSE(scene.controller().view().creditsButtonAppear);
-    EXPECT_EQ(t.parent(), &scene.engine.scene().findWithTag("Earth")->transform()) << "the card stays on the globe";
+    EXPECT_EQ(t.parent(), &scene.engine.scene().findWithTag("Earth")->transform())
+        << "the card stays on the globe";
 }
 
 // The aspect correction by screen size, and the front position it scales.
@@ -101,7 +104,8 @@ TEST_P(CardAspect, CorrectionRatioScalesTheFrontPosition) {
     const bool low = scene.camera().fieldOfView <= 45;
     const int n = scene.openCentralCard();
     EXPECT_EQ(scene.card(n).view().correctionRatio, c.correctionRatio);
-    EXPECT_TRUE(near(scaled(c.correctionRatio, low ? kFrontLow : kFrontHi), scene.cardTransform(n).position()));
+    EXPECT_TRUE(
+        near(scaled(c.correctionRatio, low ? kFrontLow : kFrontHi), scene.cardTransform(n).position()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, CardAspect,
@@ -115,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, CardAspect,
                                            AspectCase{1000, 1499, 1.01f},   // just below 1.5
                                            AspectCase{1536, 2048, 1.01f},   // 3 : 4 tablet
                                            AspectCase{1000, 1000, 1.01f},   // square
-                                           AspectCase{1920, 1080, 1.01f}),   // landscape
+                                           AspectCase{1920, 1080, 1.01f}),  // landscape
                          [](const ::testing::TestParamInfo<AspectCase>& test) {
                              return std::to_string(static_cast<int>(test.param.width)) + "x" +
                                     std::to_string(static_cast<int>(test.param.height));
@@ -215,7 +219,8 @@ TEST_P(CardFlyBack, LandsExactlyOnTheSavedPoseAndLeavesTheGlobeStill) {
     const Quat globeTurn = scene.engine.scene().findWithTag("Earth")->transform().localRotation();
     scene.machine.steps(60);
     EXPECT_EQ(scene.globe().view().rotation, 0.0f);
-    EXPECT_TRUE(sameRotation(globeTurn, scene.engine.scene().findWithTag("Earth")->transform().localRotation()));
+    EXPECT_TRUE(
+        sameRotation(globeTurn, scene.engine.scene().findWithTag("Earth")->transform().localRotation()));
     EXPECT_TRUE(near(back, t.position()));
 }
 
@@ -224,7 +229,9 @@ INSTANTIATE_TEST_SUITE_P(Triggers, CardFlyBack,
                                            FlyBackCase{"SecondTap", false, 70, 70},
                                            FlyBackCase{"EscapeAfterOrbitChangeToLow", true, 70, 45},
                                            FlyBackCase{"SecondTapAfterOrbitChangeToHigh", false, 45, 70}),
-                         [](const ::testing::TestParamInfo<FlyBackCase>& test) { return std::string(test.param.name); });
+                         [](const ::testing::TestParamInfo<FlyBackCase>& test) {
+                             return std::string(test.param.name);
+                         });
 
 class CardClosedInFlight : public ::testing::TestWithParam<bool> {};
 

@@ -37,7 +37,9 @@ std::string describe(const GuiRect& r) {
     return ::testing::AssertionFailure() << "expected " << describe(expected) << ", got " << describe(actual);
 }
 
-Vec2 centre(const GuiRect& r) { return {r.x + r.width / 2, r.y + r.height / 2}; }
+Vec2 centre(const GuiRect& r) {
+    return {r.x + r.width / 2, r.y + r.height / 2};
+}
 
 std::string storedName(int locale, int animal) {
     return GameController::animalName.at(static_cast<size_t>(locale * data::kAnimalCount + animal));
@@ -54,7 +56,9 @@ struct LayoutCase {
     GuiRect nameButton, voiceButton;
 };
 
-std::ostream& operator<<(std::ostream& out, const LayoutCase& c) { return out << c.name; }
+std::ostream& operator<<(std::ostream& out, const LayoutCase& c) {
+    return out << c.name;
+}
 
 class CardOverlayLayout : public ::testing::TestWithParam<LayoutCase> {};
 
@@ -82,14 +86,18 @@ TEST_P(CardOverlayLayout, OpenCardDrawsCreditsOutlinedNameAndTwoPictureButtons) 
 
     // Four white copies two pixels off the red one, diagonally, then the red one.
     const float y = -c.lift;
-    const Vec2 corners[5] = {{c.nameX + 8, y + 3}, {c.nameX + 8, y + 7}, {c.nameX + 12, y + 3},
-                             {c.nameX + 12, y + 7}, {c.nameX + 10, y + 5}};
+    const Vec2 corners[5] = {{c.nameX + 8, y + 3},
+                             {c.nameX + 8, y + 7},
+                             {c.nameX + 12, y + 3},
+                             {c.nameX + 12, y + 7},
+                             {c.nameX + 10, y + 5}};
     for (int i = 0; i < 5; ++i) {
         const GuiDrawCommand& label = commands[static_cast<size_t>(1 + i)];
         const bool red = i == 4;
         EXPECT_EQ(label.kind, Kind::Label) << "label " << i;
         EXPECT_EQ(label.text, storedName(0, n)) << "label " << i;
-        EXPECT_TRUE(sameRect({corners[i].x, corners[i].y, c.labelWidth, c.labelHeight}, label.rect)) << "label " << i;
+        EXPECT_TRUE(sameRect({corners[i].x, corners[i].y, c.labelWidth, c.labelHeight}, label.rect))
+            << "label " << i;
         EXPECT_EQ(label.fontSize, red ? c.centreFont : c.outlineFont) << "label " << i;
         EXPECT_EQ(label.color, (red ? engine::Color{1, 0, 0, 1} : engine::kWhite)) << "label " << i;
         EXPECT_EQ(label.anchor, engine::TextAnchor::LowerCenter) << "label " << i;
@@ -108,24 +116,101 @@ TEST_P(CardOverlayLayout, OpenCardDrawsCreditsOutlinedNameAndTwoPictureButtons) 
     EXPECT_EQ(voiceButton.color, (engine::Color{0, 0, 1, 1}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Screens, CardOverlayLayout,
-    ::testing::Values(
-        LayoutCase{"Phone1080x2340", 1080, 2340, 30, 100, 97, 15, {0, 2269.8f, 216, 70.2f}, 0, 1060, 728.8f,
-                   {0, 234, 162, 234}, {918, 234, 162, 234}},
-        LayoutCase{"Wide1920x1080", 1920, 1080, 26, 87, 84, 13, {0, 1047.6f, 384, 32.4f}, 576, 748, 325.6f,
-                   {576, 108, 288, 108}, {1056, 108, 288, 108}},
-        LayoutCase{"Square1000", 1000, 1000, 26, 87, 84, 13, {0, 970, 200, 30}, 0, 980, 300,
-                   {0, 100, 150, 100}, {850, 100, 150, 100}},
-        LayoutCase{"Width480", 480, 960, 15, 50, 48, 7.5f, {0, 931.2f, 96, 28.8f}, 0, 460, 287.2f,
-                   {0, 96, 72, 96}, {408, 96, 72, 96}},
-        LayoutCase{"Width720", 720, 1280, 20, 67, 65, 10, {0, 1241.6f, 144, 38.4f}, 0, 700, 389.6f,
-                   {0, 128, 108, 128}, {612, 128, 108, 128}},
-        LayoutCase{"Width1080", 1080, 1920, 30, 100, 97, 15, {0, 1862.4f, 216, 57.6f}, 0, 1060, 594.4f,
-                   {0, 192, 162, 192}, {918, 192, 162, 192}},
-        LayoutCase{"Width1440", 1440, 2560, 40, 134, 130, 20, {0, 2483.2f, 288, 76.8f}, 0, 1420, 799.2f,
-                   {0, 256, 216, 256}, {1224, 256, 216, 256}}),
-    [](const ::testing::TestParamInfo<LayoutCase>& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screens, CardOverlayLayout,
+                         ::testing::Values(LayoutCase{"Phone1080x2340",
+                                                      1080,
+                                                      2340,
+                                                      30,
+                                                      100,
+                                                      97,
+                                                      15,
+                                                      {0, 2269.8f, 216, 70.2f},
+                                                      0,
+                                                      1060,
+                                                      728.8f,
+                                                      {0, 234, 162, 234},
+                                                      {918, 234, 162, 234}},
+                                           LayoutCase{"Wide1920x1080",
+                                                      1920,
+                                                      1080,
+                                                      26,
+                                                      87,
+                                                      84,
+                                                      13,
+                                                      {0, 1047.6f, 384, 32.4f},
+                                                      576,
+                                                      748,
+                                                      325.6f,
+                                                      {576, 108, 288, 108},
+                                                      {1056, 108, 288, 108}},
+                                           LayoutCase{"Square1000",
+                                                      1000,
+                                                      1000,
+                                                      26,
+                                                      87,
+                                                      84,
+                                                      13,
+                                                      {0, 970, 200, 30},
+                                                      0,
+                                                      980,
+                                                      300,
+                                                      {0, 100, 150, 100},
+                                                      {850, 100, 150, 100}},
+                                           LayoutCase{"Width480",
+                                                      480,
+                                                      960,
+                                                      15,
+                                                      50,
+                                                      48,
+                                                      7.5f,
+                                                      {0, 931.2f, 96, 28.8f},
+                                                      0,
+                                                      460,
+                                                      287.2f,
+                                                      {0, 96, 72, 96},
+                                                      {408, 96, 72, 96}},
+                                           LayoutCase{"Width720",
+                                                      720,
+                                                      1280,
+                                                      20,
+                                                      67,
+                                                      65,
+                                                      10,
+                                                      {0, 1241.6f, 144, 38.4f},
+                                                      0,
+                                                      700,
+                                                      389.6f,
+                                                      {0, 128, 108, 128},
+                                                      {612, 128, 108, 128}},
+                                           LayoutCase{"Width1080",
+                                                      1080,
+                                                      1920,
+                                                      30,
+                                                      100,
+                                                      97,
+                                                      15,
+                                                      {0, 1862.4f, 216, 57.6f},
+                                                      0,
+                                                      1060,
+                                                      594.4f,
+                                                      {0, 192, 162, 192},
+                                                      {918, 192, 162, 192}},
+                                           LayoutCase{"Width1440",
+                                                      1440,
+                                                      2560,
+                                                      40,
+                                                      134,
+                                                      130,
+                                                      20,
+                                                      {0, 2483.2f, 288, 76.8f},
+                                                      0,
+                                                      1420,
+                                                      799.2f,
+                                                      {0, 256, 216, 256},
+                                                      {1224, 256, 216, 256}}),
+                         [](const ::testing::TestParamInfo<LayoutCase>& test) {
+                             return std::string(test.param.name);
+                         });
 
 // The open card's name in one cell of the names table for the length of a test.
 class NameCell {
@@ -317,7 +402,8 @@ TEST(CardOverlay, NameFollowsALanguageChosenWhileTheCardIsOpen) {
         const float rowHeight = 0.75f / static_cast<float>(data::kLanguageBoxRows);
         const float y0 = 0.15f + rowHeight * static_cast<float>(entry.row - 1);
         const Vec2 p{(x0 + 0.2f) * scene.width(), (y0 + rowHeight / 2) * scene.height()};
-        if (entry.locale != 0 && !scene.rayHitsCard(n, p) && storedName(entry.locale, n) != storedName(0, n)) {
+        if (entry.locale != 0 && !scene.rayHitsCard(n, p) &&
+            storedName(entry.locale, n) != storedName(0, n)) {
             chosen = &entry;
             pixel = p;
             break;
@@ -330,7 +416,8 @@ TEST(CardOverlay, NameFollowsALanguageChosenWhileTheCardIsOpen) {
     // The repaint pass of the very frame of the choice shows the new name.
     const auto& commands = scene.after->cardCommands;
     ASSERT_EQ(commands.size(), 8u);
-    for (size_t i = 1; i <= 5; ++i) EXPECT_EQ(commands[i].text, storedName(chosen->locale, n)) << "label " << i;
+    for (size_t i = 1; i <= 5; ++i)
+        EXPECT_EQ(commands[i].text, storedName(chosen->locale, n)) << "label " << i;
     EXPECT_TRUE(scene.card(n).view().showAnimalName) << "the taps on the menu leave the card open";
 }
 
@@ -391,7 +478,8 @@ TEST(CardOverlay, APictureDrawnForTheAppShowsItsCreditInTheAppBehindTheParentGat
     scene.controller().pictureCredits.at(static_cast<size_t>(n)) = credit;
     auto drawn = [&](const std::string& text) {
         const auto& commands = scene.backend.lastDrawList().commands;
-        return std::any_of(commands.begin(), commands.end(), [&](const GuiDrawCommand& c) { return c.text == text; });
+        return std::any_of(commands.begin(), commands.end(),
+                           [&](const GuiDrawCommand& c) { return c.text == text; });
     };
     const std::string boxText = storedName(0, n) + "\n\n" + credit;
 

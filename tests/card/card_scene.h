@@ -81,7 +81,8 @@ public:
     // An exception abandoning a hook, pass or routine step is a fault in every test.
     ~CardScene() {
         const auto errors = recordsOf("error");
-        EXPECT_TRUE(errors.empty()) << errors.size() << " hook errors, the first: " << errors.front().fields.dump();
+        EXPECT_TRUE(errors.empty()) << errors.size()
+                                    << " hook errors, the first: " << errors.front().fields.dump();
     }
     CardScene(const CardScene&) = delete;
     CardScene& operator=(const CardScene&) = delete;
@@ -115,8 +116,8 @@ public:
         if (!visible || !visible->asObject()) return out;
         for (const auto& [key, value] : *visible->asObject()) {
             const auto& xy = *value.asArray();
-            out.push_back({std::stoi(key), {static_cast<float>(xy[0].asNumber()),
-                                            static_cast<float>(xy[1].asNumber())}});
+            out.push_back({std::stoi(key),
+                           {static_cast<float>(xy[0].asNumber()), static_cast<float>(xy[1].asNumber())}});
         }
         return out;
     }
@@ -194,7 +195,11 @@ public:
     AfterCardsProbe* after = nullptr;
 };
 
-inline std::string nameClip(int n) { return "name/en/" + std::to_string(n); }
-inline std::string callClip(int n) { return "call/" + std::to_string(n); }
+inline std::string nameClip(int n) {
+    return "name/en/" + std::to_string(n);
+}
+inline std::string callClip(int n) {
+    return "call/" + std::to_string(n);
+}
 
 }  // namespace cardtest

@@ -21,12 +21,12 @@ namespace {
 namespace fs = std::filesystem;
 
 class NamesExport : public ::testing::Test {
-  protected:
-      void SetUp() override { dir_ = temp_.path(); }
+protected:
+    void SetUp() override { dir_ = temp_.path(); }
 
-      static std::string readFile(const fs::path& path) {
-          std::ifstream in(path, std::ios::binary);
-          return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    static std::string readFile(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
     static int countFiles(const fs::path& dir) {

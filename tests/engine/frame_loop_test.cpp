@@ -46,7 +46,8 @@ TEST_P(KeyRule, PressIsSeenByOneFixedStepAndTheFrameHooksOfThatFrame) {
     }
     EXPECT_EQ(fixedSeen, 1) << c.name;
     EXPECT_EQ(updateSeen, 1) << c.name;
-    EXPECT_EQ(fixedFrame, updateFrame) << c.name << ": the fixed step and the frame hooks see it in one frame";
+    EXPECT_EQ(fixedFrame, updateFrame)
+        << c.name << ": the fixed step and the frame hooks see it in one frame";
 }
 
 INSTANTIATE_TEST_SUITE_P(FrameRates, KeyRule,

@@ -11,7 +11,8 @@ TEST(Json, WritesEscapedTextAndRoundTrippingNumbers) {
         const std::string text = engine::Json(v).dump();
         EXPECT_EQ(std::strtod(text.c_str(), nullptr), v) << text;
     }
-    const engine::Json o = engine::Json::object({{"text", "a\"b\\c\n\x01"}, {"list", engine::Json::array({1, true, nullptr})}});
+    const engine::Json o =
+        engine::Json::object({{"text", "a\"b\\c\n\x01"}, {"list", engine::Json::array({1, true, nullptr})}});
     EXPECT_EQ(o.dump(), R"({"text":"a\"b\\c\n\u0001","list":[1,true,null]})");
 }
 

@@ -74,7 +74,8 @@ Picture topBand(const Picture& frame, float share) {
 // The English name of one animal replaced for the length of a test.
 class EnglishName {
 public:
-    EnglishName(int animal, std::string name) : cell_(GameController::animalName.at(static_cast<size_t>(animal))) {
+    EnglishName(int animal, std::string name)
+        : cell_(GameController::animalName.at(static_cast<size_t>(animal))) {
         saved_ = cell_;
         cell_ = std::move(name);
     }
@@ -87,7 +88,9 @@ private:
     std::string saved_;
 };
 
-bool haveEarthPicture() { return std::filesystem::exists("/usr/share/xplanet/images/earth.jpg"); }
+bool haveEarthPicture() {
+    return std::filesystem::exists("/usr/share/xplanet/images/earth.jpg");
+}
 
 class GoldenFrames : public ::testing::Test {
 protected:
@@ -149,7 +152,9 @@ struct WindowCase {
     engine::Vec2 size;
 };
 
-std::ostream& operator<<(std::ostream& out, const WindowCase& c) { return out << c.name; }
+std::ostream& operator<<(std::ostream& out, const WindowCase& c) {
+    return out << c.name;
+}
 
 class GoldenWindows : public ::testing::TestWithParam<WindowCase> {
 protected:
@@ -191,7 +196,8 @@ TEST_P(GoldenWindows, TheLanguageBox) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, GoldenWindows,
-                         ::testing::Values(WindowCase{"1280x800", {1280, 800}}, WindowCase{"800x600", {800, 600}},
+                         ::testing::Values(WindowCase{"1280x800", {1280, 800}},
+                                           WindowCase{"800x600", {800, 600}},
                                            WindowCase{"540x1170", {540, 1170}}),
                          [](const ::testing::TestParamInfo<WindowCase>& test) {
                              return std::string("W") + test.param.name;

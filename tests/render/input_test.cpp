@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
-#include <cstdio>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -343,12 +343,14 @@ private:
 TEST(SdlWindow, WithoutADisplaySaysHowToRunInstead) {
     // No display at all, and a display that does not answer.
     for (const char* display : {static_cast<const char*>(nullptr), ":97"}) {
-        EnvironmentFor environment({{"SDL_VIDEODRIVER", nullptr}, {"DISPLAY", display}, {"WAYLAND_DISPLAY", nullptr}});
+        EnvironmentFor environment(
+            {{"SDL_VIDEODRIVER", nullptr}, {"DISPLAY", display}, {"WAYLAND_DISPLAY", nullptr}});
         engine::Log log;
         std::string error;
         EXPECT_EQ(engine::SdlBackend::open({}, log, &error), nullptr);
-        EXPECT_NE(error.find("no display: set DISPLAY or use SDL_VIDEODRIVER=offscreen, or run with --headless"),
-                  std::string::npos)
+        EXPECT_NE(
+            error.find("no display: set DISPLAY or use SDL_VIDEODRIVER=offscreen, or run with --headless"),
+            std::string::npos)
             << "DISPLAY " << (display ? display : "unset") << ": " << error;
     }
 }

@@ -10,8 +10,8 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/picture/picture_file.h"
 #include "engine/backends/sdl/card_layers.h"
+#include "engine/picture/picture_file.h"
 #include "picture_compare.h"
 #include "render_world.h"
 
@@ -21,7 +21,8 @@ namespace {
 // Writes the picture as a PNG with its prepared levels at width x height, and opens it from there.
 engine::TexturePtr keptInFiles(const engine::TexturePtr& picture, const testutil::TempDir& dir, int width,
                                int height) {
-    const std::string png = dir.file(std::to_string(reinterpret_cast<std::uintptr_t>(picture.get())) + ".png");
+    const std::string png =
+        dir.file(std::to_string(reinterpret_cast<std::uintptr_t>(picture.get())) + ".png");
     const std::string mips = png.substr(0, png.size() - 4) + ".mips";
     EXPECT_NE(stbi_write_png(png.c_str(), picture->width, picture->height, 4, picture->rgba.data(),
                              picture->width * 4),
@@ -39,9 +40,11 @@ TEST(PreparedPictures, DrawAsThePicturesInMemory) {
     testutil::TempDir dir;
     auto files = paintedContent();
     if (files->earth->width * files->earth->height * 4 <= 2 << 20)
-        GTEST_SKIP() << "the painted globe is too small to be streamed; xplanet-images' earth.jpg is large enough";
+        GTEST_SKIP()
+            << "the painted globe is too small to be streamed; xplanet-images' earth.jpg is large enough";
     files->earth = keptInFiles(files->earth, dir, files->earth->width, files->earth->height);
-    files->background = keptInFiles(files->background, dir, files->background->width, files->background->height);
+    files->background =
+        keptInFiles(files->background, dir, files->background->width, files->background->height);
     for (auto& card : files->pictures)
         card = keptInFiles(card, dir, engine::gl::CardLayers::kLayerSize, engine::gl::CardLayers::kLayerSize);
 

@@ -20,7 +20,7 @@ struct HttpRoute {
 };
 
 class TestHttpServer {
-  public:
+public:
     explicit TestHttpServer(std::map<std::string, HttpRoute> routes);
     ~TestHttpServer();
     TestHttpServer(const TestHttpServer&) = delete;
@@ -29,7 +29,7 @@ class TestHttpServer {
     int port() const { return port_; }
     std::string url(const std::string& path) const;
 
-  private:
+private:
     void serve();
     void answer(int client);
 
@@ -43,14 +43,14 @@ class TestHttpServer {
 
 // A TCP port on 127.0.0.1 that is bound but not listening: connecting to it is refused.
 class RefusingPort {
-  public:
+public:
     RefusingPort();
     ~RefusingPort();
     RefusingPort(const RefusingPort&) = delete;
     RefusingPort& operator=(const RefusingPort&) = delete;
     int port() const { return port_; }
 
-  private:
+private:
     int socket_ = -1;
     int port_ = 0;
 };

@@ -24,7 +24,7 @@ constexpr auto kPatience = std::chrono::seconds(30);
 // at once; Held: it plays until finish() or stop(); Silent: it refuses, as a device
 // without sound does, so the service keeps the time itself.
 class RecordingOutput final : public SpeechOutput {
-  public:
+public:
     enum class Mode { Instant, Held, Silent };
     struct Play {
         int channel;
@@ -73,7 +73,7 @@ class RecordingOutput final : public SpeechOutput {
         return stops_;
     }
 
-  private:
+private:
     const Mode mode_;
     mutable std::mutex mutex_;
     std::condition_variable changed_;
@@ -84,7 +84,7 @@ class RecordingOutput final : public SpeechOutput {
 
 // Collects the posted messages.
 class Replies {
-  public:
+public:
     explicit Replies(MessageQueue& queue) : queue_(queue) {}
 
     // Waits for a message to that method with that argument (any, when empty);
@@ -115,7 +115,7 @@ class Replies {
         got_.clear();
     }
 
-  private:
+private:
     MessageQueue& queue_;
     std::vector<Message> got_;
 };
@@ -146,7 +146,7 @@ std::string camel(const std::string& code) {
 }
 
 class EspeakSpeech : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { captured.attach(log); }
 
     // Starts a new service on `output` and waits for its reply.

@@ -108,9 +108,11 @@ TEST_P(RightToLeftWrap, TopLineHoldsTheWordsReadFirst) {
     for (std::size_t i = 0; i < block.lines.size(); ++i) {
         const TextLine& line = block.lines[i];
         EXPECT_LE(line.width, maxWidth + kSlack) << "line " << i;
-        EXPECT_FALSE(line.text.empty() || line.text.front() == ' ' || line.text.back() == ' ') << "line " << i;
+        EXPECT_FALSE(line.text.empty() || line.text.front() == ' ' || line.text.back() == ' ')
+            << "line " << i;
         // Each line is read right to left, the lines top to bottom.
-        for (const std::string& w : split(testing::reversedCodepoints(line.text), ' ')) wordsRead.push_back(w);
+        for (const std::string& w : split(testing::reversedCodepoints(line.text), ' '))
+            wordsRead.push_back(w);
     }
     EXPECT_EQ(wordsRead, split(c.reading, ' ')) << "every word once, in reading order";
     EXPECT_EQ(testing::reversedCodepoints(block.lines.front().text), c.widthOf)
@@ -119,10 +121,10 @@ TEST_P(RightToLeftWrap, TopLineHoldsTheWordsReadFirst) {
 
 INSTANTIATE_TEST_SUITE_P(
     HebrewAndArabic, RightToLeftWrap,
-    ::testing::Values(
-        RightToLeftCase{"Arabic", "الكرة الأرضية للحيوانات لا تجمع شيئا ولا ترسل شيئا.", "الكرة الأرضية للحيوانات"},
-        RightToLeftCase{"Hebrew", "גלובוס החיות לא אוסף דבר ולא שולח דבר.", "גלובוס החיות לא"},
-        RightToLeftCase{"ArabicHeader", "اختر اللغة اختر اللغة اختر", "اختر اللغة"}),
+    ::testing::Values(RightToLeftCase{"Arabic", "الكرة الأرضية للحيوانات لا تجمع شيئا ولا ترسل شيئا.",
+                                      "الكرة الأرضية للحيوانات"},
+                      RightToLeftCase{"Hebrew", "גלובוס החיות לא אוסף דבר ולא שולח דבר.", "גלובוס החיות לא"},
+                      RightToLeftCase{"ArabicHeader", "اختر اللغة اختر اللغة اختر", "اختر اللغة"}),
     [](const ::testing::TestParamInfo<RightToLeftCase>& test) { return std::string(test.param.name); });
 
 TEST(WordWrap, LatinTextEndingInAHebrewWordStillFillsFromTheLeft) {
@@ -197,8 +199,7 @@ TEST(WordWrap, ThaiBreaksAtZeroWidthSpacesAndKeepsItsWordsWhole) {
     const TextBlock block = layoutText(appChain(), first + zwsp + second, kSize, maxWidth);
     EXPECT_EQ(lineTexts(block), (std::vector<std::string>{first, second}));
     EXPECT_FALSE(block.wordBroken);
-    EXPECT_NEAR(measureWidth(appChain(), first, kSize),
-                measureWidth(appChain(), "ผู้ใหญ่สามารถ", kSize), kSlack)
+    EXPECT_NEAR(measureWidth(appChain(), first, kSize), measureWidth(appChain(), "ผู้ใหญ่สามารถ", kSize), kSlack)
         << "the zero width space takes no room";
 }
 

@@ -28,7 +28,8 @@ public:
     using LoadCallback = std::function<void(std::shared_ptr<InterstitialAd>, std::optional<AdLoadError>)>;
     virtual ~AdNetworkSdk() = default;
     // Loads an interstitial; the callback comes later, once, on the main thread.
-    virtual void loadInterstitial(const std::string& adUnitId, const AdRequest& request, LoadCallback done) = 0;
+    virtual void loadInterstitial(const std::string& adUnitId, const AdRequest& request,
+                                  LoadCallback done) = 0;
     virtual void destroy(InterstitialAd& ad) = 0;
 };
 

@@ -28,18 +28,21 @@ void TestAdNetworkSdk::deliver() {
     }
 }
 
-void TestPlacementAdSdk::initialize(const std::string& gameId, bool testMode, const std::string& listenerObject) {
+void TestPlacementAdSdk::initialize(const std::string& gameId, bool testMode,
+                                    const std::string& listenerObject) {
     observer_("placement", Json::object({{"op", "initialize"}, {"gameId", gameId}, {"testMode", testMode}}));
     messages_.post({listenerObject, "OnInitializationComplete", ""});
 }
 
 void TestPlacementAdSdk::load(const std::string& placement, PlacementLoadListener* listener) {
-    observer_("placement", Json::object({{"op", "load"}, {"placement", placement}, {"listener", listener != nullptr}}));
+    observer_("placement",
+              Json::object({{"op", "load"}, {"placement", placement}, {"listener", listener != nullptr}}));
 }
 
 void TestPlacementAdSdk::show(const std::string& placement, PlacementShowOptions* options) {
     ++shows_;
-    observer_("placement", Json::object({{"op", "show"}, {"placement", placement}, {"options", options != nullptr}}));
+    observer_("placement",
+              Json::object({{"op", "show"}, {"placement", placement}, {"options", options != nullptr}}));
 }
 
 }  // namespace engine

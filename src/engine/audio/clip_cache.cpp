@@ -52,7 +52,8 @@ WavLength wavSeconds(std::ifstream& in, std::uint64_t fileSize, double* seconds)
         if (std::memcmp(head.data(), "fmt ", 4) == 0) {
             std::array<unsigned char, 26> fmt{};
             const std::size_t want = size >= 26 ? 26 : 16;
-            if (size < 16 || !in.read(reinterpret_cast<char*>(fmt.data()), static_cast<std::streamsize>(want)))
+            if (size < 16 ||
+                !in.read(reinterpret_cast<char*>(fmt.data()), static_cast<std::streamsize>(want)))
                 return WavLength::Unreadable;
             tag = u16(fmt.data());
             channels = u16(fmt.data() + 2);
@@ -68,7 +69,8 @@ WavLength wavSeconds(std::ifstream& in, std::uint64_t fileSize, double* seconds)
             // Anything else, and a data chunk that the file cuts off, is left
             // to the decoder, which reads or refuses it.
             const bool readable = (tag == 1 && (bits == 8 || bits == 16 || bits == 24 || bits == 32)) ||
-                                  (tag == 3 && (bits == 32 || bits == 64)) || ((tag == 6 || tag == 7) && bits == 8);
+                                  (tag == 3 && (bits == 32 || bits == 64)) ||
+                                  ((tag == 6 || tag == 7) && bits == 8);
             if (!haveFormat || !readable || channels == 0 || rate == 0 ||
                 blockAlign != channels * (bits / 8) || size > fileSize - body)
                 return WavLength::NeedsDecoding;

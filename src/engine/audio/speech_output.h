@@ -11,7 +11,7 @@ namespace engine {
 inline constexpr int kSpeechChannel = 1;
 
 class SpeechOutput {
-  public:
+public:
     virtual ~SpeechOutput() = default;
     // Plays a copy of mono 16-bit samples on `channel`, cutting off what plays there.
     // `volume` runs from 0 (silent) to 1 (loudest), `pan` from -1 (left) to 1 (right).

@@ -28,12 +28,12 @@ struct GuiDrawCommand {
     GuiRect rect;
     std::string text;
     int fontSize = 0;
-    Color color = kWhite;        // the content colour (text and pictures)
+    Color color = kWhite;                                   // the content colour (text and pictures)
     text::TextAnchor anchor = text::TextAnchor::UpperLeft;  // where the text sits in the rectangle
-    TexturePtr picture;          // content picture (picture button, or a content with a picture)
-    TexturePtr background;       // style background (boxes), if any
-    bool pressed = false;        // a button held down by the pointer
-    bool wrap = false;           // the text wraps at the rectangle's width (the style's word wrap)
+    TexturePtr picture;                     // content picture (picture button, or a content with a picture)
+    TexturePtr background;                  // style background (boxes), if any
+    bool pressed = false;                   // a button held down by the pointer
+    bool wrap = false;                      // the text wraps at the rectangle's width (the style's word wrap)
     const text::FontChain* font = nullptr;  // the skin's font, null for the default
     // When > 0: the text is laid out and placed at this size, and each glyph is
     // drawn at fontSize with its ink centred on the ink of the same glyph at this

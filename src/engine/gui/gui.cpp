@@ -63,7 +63,9 @@ void Gui::box(GuiRect rect, const GuiContent& content, const GuiStyle& style) {
     draw(command(GuiDrawCommand::Kind::Box, rect, content, style));
 }
 
-void Gui::label(GuiRect rect, std::string_view text) { label(rect, GuiContent{std::string(text), nullptr}); }
+void Gui::label(GuiRect rect, std::string_view text) {
+    label(rect, GuiContent{std::string(text), nullptr});
+}
 
 void Gui::label(GuiRect rect, const GuiContent& content) {
     nextId();
@@ -92,15 +94,18 @@ int Gui::fitButtonFontSize(GuiRect rect, std::string_view text, int fontSize) co
                            skin_.button.wordWrap);
 }
 
-bool Gui::button(GuiRect rect, std::string_view text) { return button(rect, GuiContent{std::string(text), nullptr}); }
+bool Gui::button(GuiRect rect, std::string_view text) {
+    return button(rect, GuiContent{std::string(text), nullptr});
+}
 
 bool Gui::button(GuiRect rect, const TexturePtr& picture) {
     return handleButton(rect, GuiDrawCommand::Kind::PictureButton, GuiContent{{}, picture});
 }
 
 bool Gui::button(GuiRect rect, const GuiContent& content) {
-    return handleButton(rect, content.image && content.text.empty() ? GuiDrawCommand::Kind::PictureButton
-                                                                    : GuiDrawCommand::Kind::Button,
+    return handleButton(rect,
+                        content.image && content.text.empty() ? GuiDrawCommand::Kind::PictureButton
+                                                              : GuiDrawCommand::Kind::Button,
                         content);
 }
 
@@ -130,7 +135,8 @@ bool Gui::handleButton(GuiRect rect, GuiDrawCommand::Kind kind, const GuiContent
             draw(std::move(c));
             break;
         }
-        default: break;
+        default:
+            break;
     }
     return clicked;
 }

@@ -118,7 +118,8 @@ bool writePreparedPicture(const std::string& path, const std::vector<Pixels>& le
     putU32(out, static_cast<std::uint32_t>(levels[0].height));
     putU32(out, static_cast<std::uint32_t>(levels.size()));
     for (const Pixels& level : levels) putU64(out, checksum(level.rgba));
-    for (const Pixels& level : levels) out.append(reinterpret_cast<const char*>(level.rgba.data()), level.rgba.size());
+    for (const Pixels& level : levels)
+        out.append(reinterpret_cast<const char*>(level.rgba.data()), level.rgba.size());
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     if (!file.write(out.data(), static_cast<std::streamsize>(out.size())) || !file.flush()) {
         setError(error, "cannot write " + path);
@@ -188,7 +189,8 @@ bool readPreparedPicture(const std::string& path, std::vector<Pixels>* levels, s
         [levels](int level, int width, int height, int y, int rows, const std::uint8_t* data) {
             if (y == 0) levels->push_back({width, height, {}});
             Pixels& p = (*levels)[static_cast<std::size_t>(level)];
-            if (y == 0) p.rgba.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+            if (y == 0)
+                p.rgba.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
             p.rgba.insert(p.rgba.end(), data, data + static_cast<std::size_t>(width) * rows * 4);
         },
         error);

@@ -34,7 +34,8 @@ bool readPreparedSize(const std::string& path, PreparedSize* size, std::string* 
 bool readPreparedPicture(const std::string& path, std::vector<Pixels>* levels, std::string* error);
 
 // Receives a level's rows [y, y + rows) of a level `width` x `height`, top row first.
-using RowSink = std::function<void(int level, int width, int height, int y, int rows, const std::uint8_t* data)>;
+using RowSink =
+    std::function<void(int level, int width, int height, int y, int rows, const std::uint8_t* data)>;
 
 // Reads the levels in pieces of about 1 MiB, handing each to `sink` as it is
 // read, so that a large picture is never whole in memory. A level's checksum is

@@ -8,7 +8,7 @@
 namespace engine {
 
 class DataFolder {
-  public:
+public:
     explicit DataFolder(std::string pathOrUrl) : path_(std::move(pathOrUrl)) {}
 
     const std::string& path() const { return path_; }
@@ -22,7 +22,7 @@ class DataFolder {
     // A regular file at a local path; always false for a URL.
     bool fileExists(const std::string& path) const;
 
-  private:
+private:
     std::string path_;
 };
 

@@ -19,7 +19,7 @@
 namespace engine {
 
 class PreferenceStore {
-  public:
+public:
     // op is "set-int" or "set-string"; valueText is the value as text.
     using WriteObserver =
         std::function<void(std::string_view op, std::string_view key, const std::string& valueText)>;
@@ -70,7 +70,7 @@ class PreferenceStore {
     // old one: lets a test stop the writer at the worst moment.
     void setBeforeRenameHook(std::function<void()> hook) { beforeRename_ = std::move(hook); }
 
-  private:
+private:
     void load();
     void removeStaleNewFiles();
     void replace(std::string_view key, PreferenceValue value);

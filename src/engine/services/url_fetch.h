@@ -14,7 +14,7 @@
 namespace engine {
 
 class FetchRequest {
-  public:
+public:
     // A request that is already done, for stand-ins of the fetcher in tests.
     static std::shared_ptr<FetchRequest> finished(std::string url, bool ok, std::string text,
                                                   std::string error, long status);
@@ -33,7 +33,7 @@ class FetchRequest {
 
     explicit FetchRequest(std::string url) : url_(std::move(url)) {}
 
-  private:
+private:
     friend class UrlFetcher;
     friend struct FetchTransfer;
 
@@ -48,7 +48,7 @@ class FetchRequest {
 };
 
 class UrlFetcher {
-  public:
+public:
     static constexpr long kConnectTimeoutSeconds = 10;
     // Connect and transfer together.
     static constexpr long kTimeoutSeconds = 20;
@@ -63,7 +63,7 @@ class UrlFetcher {
     // Starts a fetch; the request is done later, on the worker's time.
     std::shared_ptr<FetchRequest> fetch(std::string url);
 
-  private:
+private:
     void run();
 
     void* multi_ = nullptr;  // CURLM*, kept out of this header

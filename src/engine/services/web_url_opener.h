@@ -10,11 +10,11 @@
 namespace engine {
 
 class WebUrlOpener final : public UrlOpener {
-  public:
+public:
     explicit WebUrlOpener(Log& log) : log_(log) {}
     OpenResult open(const std::string& url) override;
 
-  private:
+private:
     Log& log_;
 };
 

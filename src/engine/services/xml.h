@@ -19,18 +19,18 @@ namespace engine {
 
 // A missing, unreadable or malformed document.
 class XmlError : public std::runtime_error {
-  public:
+public:
     XmlError(const std::string& what, std::ptrdiff_t offset) : std::runtime_error(what), offset_(offset) {}
     // Byte offset of the fault in the text, or -1 when there is none (a missing file).
     std::ptrdiff_t offset() const { return offset_; }
 
-  private:
+private:
     std::ptrdiff_t offset_;
 };
 
 // An element of a document; valid while its document lives.
 class XmlElement {
-  public:
+public:
     std::string name() const;
     // All text inside, nested elements' text and CDATA included, in document
     // order, blanks and line breaks kept.
@@ -45,7 +45,7 @@ private:
 };
 
 class XmlDocument {
-  public:
+public:
     static XmlDocument loadFile(const std::string& path);
     static XmlDocument parse(std::string_view text);
 
@@ -56,7 +56,7 @@ class XmlDocument {
     // Elements of that name at any depth, in document order.
     std::vector<XmlElement> elementsByName(std::string_view name) const;
 
-  private:
+private:
     XmlDocument();
     std::unique_ptr<pugi::xml_document> document_;
 };

@@ -33,7 +33,7 @@
 namespace engine {
 
 class EspeakSpeechService final : public SpeechService {
-  public:
+public:
     struct Options {
         std::string dataFolder;  // the folder that holds espeak-ng-data; empty: the installed data
     };
@@ -57,7 +57,7 @@ class EspeakSpeechService final : public SpeechService {
     // The voice chosen for each listed language, once initialised.
     std::vector<VoiceChoice> voices() const;
 
-  private:
+private:
     struct Job {
         SpeakRequest request;
         VoiceChoice voice;             // empty voice: nothing to speak with

@@ -27,7 +27,7 @@ struct VoiceChoice {
 };
 
 class EspeakEngine {
-  public:
+public:
     // Samples whose RMS stays below this are taken as silence.
     static constexpr double kAudibleRms = 200.0;
     // Longer utterances are cut off here (seconds).
@@ -72,7 +72,7 @@ class EspeakEngine {
     std::optional<std::vector<std::int16_t>> synthesize(const std::string& voice, const std::string& text,
                                                         const std::function<bool()>& cancelled = {});
 
-  private:
+private:
     bool selectVoice(const std::string& voice);
 
     int sampleRate_ = 0;

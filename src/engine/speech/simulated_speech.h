@@ -17,7 +17,7 @@
 namespace engine {
 
 class SimulatedSpeechService final : public SpeechService {
-  public:
+public:
     enum class Mode {
         None,       // no speech service on this device: never initialised, no reply
         Fail,       // initialize replies "-1"
@@ -60,7 +60,7 @@ class SimulatedSpeechService final : public SpeechService {
     // The language set last (empty before any).
     const SpeechLanguage& language() const { return language_; }
 
-  private:
+private:
     struct Utterance {
         SpeakRequest request;
         double end;

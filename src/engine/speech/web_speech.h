@@ -18,7 +18,7 @@
 namespace engine {
 
 class WebSpeechService final : public SpeechService {
-  public:
+public:
     WebSpeechService(MessageQueue& messages, Log& log);
     ~WebSpeechService() override;
     WebSpeechService(const WebSpeechService&) = delete;
@@ -36,7 +36,7 @@ class WebSpeechService final : public SpeechService {
     void voicesReady(bool any);
     void utteranceEnded(std::uint64_t generation, bool spoken);
 
-  private:
+private:
     struct Pending {
         std::uint64_t generation = 0;
         std::string object;
@@ -52,7 +52,7 @@ class WebSpeechService final : public SpeechService {
     std::string languageCode_ = "en";
     std::vector<SpeechLanguage> languages_;
     std::vector<Pending> pending_;
-    std::uint64_t generation_ = 0;  // of the latest utterance
+    std::uint64_t generation_ = 0;   // of the latest utterance
     std::uint64_t cutOffBelow_ = 0;  // utterances older than this were cut off
 };
 

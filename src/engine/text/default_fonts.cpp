@@ -22,8 +22,8 @@ std::vector<FaceFile> defaultFaces(bool bold) {
         {"Noto Sans CJK JP", "Droid Sans Fallback"},
         {"WenQuanYi Micro Hei", "NanumGothic"},
     };
-    const std::vector<std::string> styles =
-        bold ? std::vector<std::string>{"Bold", "Regular", "Book"} : std::vector<std::string>{"Regular", "Book"};
+    const std::vector<std::string> styles = bold ? std::vector<std::string>{"Bold", "Regular", "Book"}
+                                                 : std::vector<std::string>{"Regular", "Book"};
     std::vector<FaceFile> faces;
     bool cjkHasHangul = false;
     for (size_t slot = 0; slot < slots.size(); ++slot) {

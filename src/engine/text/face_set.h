@@ -24,7 +24,7 @@ struct LineMetrics {
 };
 
 class FaceSet {
-  public:
+public:
     // Opens each face that loads; describes the others in `problems` (may be null).
     FaceSet(const std::vector<FaceFile>& files, std::string* problems);
 
@@ -40,7 +40,7 @@ class FaceSet {
     // One buffer reused by every shaping call of this chain.
     hb_buffer_t* scratchBuffer() { return buffer_.get(); }
 
-  private:
+private:
     struct FtLibraryFree {
         void operator()(FT_Library library) const { FT_Done_FreeType(library); }
     };

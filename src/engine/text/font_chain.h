@@ -19,7 +19,7 @@ struct FaceFile {
 };
 
 class FontChain {
-  public:
+public:
     // Loads the faces in order. Files that are missing or unreadable are skipped
     // and described in `error` (may be null); returns null only when no face loads.
     static std::shared_ptr<FontChain> load(const std::vector<std::string>& files, std::string* error);
@@ -37,7 +37,7 @@ class FontChain {
     FaceSet& faces() const { return *faces_; }
     LayoutCache& layoutCache() const { return *cache_; }
 
-  private:
+private:
     explicit FontChain(std::unique_ptr<FaceSet> faces);
 
     std::unique_ptr<FaceSet> faces_;

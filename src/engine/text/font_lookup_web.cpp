@@ -25,7 +25,8 @@ const std::map<Key, std::string>& pageFaces() {
             const size_t first = line.find('\t');
             const size_t second = first == std::string::npos ? first : line.find('\t', first + 1);
             if (second == std::string::npos) continue;
-            out[{line.substr(0, first), line.substr(first + 1, second - first - 1)}] = line.substr(second + 1);
+            out[{line.substr(0, first), line.substr(first + 1, second - first - 1)}] =
+                line.substr(second + 1);
         }
         return out;
     }();

@@ -39,7 +39,7 @@ struct TextBlock {
     float ascent = 0;             // above the baseline, positive
     float descent = 0;            // below the baseline, positive
     float width = 0;              // widest line
-    float height = 0;  // first line's top to last line's bottom: ascent + descent + (n-1) * lineHeight
+    float height = 0;         // first line's top to last line's bottom: ascent + descent + (n-1) * lineHeight
     bool wordBroken = false;  // a word wider than the wrap width was broken between clusters
 };
 

@@ -15,7 +15,7 @@
 namespace engine::text {
 
 class LayoutCache {
-  public:
+public:
     static constexpr std::size_t kDefaultCapacity = 512;
 
     explicit LayoutCache(std::size_t capacity = kDefaultCapacity) : capacity_(capacity) {}
@@ -28,7 +28,7 @@ class LayoutCache {
 
     std::size_t size() const { return entries_.size(); }
 
-  private:
+private:
     struct Key {
         std::string text;
         int pixelSize;

@@ -21,7 +21,9 @@ void HeadlessBackend::render(const Scene&, const GuiDrawList& gui) {
     ++framesRendered_;
 }
 
-void HeadlessMachine::step() { engine_.runFrame(); }
+void HeadlessMachine::step() {
+    engine_.runFrame();
+}
 
 void HeadlessMachine::step(double frameTime) {
     backend_.setFrameTime(frameTime);

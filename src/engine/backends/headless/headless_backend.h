@@ -62,8 +62,12 @@ public:
     void touchDown(int id, Vec2 p) { backend_.push(InputEvent::touch(InputEvent::Type::TouchDown, id, p)); }
     void touchMove(int id, Vec2 p) { backend_.push(InputEvent::touch(InputEvent::Type::TouchMove, id, p)); }
     void touchUp(int id) { backend_.push(InputEvent::touch(InputEvent::Type::TouchUp, id, {0, 0})); }
-    void mouseDown(int button, Vec2 p) { backend_.push(InputEvent::mouse(InputEvent::Type::MouseDown, button, p)); }
-    void mouseUp(int button, Vec2 p) { backend_.push(InputEvent::mouse(InputEvent::Type::MouseUp, button, p)); }
+    void mouseDown(int button, Vec2 p) {
+        backend_.push(InputEvent::mouse(InputEvent::Type::MouseDown, button, p));
+    }
+    void mouseUp(int button, Vec2 p) {
+        backend_.push(InputEvent::mouse(InputEvent::Type::MouseUp, button, p));
+    }
     void mouseMove(Vec2 p) { backend_.push(InputEvent::mouse(InputEvent::Type::MouseMove, 0, p)); }
     void keyDown(Key k) { backend_.push(InputEvent::keyboard(InputEvent::Type::KeyDown, k)); }
     void keyUp(Key k) { backend_.push(InputEvent::keyboard(InputEvent::Type::KeyUp, k)); }

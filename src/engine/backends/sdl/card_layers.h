@@ -52,7 +52,7 @@ private:
     Log& log_;
     gl::TextureHandle array_;
     int capacity_ = 0;
-    int side_ = 0;             // of the array made; 0 before
+    int side_ = 0;            // of the array made; 0 before
     float screenHeight_ = 0;  // as last asked about
     int maxLayers_ = 256;
     std::unordered_map<std::uint32_t, int> layers_;  // picture key -> layer

@@ -195,8 +195,8 @@ void GuiRenderer::addCommand(const GuiDrawCommand& c) {
     }
 }
 
-void GuiRenderer::addQuad(Mode mode, GLuint texture, float x0, float y0, float x1, float y1, float u0, float v0,
-                          float u1, float v1, Color c, const float params[4]) {
+void GuiRenderer::addQuad(Mode mode, GLuint texture, float x0, float y0, float x1, float y1, float u0,
+                          float v0, float u1, float v1, Color c, const float params[4]) {
     if (batches_.empty() || batches_.back().mode != mode || batches_.back().texture != texture)
         batches_.push_back({mode, texture, static_cast<int>(vertices_.size() / 4), 0});
     ++batches_.back().quadCount;
@@ -219,8 +219,8 @@ void GuiRenderer::addPicture(const TexturePtr& picture, GuiRect r, Color color, 
         place.x = r.x + (r.width - place.width) / 2;
         place.y = r.y + (r.height - place.height) / 2;
     }
-    addQuad(kPicture, textures_.get(picture), place.x, place.y, place.x + place.width, place.y + place.height, 0, 0,
-            1, 1, premultiply(color), nullptr);
+    addQuad(kPicture, textures_.get(picture), place.x, place.y, place.x + place.width, place.y + place.height,
+            0, 0, 1, 1, premultiply(color), nullptr);
 }
 
 void GuiRenderer::addSkin(GuiRect r, float radius, bool light, bool pressed) {
@@ -229,8 +229,8 @@ void GuiRenderer::addSkin(GuiRect r, float radius, bool light, bool pressed) {
     const float params[4] = {hw, hh, radius, light ? 1.0f : 0.0f};
     const Color top = light ? kLightTop : kBoldTop;
     const float m = kShadowMargin;
-    addQuad(kSkin, 0, r.x - m, r.y - m, r.x + r.width + m, r.y + r.height + m, -hw - m, -hh - m, hw + m, hh + m,
-            {top.r, top.g, top.b, pressed ? 1.0f : 0.0f}, params);
+    addQuad(kSkin, 0, r.x - m, r.y - m, r.x + r.width + m, r.y + r.height + m, -hw - m, -hh - m, hw + m,
+            hh + m, {top.r, top.g, top.b, pressed ? 1.0f : 0.0f}, params);
 }
 
 const GuiRenderer::TextRun* GuiRenderer::textRun(const text::FontChain& chain, const TextKeyView& key) {

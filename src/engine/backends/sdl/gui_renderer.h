@@ -101,8 +101,8 @@ private:
     void addText(const GuiDrawCommand& c, GuiRect rect);
     void addPicture(const TexturePtr& picture, GuiRect rect, Color color, bool fit);
     void addSkin(GuiRect rect, float radius, bool light, bool pressed);
-    void addQuad(Mode mode, GLuint texture, float x0, float y0, float x1, float y1, float u0, float v0, float u1,
-                 float v1, Color premultiplied, const float params[4]);
+    void addQuad(Mode mode, GLuint texture, float x0, float y0, float x1, float y1, float u0, float v0,
+                 float u1, float v1, Color premultiplied, const float params[4]);
     const TextRun* textRun(const text::FontChain& chain, const TextKeyView& key);
     const text::FontChain* resolveFont(const text::FontChain* font);
     void uploadAtlas();

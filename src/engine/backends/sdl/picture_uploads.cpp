@@ -34,7 +34,8 @@ std::size_t bytesOf(const PictureUpload& upload) {
 
 // Whether the upload can be streamed: large, with a sink, and prepared at its size.
 bool streamable(const PictureUpload& upload) {
-    if (!upload.storeRows || upload.picture->preparedFile.empty() || bytesOf(upload) <= kStreamBytes) return false;
+    if (!upload.storeRows || upload.picture->preparedFile.empty() || bytesOf(upload) <= kStreamBytes)
+        return false;
     PreparedSize size;
     return readPreparedSize(upload.picture->preparedFile, &size, nullptr) && size.width == upload.width &&
            size.height == upload.height;
@@ -52,7 +53,8 @@ void stream(PictureUpload& upload) {
 void runUploads(std::vector<PictureUpload>& uploads) {
     std::vector<std::size_t> pooled;
     std::vector<std::size_t> streamed;
-    for (std::size_t i = 0; i < uploads.size(); ++i) (streamable(uploads[i]) ? streamed : pooled).push_back(i);
+    for (std::size_t i = 0; i < uploads.size(); ++i)
+        (streamable(uploads[i]) ? streamed : pooled).push_back(i);
     const int threads = std::min(static_cast<int>(pooled.size()),
                                  std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 8));
     if (threads <= 1) {

@@ -163,9 +163,10 @@ void SceneRenderer::prepare(const Scene& scene) {
         const auto& visual = object->visual();
         if (object->isDestroyed() || !visual || visual->shape != Visual::Shape::Sphere) continue;
         const Vec3 scale = object->transform().lossyScale();
-        spheres_.push_back({glm::scale(object->transform().localToWorld(), Vec3(visual->radius)),
-                            textures_.get(visual->texture), visual->tint, visual->lit,
-                            visual->radius * std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)})});
+        spheres_.push_back(
+            {glm::scale(object->transform().localToWorld(), Vec3(visual->radius)),
+             textures_.get(visual->texture), visual->tint, visual->lit,
+             visual->radius * std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)})});
     }
     for (const Object* object : scene.objects()) {
         if (object->isDestroyed()) continue;

@@ -19,7 +19,7 @@
 namespace engine {
 class Log;
 class Scene;
-}
+}  // namespace engine
 
 namespace engine::gl {
 

@@ -23,7 +23,7 @@ namespace engine {
 class Log;
 
 class SdlAudioDevice final : public AudioDevice, public SpeechOutput {
-  public:
+public:
     // Number of mixer channels: channel 0 for the controller's source, 1 for speech.
     static constexpr int kChannels = 8;
 
@@ -47,7 +47,7 @@ class SdlAudioDevice final : public AudioDevice, public SpeechOutput {
                  float pan) override;
     bool isPlaying(int channel) const override;
 
-  private:
+private:
     struct ChannelSound;  // samples in the device's format and the mixer's chunk over them
 
     SdlAudioDevice();

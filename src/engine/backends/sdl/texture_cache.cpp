@@ -75,11 +75,12 @@ void TextureCache::takeUploads(std::vector<PictureUpload>& uploads) {
                                glBindTexture(GL_TEXTURE_2D, it->second.texture.id());
                                glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
                                if (y == 0) {
-                                   glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                                                nullptr);
+                                   glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, w, h, 0, GL_RGBA,
+                                                GL_UNSIGNED_BYTE, nullptr);
                                    if (level == 0) setFilters();
                                }
-                               glTexSubImage2D(GL_TEXTURE_2D, level, 0, y, w, rows, GL_RGBA, GL_UNSIGNED_BYTE, data);
+                               glTexSubImage2D(GL_TEXTURE_2D, level, 0, y, w, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                                               data);
                            }});
     }
     pending_.clear();
