@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Kills the app at each rename of a language save and checks what the next start finds.
 
 A first run chooses Italian (5, "it/") in the language box. Then, for every

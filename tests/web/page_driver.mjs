@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the web build's page in headless Chromium and reports what it printed.
 // Serves a folder on 127.0.0.1 (a port of the system's choosing), starts
 // Chromium with a fresh profile, drives it over the DevTools protocol: opens the
