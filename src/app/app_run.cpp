@@ -316,9 +316,12 @@ std::unique_ptr<Run> startRun(const std::vector<std::string>& args, int* status)
 // The page delivers each language's recorded names when the language is first
 // needed, not before the first frame: they are most of the download. A name
 // said before its language's recordings have come plays the call instead.
+// The body is JavaScript, which clang-format must leave as it stands.
+// clang-format off
 EM_JS(void, webWantNames, (const char* folder), {
     if (Module.wantNames) Module.wantNames(UTF8ToString(folder));
 });
+// clang-format on
 
 Run* gWebRun = nullptr;  // the run that the page's callbacks reach
 
@@ -338,9 +341,12 @@ void askForCurrentNames(Run& run) {
 }
 
 // Tells the page that the run ended, with its exit status.
+// The body is JavaScript, which clang-format must leave as it stands.
+// clang-format off
 EM_JS(void, webRunEnded, (int status), {
     if (Module.onRunEnd) Module.onRunEnd(status);
 });
+// clang-format on
 
 // The browser calls this once per displayed frame. On a display faster than
 // 60 Hz some calls run no frame, so that the globe spins as fast as on any

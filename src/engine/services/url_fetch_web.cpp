@@ -29,9 +29,11 @@ struct FetchTransfer {
 
 namespace {
 
+// The body is JavaScript, which clang-format must leave as it stands.
+// clang-format off
 EM_JS(void, webFetchStart, (int id, const char* address, double maxBytes), {
     const url = UTF8ToString(address);
-    const fail = (status, why) = > {
+    const fail = (status, why) => {
         const text = stringToNewUTF8(url + ": " + why);
         Module._globeWebFetchDone(id, 0, status, 0, 0, text);
         _free(text);
@@ -43,35 +45,34 @@ EM_JS(void, webFetchStart, (int id, const char* address, double maxBytes), {
         fail(0, "not an address");
         return;
     }
-    if (target.protocol != = "http:" && target.protocol != = "https:") {
+    if (target.protocol !== "http:" && target.protocol !== "https:") {
         fail(0, "only http and https addresses are fetched");
         return;
     }
     const controller = new AbortController();
-    const timer = setTimeout(() = > controller.abort(), 20000);
-    fetch(target, {signal : controller.signal, redirect : "follow"})
-        .then(async(response) = >
-                                {
-                                    const body = new Uint8Array(await response.arrayBuffer());
-                                    clearTimeout(timer);
-                                    if (body.length > maxBytes) {
-                                        fail(response.status,
-                                             "the answer is larger than " + maxBytes + " bytes");
-                                        return;
-                                    }
-                                    if (!response.ok) {
-                                        fail(response.status, "the server answered " + response.status);
-                                        return;
-                                    }
-                                    const p = _malloc(body.length + 1);
-                                    HEAPU8.set(body, p);
-                                    Module._globeWebFetchDone(id, 1, response.status, p, body.length, 0);
-                                    _free(p);
-                                })
-        .catch((e) = > {
+    const timer = setTimeout(() => controller.abort(), 20000);
+    fetch(target, {signal: controller.signal, redirect: "follow"})
+        .then(async (response) => {
+            const body = new Uint8Array(await response.arrayBuffer());
             clearTimeout(timer);
-            fail(0, e.name == = "AbortError" ? "timed out" : "no answer (" + e.message + ")");
+            if (body.length > maxBytes) {
+                fail(response.status, "the answer is larger than " + maxBytes + " bytes");
+                return;
+            }
+            if (!response.ok) {
+                fail(response.status, "the server answered " + response.status);
+                return;
+            }
+            const p = _malloc(body.length + 1);
+            HEAPU8.set(body, p);
+            Module._globeWebFetchDone(id, 1, response.status, p, body.length, 0);
+            _free(p);
+        })
+        .catch((e) => {
+            clearTimeout(timer);
+            fail(0, e.name === "AbortError" ? "timed out" : "no answer (" + e.message + ")");
         });
+    // clang-format on
 });
 
 }  // namespace

@@ -9,6 +9,8 @@ namespace {
 
 // 1 when the browser took the address. With "noopener" window.open answers null
 // even when the tab opened, so only an exception counts as a refusal.
+// The body is JavaScript, which clang-format must leave as it stands.
+// clang-format off
 EM_JS(int, webOpenTab, (const char* address), {
     try {
         window.open(UTF8ToString(address), "_blank", "noopener,noreferrer");
@@ -17,6 +19,7 @@ EM_JS(int, webOpenTab, (const char* address), {
         return 0;
     }
 });
+// clang-format on
 
 }  // namespace
 

@@ -14,41 +14,42 @@ namespace {
 WebSpeechService* gService = nullptr;  // the one service the page's callbacks reach
 
 // Asks the browser for its voices; they may arrive later, with a voiceschanged event.
+// The body is JavaScript, which clang-format must leave as it stands.
+// clang-format off
 EM_JS(void, webSpeechStart, (), {
     const synth = globalThis.speechSynthesis;
     if (!synth) {
-        setTimeout(() = > Module._globeWebSpeechVoices(-1), 0);
+        setTimeout(() => Module._globeWebSpeechVoices(-1), 0);
         return;
     }
     let answered = false;
-    const answer = () = > {
+    const answer = () => {
         if (answered) return;
         const voices = synth.getVoices();
-        if (voices.length == = 0) return;
+        if (voices.length === 0) return;
         answered = true;
         Module._globeWebSpeechVoices(voices.length);
     };
     synth.addEventListener("voiceschanged", answer);
     answer();
     // A browser without voices never fires the event: answer "no voice" after a while.
-    setTimeout(() = >
-                    {
-                        if (!answered) {
-                            answered = true;
-                            Module._globeWebSpeechVoices(0);
-                        }
-                    },
-               3000);
+    setTimeout(() => { if (!answered) { answered = true; Module._globeWebSpeechVoices(0); } }, 3000);
 });
+// clang-format on
 
 // 1 when the browser has a voice whose language starts with the code ("ja", "zh").
+// The body is JavaScript, which clang-format must leave as it stands.
+// clang-format off
 EM_JS(int, webSpeechHasVoice, (const char* code), {
     const synth = globalThis.speechSynthesis;
     if (!synth) return 0;
     const want = UTF8ToString(code).toLowerCase();
-    return synth.getVoices().some(v = > v.lang.toLowerCase().replace("_", "-").startsWith(want)) ? 1 : 0;
+    return synth.getVoices().some(v => v.lang.toLowerCase().replace("_", "-").startsWith(want)) ? 1 : 0;
 });
+// clang-format on
 
+// The body is JavaScript, which clang-format must leave as it stands.
+// clang-format off
 EM_JS(void, webSpeechSpeak,
       (const char* text, const char* code, double volume, double generationHigh, double generationLow,
        int cancelFirst),
@@ -57,25 +58,29 @@ EM_JS(void, webSpeechSpeak,
           const high = generationHigh;
           const low = generationLow;
           if (!synth) {
-              setTimeout(() = > Module._globeWebSpeechEnded(high, low, 0), 0);
+              setTimeout(() => Module._globeWebSpeechEnded(high, low, 0), 0);
               return;
           }
           if (cancelFirst) synth.cancel();
           const u = new SpeechSynthesisUtterance(UTF8ToString(text));
           const lang = UTF8ToString(code);
           u.lang = lang;
-          const voice = synth.getVoices().find(v = > v.lang.toLowerCase().replace("_", "-").startsWith(lang));
+          const voice = synth.getVoices().find(v => v.lang.toLowerCase().replace("_", "-").startsWith(lang));
           if (voice) u.voice = voice;
           u.volume = Math.max(0, Math.min(1, volume));
-          u.onend = () = > Module._globeWebSpeechEnded(high, low, 1);
-          u.onerror = (e) = > Module._globeWebSpeechEnded(
-                                  high, low, e.error == = "interrupted" || e.error == = "canceled" ? 2 : 0);
+          u.onend = () => Module._globeWebSpeechEnded(high, low, 1);
+          u.onerror = (e) => Module._globeWebSpeechEnded(high, low, e.error === "interrupted" ||
+                                                                         e.error === "canceled" ? 2 : 0);
           synth.speak(u);
       });
+// clang-format on
 
+// The body is JavaScript, which clang-format must leave as it stands.
+// clang-format off
 EM_JS(void, webSpeechCancel, (), {
     if (globalThis.speechSynthesis) globalThis.speechSynthesis.cancel();
 });
+// clang-format on
 
 }  // namespace
 
