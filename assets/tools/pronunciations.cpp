@@ -7,21 +7,9 @@
 #include <sstream>
 
 #include "manifest.h"
+#include "table_rows.h"
 
 namespace pack {
-
-namespace {
-
-std::vector<std::string> splitTabs(const std::string& line) {
-    std::vector<std::string> cells;
-    std::string cell;
-    std::istringstream in(line);
-    while (std::getline(in, cell, '\t')) cells.push_back(cell);
-    if (!line.empty() && line.back() == '\t') cells.emplace_back();
-    return cells;
-}
-
-}  // namespace
 
 bool isPhonemeReading(const std::string& reading) {
     return reading.size() > 4 && reading.starts_with("[[") && reading.ends_with("]]") &&
@@ -30,55 +18,39 @@ bool isPhonemeReading(const std::string& reading) {
 
 std::vector<Pronunciation> parsePronunciations(const std::string& text, const std::string& name,
                                                std::vector<std::string>& errors) {
+    static const char* const kColumns[] = {"folder", "index", "name", "reading"};
     std::vector<Pronunciation> rows;
-    std::istringstream in(text);
-    std::string line;
-    int number = 0;
-    bool header = true;
-    while (std::getline(in, line)) {
-        ++number;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty() || line[0] == '#') continue;
-        const auto cells = splitTabs(line);
-        const std::string where = name + ":" + std::to_string(number) + ": ";
-        if (header) {
-            header = false;
-            if (cells != std::vector<std::string>{"folder", "index", "name", "reading"}) {
-                errors.push_back(where + "the header must be: folder index name reading");
-                return rows;
+    forEachRow(
+        text, name, kColumns, errors,
+        [&](int number, const std::vector<std::string>& cells) {
+            const std::string where = name + ":" + std::to_string(number) + ": ";
+            Pronunciation p{number, cells[0], 0, cells[2], cells[3]};
+            const auto [end, ec] =
+                std::from_chars(cells[1].data(), cells[1].data() + cells[1].size(), p.index);
+            if (ec != std::errc() || end != cells[1].data() + cells[1].size() || p.index < 0 ||
+                p.index >= kAnimalCount) {
+                errors.push_back(where + "index '" + cells[1] + "' is not an animal index 0..100");
+                return;
             }
-            continue;
-        }
-        if (cells.size() != 4) {
-            errors.push_back(where + std::to_string(cells.size()) + " cells, expected 4");
-            continue;
-        }
-        Pronunciation p{number, cells[0], 0, cells[2], cells[3]};
-        const auto [end, ec] = std::from_chars(cells[1].data(), cells[1].data() + cells[1].size(), p.index);
-        if (ec != std::errc() || end != cells[1].data() + cells[1].size() || p.index < 0 ||
-            p.index >= kAnimalCount) {
-            errors.push_back(where + "index '" + cells[1] + "' is not an animal index 0..100");
-            continue;
-        }
-        if (p.folder.empty() || p.name.empty() || p.reading.empty()) {
-            errors.push_back(where + "empty folder, name or reading");
-            continue;
-        }
-        if ((p.reading.find("[[") != std::string::npos || p.reading.find("]]") != std::string::npos) &&
-            !isPhonemeReading(p.reading)) {
-            errors.push_back(where + "a phoneme reading is one [[...]] and nothing else");
-            continue;
-        }
-        const bool repeated = std::any_of(rows.begin(), rows.end(), [&](const Pronunciation& r) {
-            return r.folder == p.folder && r.index == p.index;
-        });
-        if (repeated) {
-            errors.push_back(where + "a second reading of " + p.folder + " " + cells[1]);
-            continue;
-        }
-        rows.push_back(std::move(p));
-    }
-    if (header) errors.push_back(name + ": empty");
+            if (p.folder.empty() || p.name.empty() || p.reading.empty()) {
+                errors.push_back(where + "empty folder, name or reading");
+                return;
+            }
+            if ((p.reading.find("[[") != std::string::npos || p.reading.find("]]") != std::string::npos) &&
+                !isPhonemeReading(p.reading)) {
+                errors.push_back(where + "a phoneme reading is one [[...]] and nothing else");
+                return;
+            }
+            const bool repeated = std::any_of(rows.begin(), rows.end(), [&](const Pronunciation& r) {
+                return r.folder == p.folder && r.index == p.index;
+            });
+            if (repeated) {
+                errors.push_back(where + "a second reading of " + p.folder + " " + cells[1]);
+                return;
+            }
+            rows.push_back(std::move(p));
+        },
+        /*comments=*/true);
     return rows;
 }
 
