@@ -2,7 +2,8 @@
 # from installed Debian packages, the npm icon sets of assets/package.json and
 # the drawings of assets/art. It runs again only when a manifest, the tool, a
 # drawing, the icon sets or a recording changes (the stamp file records the
-# last good build). The contact sheet of every card goes beside the pack.
+# last good build). The contact sheet of every card and the sheet of the
+# look-alike groups go beside the pack.
 
 set(GLOBE_NAME_RECORDINGS_DIR "" CACHE PATH
     "Folder of recorded names (<lang>/NNN.wav) evened out and stored in the pack instead of synthesised ones")
@@ -38,6 +39,7 @@ target_link_libraries(asset_pack_tool PRIVATE asset_pack_core globe_warnings)
 
 set(GLOBE_ASSET_PACK_DIR ${CMAKE_BINARY_DIR}/pack)
 set(GLOBE_CONTACT_SHEET ${CMAKE_BINARY_DIR}/pack-contact-sheet.png)
+set(GLOBE_LOOKALIKE_SHEET ${CMAKE_BINARY_DIR}/pack-lookalike-sheet.png)
 set(pack_stamp ${CMAKE_BINARY_DIR}/pack.stamp)
 file(GLOB art_files CONFIGURE_DEPENDS ${GLOBE_ART_DIR}/*.svg)
 set(pack_inputs ${CMAKE_CURRENT_SOURCE_DIR}/animals.tsv ${CMAKE_CURRENT_SOURCE_DIR}/sources.tsv
@@ -48,7 +50,7 @@ set(pack_inputs ${CMAKE_CURRENT_SOURCE_DIR}/animals.tsv ${CMAKE_CURRENT_SOURCE_D
 set(pack_args --animals ${CMAKE_CURRENT_SOURCE_DIR}/animals.tsv --sources ${CMAKE_CURRENT_SOURCE_DIR}/sources.tsv
               --pronunciations ${CMAKE_CURRENT_SOURCE_DIR}/pronunciations.tsv --out ${GLOBE_ASSET_PACK_DIR}
               --icon-sets ${GLOBE_ICON_SETS_DIR} --art ${GLOBE_ART_DIR}
-              --contact-sheet ${GLOBE_CONTACT_SHEET})
+              --contact-sheet ${GLOBE_CONTACT_SHEET} --lookalike-sheet ${GLOBE_LOOKALIKE_SHEET})
 if(GLOBE_NAME_RECORDINGS_DIR)
   file(GLOB_RECURSE recordings CONFIGURE_DEPENDS ${GLOBE_NAME_RECORDINGS_DIR}/*.wav)
   list(APPEND pack_inputs ${recordings})
@@ -57,7 +59,7 @@ endif()
 
 add_custom_command(
   OUTPUT ${pack_stamp}
-  BYPRODUCTS ${GLOBE_CONTACT_SHEET}
+  BYPRODUCTS ${GLOBE_CONTACT_SHEET} ${GLOBE_LOOKALIKE_SHEET}
   COMMAND asset_pack_tool ${pack_args}
   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/settings.ini ${GLOBE_ASSET_PACK_DIR}/settings.ini
   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/privacy.txt ${GLOBE_ASSET_PACK_DIR}/privacy.txt

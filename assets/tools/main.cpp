@@ -2,7 +2,7 @@
 // asset_pack_tool: builds the asset pack from the manifests.
 //   asset_pack_tool --animals FILE --sources FILE --out DIR [--pronunciations FILE] [--recordings DIR]
 //                   [--emoji-font FILE] [--icon-sets DIR] [--art DIR]
-//                   [--contact-sheet FILE] [--jobs N]
+//                   [--contact-sheet FILE] [--lookalike-sheet FILE] [--jobs N]
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
     const std::string usage =
         "usage: asset_pack_tool --animals FILE --sources FILE --out DIR [--pronunciations FILE]\n"
         "                       [--recordings DIR] [--emoji-font FILE] [--icon-sets DIR] [--art DIR]\n"
-        "                       [--contact-sheet FILE] [--jobs N]\n";
+        "                       [--contact-sheet FILE] [--lookalike-sheet FILE] [--jobs N]\n";
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (i + 1 >= argc) {
@@ -40,6 +40,8 @@ int main(int argc, char** argv) {
             options.artDir = value;
         } else if (arg == "--contact-sheet") {
             options.contactSheet = value;
+        } else if (arg == "--lookalike-sheet") {
+            options.lookAlikeSheet = value;
         } else if (arg == "--jobs") {
             options.jobs = std::atoi(value.c_str());
         } else {

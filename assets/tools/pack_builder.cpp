@@ -67,21 +67,30 @@ bool makeAnimals(const std::vector<AnimalRow>& animals, const BuildOptions& opti
     return !failed;
 }
 
-// The contact sheet goes beside the pack, written only when it is asked for.
+// The contact sheets go beside the pack, written only when they are asked for.
 bool writeContactSheet(const BuildOptions& options, const std::vector<AnimalRow>& animals,
                        const std::vector<SourceRow>& sources, const std::vector<Image>& cards,
                        std::ostream& log) {
-    if (options.contactSheet.empty()) return true;
+    if (options.contactSheet.empty() && options.lookAlikeSheet.empty()) return true;
     fs::path font;
     for (const SourceRow& s : sources) {
         if (font.empty() && (s.use == "font:bold" || s.use == "font:both")) font = s.source;
     }
     std::string error;
-    if (!savePng(makeContactSheet(animals, cards, font), options.contactSheet, &error)) {
-        log << "error: " << error << "\n";
-        return false;
+    if (!options.contactSheet.empty()) {
+        if (!savePng(makeContactSheet(animals, cards, font), options.contactSheet, &error)) {
+            log << "error: " << error << "\n";
+            return false;
+        }
+        log << "contact sheet written to " << options.contactSheet.string() << "\n";
     }
-    log << "contact sheet written to " << options.contactSheet.string() << "\n";
+    if (!options.lookAlikeSheet.empty()) {
+        if (!savePng(makeLookAlikeSheet(animals, cards, font), options.lookAlikeSheet, &error)) {
+            log << "error: " << error << "\n";
+            return false;
+        }
+        log << "look-alike sheet written to " << options.lookAlikeSheet.string() << "\n";
+    }
     return true;
 }
 

@@ -20,6 +20,8 @@ struct BuildOptions {
     std::filesystem::path artDir;    // the project's own drawings (assets/art)
     // Where the contact sheet of every card goes (outside the pack); none when empty.
     std::filesystem::path contactSheet;
+    // Where the sheet of the look-alike groups goes (outside the pack); none when empty.
+    std::filesystem::path lookAlikeSheet;
     // Real recordings: <dir>/<lang>/NNN.wav, copied instead of synthesised where present.
     std::optional<std::filesystem::path> recordings;
     int jobs = 0;  // worker threads for pictures and calls; 0: one per core
