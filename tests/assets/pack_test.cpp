@@ -306,7 +306,7 @@ TEST(AssetPack, EveryPictureDrawnForTheAppCarriesItsCreditText) {
             EXPECT_NE(credit.find("GNU General Public License"), std::string::npos);
         }
     }
-    EXPECT_EQ(drawings, 51);
+    EXPECT_EQ(drawings, 52);
     EXPECT_TRUE(errors.empty());
 }
 

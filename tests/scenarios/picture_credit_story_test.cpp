@@ -40,7 +40,7 @@ std::set<int> drawnAnimals() {
 
 TEST_F(PictureCreditStory, TheCreditsButtonOfADrawingShowsItsCreditBehindTheGate) {
     const std::set<int> drawn = drawnAnimals();
-    ASSERT_EQ(drawn.size(), 51u);
+    ASSERT_EQ(drawn.size(), 52u);
     const std::vector<std::string> first = run({"--seconds", "1", "--data", kPack}, "");
     ASSERT_EQ(status_, 0) << err_;
     const std::string& state = first[static_cast<size_t>(indexOf(first, "\"ev\":\"state\""))];
