@@ -65,29 +65,33 @@ const std::vector<OptionHelp>& optionHelp() {
             {"--size", "WxH", "540x1170", "the window size in pixels (default 1280x800)", false},
             {"--no-quit", "", "", "classroom mode: Escape and closing the window do not end the app", false},
             {"--data", "FOLDER|URL", "/tmp", "the asset pack (default: the installed one)", false},
-            {"--names", "FOLDER", "/tmp/names", "your names files, looked in before --data (default: XDG data)",
-             false},
+            {"--names", "FOLDER", "/tmp/names",
+             "your names files, looked in before --data (default: XDG data)", false},
             {"--prefs", "FOLDER", "/tmp", "the folder of the stored language choice (default: XDG config)",
              false},
-            {"--speech", "MODE", "none", "real, or none for no spoken names (tests: fail, or a list of voices)", false},
-            {"--export-names", "FOLDER", "/tmp/names", "write the built-in names as names files and exit", false},
+            {"--speech", "MODE", "none",
+             "real, or none for no spoken names (tests: fail, or a list of voices)", false},
+            {"--export-names", "FOLDER", "/tmp/names", "write the built-in names as names files and exit",
+             false},
             {"--headless", "", "", "no window and no sound device; simulated clock, audio and speech", true},
-            {"--fps", "N", "30", "frames per second of the simulated clock; on the window, a fixed frame time",
-             true},
+            {"--fps", "N", "30",
+             "frames per second of the simulated clock; on the window, a fixed frame time", true},
             {"--frames", "N", "10", "stop after N frames", true},
             {"--seconds", "S", "2.5", "stop after S seconds of the engine clock", true},
             {"--input", "FILE|-", "-", "replay an input script", true},
             {"--trace", "FILE|-", "-", "write a trace of the run as JSON Lines", true},
             {"--trace-gui", "", "", "also trace every repaint pass's draw list", true},
             {"--screenshot", "FILE", "shot.png", "write the last frame as a PNG (window only)", true},
-            {"--system-language", "NAME", "German", "pretend the system language is NAME (e.g. German, Unknown)",
-             true},
+            {"--system-language", "NAME", "German",
+             "pretend the system language is NAME (e.g. German, Unknown)", true},
             {"--os-description", "TEXT", "Debian", "pretend the operating system is TEXT", true},
             {"--seed", "N", "7", "seed of the random numbers", true},
             {"--clip-seconds", "S", "1", "every sound clip lasts S seconds (headless)", true},
-            {"--set-pref", "KEY=int:N|KEY=text:S", "locale=text:de/", "store a preference before the start", true},
+            {"--set-pref", "KEY=int:N|KEY=text:S", "locale=text:de/", "store a preference before the start",
+             true},
         };
-        if (adsBuiltIn()) options.push_back({"--ads", "MODE", "off", "test (the test-mode stand-ins) or off", true});
+        if (adsBuiltIn())
+            options.push_back({"--ads", "MODE", "off", "test (the test-mode stand-ins) or off", true});
         return options;
     }();
     return kOptions;
@@ -105,7 +109,8 @@ std::string usageText() {
     for (const OptionHelp& o : optionHelp())
         width = std::max(width, std::strlen(o.name) + 1 + std::strlen(o.value));
     for (const bool testing : {false, true}) {
-        text += testing ? "\nScripted runs and tests (see the man page's TESTING section):\n" : "\nOptions:\n";
+        text +=
+            testing ? "\nScripted runs and tests (see the man page's TESTING section):\n" : "\nOptions:\n";
         for (const OptionHelp& o : optionHelp()) {
             if (o.testing != testing) continue;
             std::string left = std::string(o.name) + (*o.value ? " " : "") + o.value;
