@@ -42,8 +42,20 @@ set(GLOBE_CONTACT_SHEET ${CMAKE_BINARY_DIR}/pack-contact-sheet.png)
 set(GLOBE_LOOKALIKE_SHEET ${CMAKE_BINARY_DIR}/pack-lookalike-sheet.png)
 set(pack_stamp ${CMAKE_BINARY_DIR}/pack.stamp)
 file(GLOB art_files CONFIGURE_DEPENDS ${GLOBE_ART_DIR}/*.svg)
+# The pack's settings.ini: the ad identifiers only in a build with the ad
+# stand-ins, so that a build without ads installs nothing about them.
+file(READ ${CMAKE_CURRENT_SOURCE_DIR}/settings.ini pack_settings)
+if(GLOBE_ADS)
+  file(READ ${CMAKE_CURRENT_SOURCE_DIR}/settings-ads.ini ad_settings)
+  string(APPEND pack_settings "${ad_settings}")
+endif()
+set(pack_settings_file ${CMAKE_CURRENT_BINARY_DIR}/settings.ini)
+file(CONFIGURE OUTPUT ${pack_settings_file} CONTENT "${pack_settings}" @ONLY)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/settings.ini
+                                                                 ${CMAKE_CURRENT_SOURCE_DIR}/settings-ads.ini)
+
 set(pack_inputs ${CMAKE_CURRENT_SOURCE_DIR}/animals.tsv ${CMAKE_CURRENT_SOURCE_DIR}/sources.tsv
-                ${CMAKE_CURRENT_SOURCE_DIR}/settings.ini ${CMAKE_CURRENT_SOURCE_DIR}/privacy.txt
+                ${pack_settings_file} ${CMAKE_CURRENT_SOURCE_DIR}/privacy.txt
                 ${CMAKE_CURRENT_SOURCE_DIR}/package-lock.json
                 ${CMAKE_CURRENT_SOURCE_DIR}/pronunciations.tsv
                 ${art_files})
@@ -61,7 +73,7 @@ add_custom_command(
   OUTPUT ${pack_stamp}
   BYPRODUCTS ${GLOBE_CONTACT_SHEET} ${GLOBE_LOOKALIKE_SHEET}
   COMMAND asset_pack_tool ${pack_args}
-  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/settings.ini ${GLOBE_ASSET_PACK_DIR}/settings.ini
+  COMMAND ${CMAKE_COMMAND} -E copy ${pack_settings_file} ${GLOBE_ASSET_PACK_DIR}/settings.ini
   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/privacy.txt ${GLOBE_ASSET_PACK_DIR}/privacy.txt
   COMMAND ${CMAKE_COMMAND} -E touch ${pack_stamp}
   DEPENDS asset_pack_tool ${pack_inputs}

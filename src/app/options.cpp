@@ -55,32 +55,45 @@ bool parsePreference(const std::string& text, PresetPreference* out) {
 }  // namespace
 
 const std::vector<OptionHelp>& optionHelp() {
-    static const std::vector<OptionHelp> kOptions = {
-        {"--help", "", "", "show this help and exit"},
-        {"--version", "", "", "show the version and exit"},
-        {"--fullscreen", "", "", "fill the screen"},
-        {"--size", "WxH", "540x1170", "the window size in pixels (default 1280x800)"},
-        {"--no-quit", "", "", "classroom mode: Escape and closing the window do not end the app"},
-        {"--data", "FOLDER|URL", "/tmp", "the asset pack (default: the installed one)"},
-        {"--names", "FOLDER", "/tmp/names", "your names files, looked in before --data (default: XDG data)"},
-        {"--prefs", "FOLDER", "/tmp", "the folder of the stored language choice (default: XDG config)"},
-        {"--headless", "", "", "no window and no sound device; simulated clock, audio and speech"},
-        {"--fps", "N", "30", "frames per second of the simulated clock; on the window, a fixed frame time"},
-        {"--frames", "N", "10", "stop after N frames"},
-        {"--seconds", "S", "2.5", "stop after S seconds of the engine clock"},
-        {"--input", "FILE|-", "-", "replay an input script (docs/scripted-runs.md)"},
-        {"--trace", "FILE|-", "-", "write a trace of the run as JSON Lines"},
-        {"--trace-gui", "", "", "also trace every repaint pass's draw list"},
-        {"--screenshot", "FILE", "shot.png", "write the last frame as a PNG (window only)"},
-        {"--system-language", "NAME", "German", "pretend the system language is NAME (e.g. German, Unknown)"},
-        {"--os-description", "TEXT", "Debian", "pretend the operating system is TEXT"},
-        {"--seed", "N", "7", "seed of the random numbers"},
-        {"--speech", "MODE", "none", "real, none, fail, or a comma list of simulated voices"},
-        {"--ads", "MODE", "off", "test (the test-mode stand-ins) or off"},
-        {"--clip-seconds", "S", "1", "every sound clip lasts S seconds (headless)"},
-        {"--set-pref", "KEY=int:N|KEY=text:S", "locale=text:de/", "store a preference before the start"},
-        {"--export-names", "FOLDER", "/tmp/names", "write the built-in names as names files and exit"},
-    };
+    // The options a user or a teacher sets, then those of scripted runs and
+    // tests. --ads exists only where the build has the stand-ins it selects.
+    static const std::vector<OptionHelp> kOptions = [] {
+        std::vector<OptionHelp> options = {
+            {"--help", "", "", "show this help and exit", false},
+            {"--version", "", "", "show the version and exit", false},
+            {"--fullscreen", "", "", "fill the screen", false},
+            {"--size", "WxH", "540x1170", "the window size in pixels (default 1280x800)", false},
+            {"--no-quit", "", "", "classroom mode: Escape and closing the window do not end the app", false},
+            {"--data", "FOLDER|URL", "/tmp", "the asset pack (default: the installed one)", false},
+            {"--names", "FOLDER", "/tmp/names",
+             "your names files, looked in before --data (default: XDG data)", false},
+            {"--prefs", "FOLDER", "/tmp", "the folder of the stored language choice (default: XDG config)",
+             false},
+            {"--speech", "MODE", "none",
+             "real, or none for no spoken names (tests: fail, or a list of voices)", false},
+            {"--export-names", "FOLDER", "/tmp/names", "write the built-in names as names files and exit",
+             false},
+            {"--headless", "", "", "no window and no sound device; simulated clock, audio and speech", true},
+            {"--fps", "N", "30",
+             "frames per second of the simulated clock; on the window, a fixed frame time", true},
+            {"--frames", "N", "10", "stop after N frames", true},
+            {"--seconds", "S", "2.5", "stop after S seconds of the engine clock", true},
+            {"--input", "FILE|-", "-", "replay an input script", true},
+            {"--trace", "FILE|-", "-", "write a trace of the run as JSON Lines", true},
+            {"--trace-gui", "", "", "also trace every repaint pass's draw list", true},
+            {"--screenshot", "FILE", "shot.png", "write the last frame as a PNG (window only)", true},
+            {"--system-language", "NAME", "German",
+             "pretend the system language is NAME (e.g. German, Unknown)", true},
+            {"--os-description", "TEXT", "Debian", "pretend the operating system is TEXT", true},
+            {"--seed", "N", "7", "seed of the random numbers", true},
+            {"--clip-seconds", "S", "1", "every sound clip lasts S seconds (headless)", true},
+            {"--set-pref", "KEY=int:N|KEY=text:S", "locale=text:de/", "store a preference before the start",
+             true},
+        };
+        if (adsBuiltIn())
+            options.push_back({"--ads", "MODE", "off", "test (the test-mode stand-ins) or off", true});
+        return options;
+    }();
     return kOptions;
 }
 
@@ -91,14 +104,19 @@ std::string versionText() {
 std::string usageText() {
     std::string text =
         "usage: animal-globe [OPTION]...\n"
-        "A spinning globe of 101 animals: tap one to hear its name and its call.\n\n";
+        "A spinning globe of 101 animals: tap one to hear its name and its call.\n";
     size_t width = 0;
     for (const OptionHelp& o : optionHelp())
         width = std::max(width, std::strlen(o.name) + 1 + std::strlen(o.value));
-    for (const OptionHelp& o : optionHelp()) {
-        std::string left = std::string(o.name) + (*o.value ? " " : "") + o.value;
-        left.resize(width, ' ');
-        text += "  " + left + "  " + o.description + "\n";
+    for (const bool testing : {false, true}) {
+        text +=
+            testing ? "\nScripted runs and tests (see the man page's TESTING section):\n" : "\nOptions:\n";
+        for (const OptionHelp& o : optionHelp()) {
+            if (o.testing != testing) continue;
+            std::string left = std::string(o.name) + (*o.value ? " " : "") + o.value;
+            left.resize(width, ' ');
+            text += "  " + left + "  " + o.description + "\n";
+        }
     }
     text += "\nExit status: 0 normal end, 1 failure to start, 2 bad command line or input script.\n";
     return text;

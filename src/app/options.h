@@ -48,12 +48,14 @@ struct Options {
     bool noQuit = false;  // Escape and the window's close do not end the run
 };
 
-// One line of --help. sample is a valid value, for the tests.
+// One line of --help. sample is a valid value, for the tests; testing marks the
+// options of scripted runs and tests, listed apart from the user's.
 struct OptionHelp {
     const char* name;
     const char* value;
     const char* sample;
     const char* description;
+    bool testing;
 };
 
 inline constexpr const char* kVersion = GLOBE_VERSION;

@@ -2,9 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 
+#include "app/ad_services.h"
 #include "app/options.h"
 
 TEST(Options, ParsesTheScriptedRunOptions) {
@@ -58,15 +61,55 @@ TEST(Options, EveryOptionOfTheHelpIsAcceptedAndHasItsOwnLine) {
     EXPECT_EQ(app::versionText(), std::string("animal-globe ") + GLOBE_VERSION + "\n");
 }
 
-TEST(Options, TheManPageDescribesEveryOptionOfTheHelp) {
-    std::ifstream in(std::string(GLOBE_SOURCE_DIR) + "/desktop/animal-globe.6.in");
-    ASSERT_TRUE(in);
-    std::ostringstream page;
-    page << in.rdbuf();
+namespace {
+
+// roff writes each hyphen of an option as "\-".
+std::string roff(const std::string& option) {
+    std::string out;
+    for (const char c : option) out += c == '-' ? std::string("\\-") : std::string(1, c);
+    return out;
+}
+
+}  // namespace
+
+TEST(Options, TheHelpListsTheUsersOptionsBeforeThoseOfScriptedRuns) {
+    const std::string help = app::usageText();
+    const size_t testing = help.find("\nScripted runs and tests");
+    ASSERT_NE(testing, std::string::npos);
     for (const app::OptionHelp& o : app::optionHelp()) {
-        // roff writes each hyphen of an option as "\-".
-        std::string roff;
-        for (const char c : std::string(o.name)) roff += c == '-' ? std::string("\\-") : std::string(1, c);
-        EXPECT_NE(page.str().find(roff), std::string::npos) << o.name << " is missing from the man page";
+        const size_t at = help.find("\n  " + std::string(o.name) + " ");
+        EXPECT_EQ(at > testing, o.testing) << o.name;
+    }
+    // --ads selects the ad stand-ins: a build without them does not offer it.
+    EXPECT_EQ(help.find("--ads") != std::string::npos, app::adsBuiltIn());
+}
+
+// The man page as this build installs it: the user's options under OPTIONS,
+// those of scripted runs under TESTING, and no option --help does not list.
+TEST(Options, TheManPageDescribesEveryOptionOfTheHelpInItsSection) {
+    std::ifstream in(GLOBE_MAN_PAGE);
+    ASSERT_TRUE(in) << GLOBE_MAN_PAGE;
+    std::ostringstream text;
+    text << in.rdbuf();
+    const std::string page = text.str();
+    const size_t options = page.find("\n.SH OPTIONS\n");
+    const size_t testing = page.find("\n.SH TESTING\n");
+    const size_t files = page.find("\n.SH FILES\n");
+    ASSERT_TRUE(options < testing && testing < files);
+    const std::string userPart = page.substr(options, testing - options);
+    const std::string testingPart = page.substr(testing, files - testing);
+    std::set<std::string> helped;
+    for (const app::OptionHelp& o : app::optionHelp()) {
+        helped.insert(o.name);
+        const std::string& part = o.testing ? testingPart : userPart;
+        EXPECT_NE(part.find(roff(o.name)), std::string::npos)
+            << o.name << " is missing from the man page's " << (o.testing ? "TESTING" : "OPTIONS")
+            << " section";
+    }
+    const std::regex option(R"(\\-\\-[a-z]+(\\-[a-z]+)*)");
+    for (auto it = std::sregex_iterator(page.begin(), page.end(), option); it != std::sregex_iterator();
+         ++it) {
+        std::string name = std::regex_replace(it->str(), std::regex(R"(\\-)"), "-");
+        EXPECT_TRUE(helped.count(name)) << name << " is in the man page but not in --help";
     }
 }
