@@ -29,7 +29,7 @@ add_library(asset_pack_core STATIC
 target_include_directories(asset_pack_core PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/tools
                            PRIVATE ${ESPEAK_NG_INCLUDE_DIR})
 target_link_libraries(asset_pack_core
-  PUBLIC globe_data engine_picture ${STB_LIBRARY} Freetype::Freetype PkgConfig::HARFBUZZ ${ESPEAK_NG_LIBRARY} Threads::Threads
+  PUBLIC globe_data engine_picture engine_audio ${STB_LIBRARY} Freetype::Freetype PkgConfig::HARFBUZZ ${ESPEAK_NG_LIBRARY} Threads::Threads
          PkgConfig::RSVG
   PRIVATE PkgConfig::VORBISENC globe_warnings nlohmann_json::nlohmann_json)
 

@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <list>
 #include <memory>
+#include <mutex>
+#include <set>
 #include <string>
 
 #include "engine/audio.h"
@@ -38,23 +40,34 @@ AudioClipPtr fileClip(const std::string& path, std::string name);
 
 // The decoded samples of the clips played last, so that a name and its call,
 // said again with a button, are not decoded again, and no more than a few clips
-// stay decoded. Used on one thread.
+// stay decoded. A file that does not decode is remembered and not read again.
+// Safe to use from several threads; a decode runs outside its lock.
 class ClipCache {
 public:
     explicit ClipCache(std::size_t maxClips = 8) : maxClips_(maxClips) {}
 
     // The clip's samples: those it holds when it was decoded when loaded, else
-    // decoded from its file now or kept from an earlier play. Null (with a
-    // reason) for a clip without samples or a file that cannot be decoded.
+    // decoded from its file now or kept from an earlier play. Null for a clip
+    // without samples or a file that cannot be decoded; the reason is given the
+    // first time only, so that a damaged file is reported once.
     std::shared_ptr<const PcmClipData> samples(const AudioClip& clip, std::string* error);
+
+    enum class Held { Samples, Failed, NotYet };
+    // Whether samples(clip) would answer at once: samples held (or none to
+    // decode: `pcm` may then be null), a file known not to decode, or a decode needed.
+    Held held(const AudioClip& clip, std::shared_ptr<const PcmClipData>* pcm);
 
 private:
     struct Entry {
         std::string path;
         std::shared_ptr<const PcmClipData> pcm;
     };
+    std::shared_ptr<const PcmClipData> findLocked(const std::string& path);
+
+    std::mutex mutex_;
     std::size_t maxClips_;
-    std::list<Entry> entries_;  // most recently played first
+    std::list<Entry> entries_;      // most recently played first
+    std::set<std::string> failed_;  // files that did not decode
 };
 
 }  // namespace engine
