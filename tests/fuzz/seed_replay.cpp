@@ -18,6 +18,7 @@ ENTRY(settings)
 ENTRY(pack_manifest)
 ENTRY(names_file)
 ENTRY(wav)
+ENTRY(clip)
 #undef ENTRY
 
 namespace {
@@ -30,7 +31,8 @@ struct Reader {
 constexpr Reader kReaders[] = {
     {"input_script", input_script_entry}, {"preference_file", preference_file_entry},
     {"settings", settings_entry},         {"pack_manifest", pack_manifest_entry},
-    {"names_file", names_file_entry},     {"wav", wav_entry}};
+    {"names_file", names_file_entry},     {"wav", wav_entry},
+    {"clip", clip_entry}};
 
 }  // namespace
 

@@ -121,11 +121,18 @@ bool vorbisSeconds(Bytes file, double* seconds) {
     return false;
 }
 
-// The length of a clip file from its header, or from decoding it where the
-// header alone does not tell; below 0 (with the reason) when it is unreadable.
 double clipFileSeconds(const std::string& path, std::string* error) {
     std::vector<std::uint8_t> file;
     if (!readRegularFile(path, kMaxClipFileBytes, file, error)) return -1;
+    std::string why;
+    const double seconds = clipSeconds(file, &why);
+    if (seconds < 0) setError(error, path + ": " + why);
+    return seconds;
+}
+
+}  // namespace
+
+double clipSeconds(std::span<const std::uint8_t> file, std::string* error) {
     double seconds = -1;
     WavLength wav = WavLength::Unreadable;
     if (file.size() >= 4 && std::memcmp(file.data(), "RIFF", 4) == 0) {
@@ -135,15 +142,11 @@ double clipFileSeconds(const std::string& path, std::string* error) {
     }
     if (wav == WavLength::NeedsDecoding || seconds < 0 || seconds > kMaxClipSeconds) {
         // The decoder knows every form, and says what is wrong with the file.
-        std::string why;
-        const std::shared_ptr<PcmClipData> decoded = decodeClip(file, &why);
-        if (!decoded) setError(error, path + ": " + why);
+        const std::shared_ptr<PcmClipData> decoded = decodeClip(file, error);
         return decoded ? decoded->seconds() : -1;
     }
     return seconds;
 }
-
-}  // namespace
 
 double FileClipData::measureLength() const {
     if (measured_ < 0) measured_ = std::max(0.0, clipFileSeconds(path, nullptr));

@@ -6,10 +6,12 @@
 // of calls and names then cost neither start-up time nor memory.
 
 #include <cstddef>
+#include <cstdint>
 #include <list>
 #include <memory>
 #include <mutex>
 #include <set>
+#include <span>
 #include <string>
 
 #include "engine/audio.h"
@@ -32,6 +34,11 @@ private:
 // it (a WAV whose samples are packed is decoded once, for its length). Null with
 // a reason when the file is not a readable clip.
 AudioClipPtr openClip(const std::string& path, std::string name, std::string* error);
+
+// The length in seconds of a WAV or Ogg Vorbis file's bytes, from its header
+// where that tells, else by decoding them; below 0 with the reason when they
+// are not a clip that the decoder reads.
+double clipSeconds(std::span<const std::uint8_t> file, std::string* error);
 
 // A clip of a file that is not read at all until the clip is first played:
 // its length is measured then (for packs of thousands of clips, of which a run

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/audio/clip_decoder.h"
 
+#include <system_error>
 #include <utility>
 
 namespace engine {
@@ -41,8 +42,20 @@ void ClipDecoder::decode(const AudioClip& clip, std::chrono::milliseconds wait, 
     job->asked = std::chrono::steady_clock::now();
     {
         std::lock_guard lock(mutex_);
-        if (!worker_.joinable()) worker_ = std::thread([this] { run(); });
-        queue_.push_back(job);
+        if (!worker_.joinable() && !noThreads_) {
+            try {
+                worker_ = std::thread([this] { run(); });
+            } catch (const std::system_error&) {
+                noThreads_ = true;  // a build without threads (the web page) decodes here
+            }
+        }
+        if (!noThreads_) queue_.push_back(job);
+    }
+    if (noThreads_) {
+        std::string error;
+        std::shared_ptr<const PcmClipData> decoded = cache_.samples(clip, &error);
+        now(decoded, error, std::chrono::steady_clock::now() - job->asked);
+        return;
     }
     wake_.notify_one();
     std::unique_lock lock(job->mutex);

@@ -48,7 +48,8 @@ private:
     std::condition_variable wake_;
     std::deque<std::shared_ptr<Job>> queue_;
     bool stopping_ = false;
-    std::thread worker_;  // started on the first clip that needs decoding
+    bool noThreads_ = false;  // no worker could be started: decodes on the caller's thread
+    std::thread worker_;      // started on the first clip that needs decoding
 };
 
 }  // namespace engine

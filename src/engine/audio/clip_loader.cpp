@@ -4,6 +4,7 @@
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -81,21 +82,6 @@ std::size_t memoryRead(void* out, std::size_t size, std::size_t count, void* sou
     return items;
 }
 
-int memorySeek(void* source, ogg_int64_t offset, int whence) {
-    auto* m = static_cast<MemorySource*>(source);
-    const auto size = static_cast<ogg_int64_t>(m->bytes.size());
-    ogg_int64_t base = 0;
-    if (whence == SEEK_CUR) base = static_cast<ogg_int64_t>(m->at);
-    if (whence == SEEK_END) base = size;
-    if (offset < -base || offset > size - base) return -1;
-    m->at = static_cast<std::size_t>(base + offset);
-    return 0;
-}
-
-long memoryTell(void* source) {
-    return static_cast<long>(static_cast<MemorySource*>(source)->at);
-}
-
 struct VorbisFile {
     OggVorbis_File file{};
     bool open = false;
@@ -104,56 +90,126 @@ struct VorbisFile {
     }
 };
 
+// Ogg's page checksum: CRC-32 of polynomial 0x04C11DB7, not reflected, over
+// the page with its checksum field taken as zero.
+std::uint32_t pageChecksum(const std::uint8_t* page, std::size_t size) {
+    static const auto table = [] {
+        std::array<std::uint32_t, 256> t{};
+        for (std::uint32_t i = 0; i < 256; ++i) {
+            std::uint32_t r = i << 24;
+            for (int bit = 0; bit < 8; ++bit) r = (r & 0x80000000u) ? (r << 1) ^ 0x04C11DB7u : r << 1;
+            t[i] = r;
+        }
+        return t;
+    }();
+    std::uint32_t crc = 0;
+    for (std::size_t i = 0; i < size; ++i) {
+        const std::uint8_t byte = i >= 22 && i < 26 ? 0 : page[i];
+        crc = (crc << 8) ^ table[((crc >> 24) ^ byte) & 0xFF];
+    }
+    return crc;
+}
+
+enum class PageRun { Whole, Broken, Damaged };
+
+// The granule position (the count of samples) of the last page when the bytes
+// are one unbroken run of Ogg pages of one logical stream, each of which
+// checks. Anything else (a damaged page, garbage between pages, a chained or
+// multiplexed file, a cut page) is refused
+// before libvorbisfile sees it. The decoder then reads the stream from the
+// start, as if it could not seek: its search through the links of a file that
+// it can seek in leaks on some damaged ones.
+PageRun onePageRun(std::span<const std::uint8_t> bytes, std::uint64_t* lastGranule) {
+    constexpr std::size_t kPageHead = 27;
+    std::size_t at = 0;
+    std::uint32_t serial = 0;
+    std::uint64_t granule = 0;
+    while (at < bytes.size()) {
+        if (bytes.size() - at < kPageHead || std::memcmp(bytes.data() + at, "OggS", 4) != 0 ||
+            bytes[at + 4] != 0)
+            return PageRun::Broken;
+        const std::uint8_t* page = bytes.data() + at;
+        const std::uint32_t pageSerial =
+            static_cast<std::uint32_t>(page[14]) | static_cast<std::uint32_t>(page[15]) << 8 |
+            static_cast<std::uint32_t>(page[16]) << 16 | static_cast<std::uint32_t>(page[17]) << 24;
+        if (at == 0) serial = pageSerial;
+        if (pageSerial != serial) return PageRun::Broken;
+        const std::size_t segments = page[26];
+        if (bytes.size() - at < kPageHead + segments) return PageRun::Broken;
+        std::size_t body = 0;
+        for (std::size_t i = 0; i < segments; ++i) body += page[kPageHead + i];
+        if (bytes.size() - at - kPageHead - segments < body) return PageRun::Broken;
+        const std::uint32_t stored =
+            static_cast<std::uint32_t>(page[22]) | static_cast<std::uint32_t>(page[23]) << 8 |
+            static_cast<std::uint32_t>(page[24]) << 16 | static_cast<std::uint32_t>(page[25]) << 24;
+        if (pageChecksum(page, kPageHead + segments + body) != stored) return PageRun::Damaged;
+        std::uint64_t pageGranule = 0;
+        for (int i = 7; i >= 0; --i) pageGranule = pageGranule << 8 | page[6 + i];
+        if (pageGranule != ~std::uint64_t{0}) granule = pageGranule;  // -1: no packet ends on the page
+        at += kPageHead + segments + body;
+    }
+    if (at == 0) return PageRun::Broken;
+    *lastGranule = granule;
+    return PageRun::Whole;
+}
+
 // Decodes through libvorbisfile, which checks every page's checksum and every
 // header it reads. The format and the length come from the headers and are
 // checked before a sample is decoded, so an absurd or very long clip costs
 // neither time nor memory.
 bool decodeVorbis(std::span<const std::uint8_t> bytes, PcmClipData& pcm, std::string* error) {
+    std::uint64_t frames = 0;
+    switch (onePageRun(bytes, &frames)) {
+        case PageRun::Whole:
+            break;
+        case PageRun::Broken:
+            setError(error, "not one unbroken Ogg stream (cut, chained or with bytes between its pages)");
+            return false;
+        case PageRun::Damaged:
+            setError(error, "a damaged Ogg Vorbis file (a page's checksum does not match)");
+            return false;
+    }
     MemorySource source{bytes, 0};
-    const ov_callbacks callbacks{&memoryRead, &memorySeek, nullptr, &memoryTell};
+    const ov_callbacks callbacks{&memoryRead, nullptr, nullptr, nullptr};
     VorbisFile vf;
     if (ov_open_callbacks(&source, &vf.file, nullptr, 0, callbacks) != 0) {
         setError(error, "not a readable Ogg Vorbis file");
         return false;
     }
     vf.open = true;
-    if (ov_streams(&vf.file) != 1) {
-        setError(error,
-                 "an Ogg file of " + std::to_string(ov_streams(&vf.file)) + " chained streams (one is read)");
+    const vorbis_info* info = ov_info(&vf.file, -1);
+    if (!info) {
+        setError(error, "not a readable Ogg Vorbis file");
         return false;
     }
-    const vorbis_info* info = ov_info(&vf.file, 0);
-    const ogg_int64_t total = ov_pcm_total(&vf.file, 0);
-    if (!info || total < 0) {
-        setError(error, "an Ogg Vorbis file without a length");
-        return false;
-    }
-    if (!checkShape(info->channels, static_cast<int>(std::clamp<long>(info->rate, 0, INT32_MAX)),
-                    static_cast<std::uint64_t>(total), error))
+    if (!checkShape(info->channels, static_cast<int>(std::clamp<long>(info->rate, 0, INT32_MAX)), frames,
+                    error))
         return false;
     pcm.channels = info->channels;
     pcm.sampleRate = static_cast<int>(info->rate);
-    const std::size_t wanted = static_cast<std::size_t>(total) * static_cast<std::size_t>(info->channels);
-    pcm.samples.resize(wanted);
+    const std::size_t wanted = static_cast<std::size_t>(frames) * static_cast<std::size_t>(info->channels);
+    // One frame more than the last page says: a stream that holds more is refused.
+    pcm.samples.resize(wanted + static_cast<std::size_t>(info->channels));
     std::size_t have = 0;
     const int bigEndian = std::endian::native == std::endian::big ? 1 : 0;
-    while (have < wanted) {
+    while (have < pcm.samples.size()) {
         int stream = 0;
-        const long got = ov_read(&vf.file, reinterpret_cast<char*>(pcm.samples.data() + have),
-                                 static_cast<int>(std::min<std::size_t>((wanted - have) * 2, 1 << 16)),
-                                 bigEndian, 2, 1, &stream);
+        const long got =
+            ov_read(&vf.file, reinterpret_cast<char*>(pcm.samples.data() + have),
+                    static_cast<int>(std::min<std::size_t>((pcm.samples.size() - have) * 2, 1 << 16)),
+                    bigEndian, 2, 1, &stream);
         if (got == 0) break;
-        if (got < 0 || stream != 0) {
+        if (got < 0) {
             setError(error, "a damaged Ogg Vorbis file (its samples do not decode)");
             return false;
         }
         have += static_cast<std::size_t>(got) / 2;
     }
-    if (have != wanted) {
-        setError(error, "a damaged Ogg Vorbis file (" + std::to_string(have) + " of its " +
-                            std::to_string(wanted) + " samples decode)");
+    if (have > wanted) {
+        setError(error, "a damaged Ogg Vorbis file (more samples than its last page counts)");
         return false;
     }
+    pcm.samples.resize(have);
     mixDownToStereo(pcm, vorbisSpeakers(pcm.channels));
     return true;
 }
