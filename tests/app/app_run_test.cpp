@@ -116,6 +116,20 @@ TEST_F(AppRun, ATraceThatCannotBeWrittenEndsTheRunWithStatusOne) {
         << r.err;
 }
 
+// A --data folder that cannot be a pack is reported and the headless run goes
+// on with generated clips; no file system error escapes as an exception.
+TEST_F(AppRun, ADataPathThatCannotBeAPackIsReportedNotThrown) {
+    fs::create_symlink(dir_ / "loop", dir_ / "loop");
+    const std::string cases[] = {(dir_ / "loop").string(), (dir_ / "loop" / "pack").string(),
+                                 (dir_ / std::string(100000, 'a')).string()};
+    for (const std::string& data : cases) {
+        SCOPED_TRACE(data.substr(0, 80));
+        const RunResult r = run({"--frames", "2", "--data", data});
+        EXPECT_EQ(r.status, 0) << r.err.substr(0, 400);
+        EXPECT_NE(r.err.find("does not exist"), std::string::npos) << r.err.substr(0, 400);
+    }
+}
+
 // A crash leaves the trace up to it: each record is in the file as soon as it is written.
 TEST(TraceFile, EachRecordReachesTheFileAtOnce) {
     testutil::TempDir dir;
