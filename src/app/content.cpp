@@ -166,6 +166,20 @@ std::unique_ptr<SceneContent> loadContent(const ContentOptions& o, engine::Log& 
         *error = "the asset pack " + pack.string() + " does not exist" + hint;
         return nullptr;
     }
+    // The pack's checksum list: each listed file is checked when it is first
+    // read, and a damaged one is refused like a missing one. A pack without a
+    // list (made before the list was written) is read unchecked.
+    {
+        std::string list, why;
+        std::vector<std::string> problems;
+        engine::setExpectedChecksums({});
+        if (readPackText(pack / "checksums.tsv", list, &why)) {
+            engine::setExpectedChecksums(engine::parseChecksumList(list, pack.string(), &problems));
+        } else if (pathExists(pack / "checksums.tsv")) {
+            log.error("The pack's checksum list is not read: " + why);
+        }
+        for (const std::string& p : problems) log.error((pack / p).string());
+    }
     if (!readManifest(pack / "animals.tsv", *c, error)) {
         *error += hint;
         return nullptr;
@@ -210,8 +224,9 @@ std::unique_ptr<SceneContent> loadContent(const ContentOptions& o, engine::Log& 
     std::vector<engine::text::FaceFile> faces;
     std::string missingFaces;
     for (const char* list : {"chain-bold.txt", "chain.txt"}) {
-        std::string listText, ignored;
-        readPackText(pack / "fonts" / list, listText, &ignored);
+        std::string listText, listWhy;
+        if (!readPackText(pack / "fonts" / list, listText, &listWhy) && pathExists(pack / "fonts" / list))
+            log.error("The pack's font list is not read: " + listWhy);
         std::istringstream in(listText);
         for (std::string line; std::getline(in, line);) {
             std::string family, style;

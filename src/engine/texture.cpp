@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "engine/picture/picture_file.h"
+#include "engine/services/file_read.h"
 
 namespace engine {
 
@@ -41,16 +42,23 @@ TexturePtr loadTexture(const std::string& path, std::string* error) {
 TexturePtr openTexture(const std::string& path, const std::string& preparedPath, std::string* error) {
     auto texture = std::make_shared<Texture>();
     texture->name = path;
-    std::error_code ec;
-    if (!preparedPath.empty() && std::filesystem::exists(preparedPath, ec)) {
-        PreparedSize size;
-        if (!readPreparedSize(preparedPath, &size, error)) return nullptr;
+    // Prepared levels whose header is damaged are passed over for the picture
+    // itself, as those whose body is damaged are when they are read.
+    PreparedSize size;
+    if (!preparedPath.empty() && isRegularFile(preparedPath) &&
+        readPreparedSize(preparedPath, &size, nullptr)) {
         texture->preparedFile = preparedPath;
         texture->width = size.width;
         texture->height = size.height;
     }
     int w = 0, h = 0, n = 0;
-    if (stbi_info(path.c_str(), &w, &h, &n) != 0) {
+    // Only a regular file is handed to the picture reader, which would wait on a FIFO.
+    if (!isRegularFile(path)) {
+        if (texture->preparedFile.empty()) {
+            if (error) *error = "cannot read picture " + path + ": not a regular file";
+            return nullptr;
+        }
+    } else if (stbi_info(path.c_str(), &w, &h, &n) != 0) {
         texture->file = path;
         texture->width = w;
         texture->height = h;
@@ -68,7 +76,7 @@ bool textureLevels(const Texture& picture, int width, int height, std::vector<Pi
         return false;
     }
     std::string why;
-    if (!picture.preparedFile.empty()) {
+    if (!picture.preparedFile.empty() && checkListedFile(picture.preparedFile, &why)) {
         PreparedSize size;
         if (readPreparedSize(picture.preparedFile, &size, &why) && size.width == width &&
             size.height == height && readPreparedPicture(picture.preparedFile, levels, &why))
@@ -78,7 +86,7 @@ bool textureLevels(const Texture& picture, int width, int height, std::vector<Pi
     if (!picture.rgba.empty()) {
         straight = {picture.width, picture.height, picture.rgba};
     } else if (!picture.file.empty()) {
-        if (!decode(picture.file, &straight, &why)) straight = {};
+        if (!checkListedFile(picture.file, &why) || !decode(picture.file, &straight, &why)) straight = {};
     }
     if (!hasValidPixels(straight)) {
         if (error)

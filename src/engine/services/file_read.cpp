@@ -6,8 +6,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <mutex>
+#include <set>
 
 namespace engine {
 
@@ -15,6 +19,37 @@ namespace {
 
 void setError(std::string* error, std::string text) {
     if (error) *error = std::move(text);
+}
+
+struct Expected {
+    std::mutex mutex;
+    std::map<std::string, std::uint32_t> byPath;
+    std::set<std::string> checked;  // listed files found whole
+};
+
+Expected& expected() {
+    static Expected e;
+    return e;
+}
+
+std::string normal(const std::string& path) {
+    return std::filesystem::path(path).lexically_normal().string();
+}
+
+// False (with the reason) when the path is listed and the bytes differ.
+bool matchesList(const std::string& path, std::span<const std::uint8_t> bytes, std::string* error) {
+    Expected& e = expected();
+    std::uint32_t want = 0;
+    {
+        std::lock_guard lock(e.mutex);
+        if (e.byPath.empty()) return true;
+        const auto it = e.byPath.find(normal(path));
+        if (it == e.byPath.end()) return true;
+        want = it->second;
+    }
+    if (crc32(bytes) == want) return true;
+    setError(error, path + " is damaged (its checksum differs from the pack's checksums.tsv)");
+    return false;
 }
 
 template <typename Buffer>
@@ -72,10 +107,87 @@ bool readInto(const std::string& path, std::size_t maxBytes, Buffer& out, std::s
         have += static_cast<std::size_t>(got);
     }
     out.resize(have);
+    if (!matchesList(path, std::span(reinterpret_cast<const std::uint8_t*>(out.data()), out.size()), error)) {
+        out.clear();
+        return false;
+    }
     return true;
 }
 
 }  // namespace
+
+std::uint32_t crc32(std::span<const std::uint8_t> bytes) {
+    static const auto table = [] {
+        std::array<std::uint32_t, 256> t{};
+        for (std::uint32_t i = 0; i < 256; ++i) {
+            std::uint32_t c = i;
+            for (int bit = 0; bit < 8; ++bit) c = (c & 1u) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            t[i] = c;
+        }
+        return t;
+    }();
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (const std::uint8_t b : bytes) crc = table[(crc ^ b) & 0xFFu] ^ (crc >> 8);
+    return crc ^ 0xFFFFFFFFu;
+}
+
+void setExpectedChecksums(std::map<std::string, std::uint32_t> byPath) {
+    Expected& e = expected();
+    std::lock_guard lock(e.mutex);
+    e.byPath = std::move(byPath);
+    e.checked.clear();
+}
+
+bool checkListedFile(const std::string& path, std::string* error) {
+    Expected& e = expected();
+    {
+        std::lock_guard lock(e.mutex);
+        const std::string key = normal(path);
+        if (!e.byPath.contains(key) || e.checked.contains(key)) return true;
+    }
+    std::vector<std::uint8_t> bytes;
+    // Pictures of a pack stay far below this.
+    if (!readRegularFile(path, std::size_t{256} << 20, bytes, error)) return false;
+    std::lock_guard lock(e.mutex);
+    e.checked.insert(normal(path));
+    return true;
+}
+
+std::map<std::string, std::uint32_t> parseChecksumList(std::string_view text, const std::string& folder,
+                                                       std::vector<std::string>* problems) {
+    std::map<std::string, std::uint32_t> list;
+    int row = 0;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        ++row;
+        if (end == std::string_view::npos) {
+            problems->push_back("checksums.tsv line " + std::to_string(row) + ": cut off; left out");
+            break;
+        }
+        if (line.empty() || line[0] == '#') continue;
+        const std::size_t tab = line.find('\t');
+        const std::string_view name = line.substr(0, tab);
+        const std::string_view hex =
+            tab == std::string_view::npos ? std::string_view() : line.substr(tab + 1);
+        std::uint32_t value = 0;
+        bool ok =
+            hex.size() == 8 && !name.empty() && name[0] != '/' && name.find("..") == std::string_view::npos;
+        for (const char c : hex) {
+            const int d = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+            if (d < 0) ok = false;
+            value = value << 4 | static_cast<std::uint32_t>(d < 0 ? 0 : d);
+        }
+        if (!ok) {
+            problems->push_back("checksums.tsv line " + std::to_string(row) +
+                                ": not a file name and 8 hex digits; left out");
+            continue;
+        }
+        list[(std::filesystem::path(folder) / std::string(name)).lexically_normal().string()] = value;
+    }
+    return list;
+}
 
 bool readRegularFile(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& out,
                      std::string* error) {

@@ -7,7 +7,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -18,6 +21,24 @@ namespace engine {
 bool readRegularFile(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& out,
                      std::string* error);
 bool readRegularFile(const std::string& path, std::size_t maxBytes, std::string& out, std::string* error);
+
+// CRC-32 (the IEEE polynomial, as zlib and PNG compute it).
+std::uint32_t crc32(std::span<const std::uint8_t> bytes);
+
+// The checksums that listed files must match from now on, by path (a pack's
+// checksums.tsv): readRegularFile and checkListedFile refuse a listed file
+// whose bytes differ, as damaged. Files not listed are read unchecked.
+// Replaces the list given before; set before other threads read files.
+void setExpectedChecksums(std::map<std::string, std::uint32_t> byPath);
+
+// For a file that is read by another library (pictures): true when it is not
+// listed or matches its checksum, checked once; false with the reason.
+bool checkListedFile(const std::string& path, std::string* error);
+
+// The checksum list of a pack: "path<TAB>crc32 in 8 hex digits" rows, paths
+// relative to `folder` (one plain relative path each). Bad rows go to `problems`.
+std::map<std::string, std::uint32_t> parseChecksumList(std::string_view text, const std::string& folder,
+                                                       std::vector<std::string>* problems);
 
 // True when `path` names a regular file (following links), checked without
 // opening it and without throwing.
