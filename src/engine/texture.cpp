@@ -3,7 +3,9 @@
 
 #include <stb/stb_image.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <vector>
 
 #include "engine/picture/picture_file.h"
 #include "engine/services/file_read.h"
@@ -12,9 +14,21 @@ namespace engine {
 
 namespace {
 
+// Pictures of the app are a few megabytes; their pixels at most 8192 x 8192.
+constexpr std::size_t kMaxPictureFileBytes = std::size_t{64} << 20;
+constexpr long long kMaxPicturePixels = 8192LL * 8192LL;
+
 bool decode(const std::string& path, Pixels* out, std::string* error) {
+    std::vector<std::uint8_t> bytes;
+    if (!readRegularFile(path, kMaxPictureFileBytes, bytes, error)) return false;
     int w = 0, h = 0, n = 0;
-    unsigned char* pixels = stbi_load(path.c_str(), &w, &h, &n, 4);
+    const int size = static_cast<int>(bytes.size());
+    if (stbi_info_from_memory(bytes.data(), size, &w, &h, &n) != 0 &&
+        static_cast<long long>(w) * h > kMaxPicturePixels) {
+        if (error) *error = "cannot read picture " + path + ": larger than 8192 x 8192 pixels";
+        return false;
+    }
+    unsigned char* pixels = stbi_load_from_memory(bytes.data(), size, &w, &h, &n, 4);
     if (!pixels) {
         if (error) *error = "cannot read picture " + path + ": " + stbi_failure_reason();
         return false;
@@ -86,7 +100,7 @@ bool textureLevels(const Texture& picture, int width, int height, std::vector<Pi
     if (!picture.rgba.empty()) {
         straight = {picture.width, picture.height, picture.rgba};
     } else if (!picture.file.empty()) {
-        if (!checkListedFile(picture.file, &why) || !decode(picture.file, &straight, &why)) straight = {};
+        if (!decode(picture.file, &straight, &why)) straight = {};
     }
     if (!hasValidPixels(straight)) {
         if (error)
