@@ -28,11 +28,13 @@ struct Reader {
     int (*entry)(const std::uint8_t*, std::size_t);
 };
 
-constexpr Reader kReaders[] = {
-    {"input_script", input_script_entry}, {"preference_file", preference_file_entry},
-    {"settings", settings_entry},         {"pack_manifest", pack_manifest_entry},
-    {"names_file", names_file_entry},     {"wav", wav_entry},
-    {"clip", clip_entry}};
+constexpr Reader kReaders[] = {{"input_script", input_script_entry},
+                               {"preference_file", preference_file_entry},
+                               {"settings", settings_entry},
+                               {"pack_manifest", pack_manifest_entry},
+                               {"names_file", names_file_entry},
+                               {"wav", wav_entry},
+                               {"clip", clip_entry}};
 
 }  // namespace
 

@@ -150,7 +150,6 @@ void UrlFetcher::fetchFile(FetchRequest& request) {
     request.finish(true, std::move(body), {}, 0);
 }
 
-
 UrlFetcher::UrlFetcher() {
     std::call_once(curlInitOnce, [] { curlReady = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK; });
     if (!curlReady) return;
