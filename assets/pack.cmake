@@ -30,7 +30,7 @@ add_library(asset_pack_core STATIC
 target_include_directories(asset_pack_core PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/tools
                            PRIVATE ${ESPEAK_NG_INCLUDE_DIR})
 target_link_libraries(asset_pack_core
-  PUBLIC globe_data engine_picture ${STB_LIBRARY} Freetype::Freetype PkgConfig::HARFBUZZ ${ESPEAK_NG_LIBRARY} Threads::Threads
+  PUBLIC globe_data engine_picture engine_audio engine_services ${STB_LIBRARY} Freetype::Freetype PkgConfig::HARFBUZZ ${ESPEAK_NG_LIBRARY} Threads::Threads
          PkgConfig::RSVG
   PRIVATE PkgConfig::VORBISENC globe_warnings nlohmann_json::nlohmann_json)
 
@@ -75,6 +75,7 @@ add_custom_command(
   COMMAND asset_pack_tool ${pack_args}
   COMMAND ${CMAKE_COMMAND} -E copy ${pack_settings_file} ${GLOBE_ASSET_PACK_DIR}/settings.ini
   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/privacy.txt ${GLOBE_ASSET_PACK_DIR}/privacy.txt
+  COMMAND asset_pack_tool --checksums ${GLOBE_ASSET_PACK_DIR}
   COMMAND ${CMAKE_COMMAND} -E touch ${pack_stamp}
   DEPENDS asset_pack_tool ${pack_inputs}
   COMMENT "Building the asset pack in ${GLOBE_ASSET_PACK_DIR}"

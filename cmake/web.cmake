@@ -1,5 +1,5 @@
 # The web build's libraries. scripts/build-web-deps builds SDL2, SDL2_mixer,
-# FreeType, HarfBuzz and pugixml for WebAssembly into one prefix; the header-only
+# FreeType, HarfBuzz, pugixml, libogg and libvorbis for WebAssembly into one prefix; the header-only
 # glm and stb come from Debian's headers, linked into the same prefix. The
 # targets carry the desktop build's names, so that the libraries link alike.
 # espeak-ng, libcurl and libepoxy have no web form: the browser speaks, fetches
@@ -30,6 +30,14 @@ globe_web_alias(Freetype::Freetype freetype)
 add_library(PkgConfig::HARFBUZZ INTERFACE IMPORTED GLOBAL)
 target_include_directories(PkgConfig::HARFBUZZ INTERFACE "${GLOBE_WEB_PREFIX}/include/harfbuzz")
 target_link_libraries(PkgConfig::HARFBUZZ INTERFACE "${GLOBE_WEB_PREFIX}/lib/libharfbuzz.a" freetype)
+# Ogg Vorbis clips decode with libvorbisfile, as on the desktop.
+if(NOT EXISTS "${GLOBE_WEB_PREFIX}/lib/libvorbisfile.a")
+  message(FATAL_ERROR "libvorbisfile is missing from ${GLOBE_WEB_PREFIX}: run scripts/build-web-deps")
+endif()
+add_library(PkgConfig::VORBISFILE INTERFACE IMPORTED GLOBAL)
+target_include_directories(PkgConfig::VORBISFILE INTERFACE "${GLOBE_WEB_PREFIX}/include")
+target_link_libraries(PkgConfig::VORBISFILE INTERFACE "${GLOBE_WEB_PREFIX}/lib/libvorbisfile.a"
+                      "${GLOBE_WEB_PREFIX}/lib/libvorbis.a" "${GLOBE_WEB_PREFIX}/lib/libogg.a")
 add_library(PkgConfig::GLM INTERFACE IMPORTED GLOBAL)
 target_include_directories(PkgConfig::GLM INTERFACE "${GLOBE_WEB_PREFIX}/include")
 # The window's GL header stand-in (OpenGL ES 3 through WebGL 2) and the standard

@@ -3,6 +3,7 @@
 //   asset_pack_tool --animals FILE --sources FILE --out DIR [--pronunciations FILE] [--recordings DIR]
 //                   [--emoji-font FILE] [--icon-sets DIR] [--art DIR]
 //                   [--contact-sheet FILE] [--lookalike-sheet FILE] [--jobs N]
+//   asset_pack_tool --checksums DIR   writes DIR/checksums.tsv, the CRC-32 of every file of the pack
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -10,11 +11,14 @@
 #include "pack_builder.h"
 
 int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "--checksums")
+        return pack::writeChecksums(argv[2], std::cerr) ? 0 : 1;
     pack::BuildOptions options;
     const std::string usage =
         "usage: asset_pack_tool --animals FILE --sources FILE --out DIR [--pronunciations FILE]\n"
         "                       [--recordings DIR] [--emoji-font FILE] [--icon-sets DIR] [--art DIR]\n"
-        "                       [--contact-sheet FILE] [--lookalike-sheet FILE] [--jobs N]\n";
+        "                       [--contact-sheet FILE] [--lookalike-sheet FILE] [--jobs N]\n"
+        "       asset_pack_tool --checksums DIR\n";
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (i + 1 >= argc) {

@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pack_builder.h"
 
+#include <cstdio>
+#include <map>
+
+#include "engine/services/file_read.h"
+
 #include <algorithm>
 #include <atomic>
 #include <fstream>
@@ -193,6 +198,38 @@ bool buildPack(const BuildOptions& options, std::ostream& log) {
     }
     log << "asset pack written to " << options.out.string() << "\n";
     return writeContactSheet(options, animals, sources, cards, log);
+}
+
+bool writeChecksums(const fs::path& dir, std::ostream& log) {
+    std::map<std::string, std::uint32_t> sums;
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        if (!it->is_regular_file(ec)) continue;
+        const std::string name = fs::relative(it->path(), dir, ec).generic_string();
+        if (ec || name == "checksums.tsv") continue;
+        std::vector<std::uint8_t> bytes;
+        std::string error;
+        if (!engine::readRegularFile(it->path().string(), std::size_t{1} << 30, bytes, &error)) {
+            log << "error: " << error << "\n";
+            return false;
+        }
+        sums[name] = engine::crc32(bytes);
+    }
+    if (ec) {
+        log << "error: cannot list " << dir.string() << ": " << ec.message() << "\n";
+        return false;
+    }
+    std::ofstream out(dir / "checksums.tsv", std::ios::binary | std::ios::trunc);
+    for (const auto& [name, sum] : sums) {
+        char hex[9];
+        std::snprintf(hex, sizeof hex, "%08x", sum);
+        out << name << '\t' << hex << '\n';
+    }
+    if (!out.flush()) {
+        log << "error: cannot write " << (dir / "checksums.tsv").string() << "\n";
+        return false;
+    }
+    return true;
 }
 
 }  // namespace pack

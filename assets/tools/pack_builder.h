@@ -30,4 +30,8 @@ struct BuildOptions {
 // True when the pack was built; progress and problems go to `log`.
 bool buildPack(const BuildOptions& options, std::ostream& log);
 
+// Writes dir/checksums.tsv: "path<TAB>crc32" for every file under dir, in
+// path order, so that the app can tell a damaged file from a whole one.
+bool writeChecksums(const std::filesystem::path& dir, std::ostream& log);
+
 }  // namespace pack

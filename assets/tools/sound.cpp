@@ -13,8 +13,7 @@
 #include <vorbis/codec.h>
 #include <vorbis/vorbisenc.h>
 
-#define STB_VORBIS_HEADER_ONLY
-#include <stb/stb_vorbis.h>
+#include "engine/audio/clip_loader.h"
 
 namespace pack {
 
@@ -135,26 +134,22 @@ std::optional<Sound> readWav(const std::filesystem::path& path, std::string* err
 }
 
 std::optional<Sound> parseOgg(const std::vector<unsigned char>& bytes, std::string* error) {
-    int channels = 0, rate = 0;
-    short* decoded = nullptr;
-    const int frames = bytes.empty() ? -1
-                                     : stb_vorbis_decode_memory(bytes.data(), static_cast<int>(bytes.size()),
-                                                                &channels, &rate, &decoded);
-    if (frames < 0 || decoded == nullptr || channels < 1) {
-        if (error != nullptr) *error = "not a readable Ogg Vorbis file";
-        std::free(decoded);
+    // The app's own decoder (libvorbisfile), so the pack holds only what the app reads.
+    std::string why;
+    const auto pcm = engine::decodeClip(bytes, &why);
+    if (!pcm || pcm->channels < 1) {
+        if (error != nullptr) *error = "not a readable Ogg Vorbis file (" + why + ")";
         return std::nullopt;
     }
+    const auto channels = static_cast<size_t>(pcm->channels);
     Sound sound;
-    sound.rate = rate;
-    sound.samples.resize(static_cast<size_t>(frames));
+    sound.rate = pcm->sampleRate;
+    sound.samples.resize(pcm->frames());
     for (size_t f = 0; f < sound.samples.size(); ++f) {
         float sum = 0;
-        for (int c = 0; c < channels; ++c)
-            sum += static_cast<float>(decoded[f * static_cast<size_t>(channels) + static_cast<size_t>(c)]);
+        for (size_t c = 0; c < channels; ++c) sum += static_cast<float>(pcm->samples[f * channels + c]);
         sound.samples[f] = sum / static_cast<float>(channels) / 32768.0f;
     }
-    std::free(decoded);
     return sound;
 }
 

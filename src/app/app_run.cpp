@@ -304,7 +304,8 @@ std::unique_ptr<Run> startRun(const std::vector<std::string>& args, int* status)
     run->scene = loadScene(content, o.headless, e.log(), &error);
     if (!run->scene) {
         // Without --data the message names every place the pack was looked for.
-        const bool searched = o.dataPath.empty() && !std::filesystem::is_directory(content.packDir);
+        std::error_code ec;
+        const bool searched = o.dataPath.empty() && !std::filesystem::is_directory(content.packDir, ec);
         *status = fail(1, searched ? packNotFoundMessage() : error);
         return nullptr;
     }

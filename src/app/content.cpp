@@ -13,6 +13,8 @@
 #include "app/pack_manifest.h"
 #include "engine/audio/clip_cache.h"
 #include "engine/audio/clip_loader.h"
+#include "engine/services/file_read.h"
+#include "engine/services/utf8.h"
 #include "engine/text/font_chain.h"
 #include "engine/text/font_lookup.h"
 
@@ -21,6 +23,26 @@ namespace app {
 namespace fs = std::filesystem;
 
 namespace {
+
+// The pack's text files are small; a larger one is not the pack's.
+constexpr std::size_t kMaxPackTextBytes = 4 << 20;
+
+// Reads a text file of the pack: a regular file, opened without blocking, of
+// at most kMaxPackTextBytes, in UTF-8 without NUL. False with the reason.
+bool readPackText(const fs::path& path, std::string& text, std::string* why) {
+    if (!engine::readRegularFile(path.string(), kMaxPackTextBytes, text, why)) return false;
+    if (text.find('\0') != std::string::npos || !engine::utf8::decode(text)) {
+        *why = path.string() + " is not UTF-8 text (damaged)";
+        text.clear();
+        return false;
+    }
+    return true;
+}
+
+bool pathExists(const fs::path& path) {
+    std::error_code ec;
+    return fs::exists(path, ec);
+}
 
 std::string indexName(int i) {
     char buf[8];
@@ -34,13 +56,11 @@ void readPictureCredits(const fs::path& pack, SceneContent& c, engine::Log& log)
     for (size_t i = 0; i < c.creditPages.size(); ++i) {
         const std::string file = drawingCreditFile(c.creditPages[i]);
         if (file.empty()) continue;
-        std::ifstream in(pack / file, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        c.pictureCredits[i] = text.str();
-        if (!in || c.pictureCredits[i].empty()) {
+        std::string why;
+        if (!readPackText(pack / file, c.pictureCredits[i], &why) || c.pictureCredits[i].empty()) {
             log.error("The pack has no credit text " + (pack / file).string() +
-                      " for the picture of animal " + std::to_string(i));
+                      " for the picture of animal " + std::to_string(i) +
+                      (why.empty() ? "" : " (" + why + ")"));
             c.pictureCredits[i] =
                 "This picture was drawn for this app; its credit text is missing from the app's files.";
         }
@@ -49,19 +69,13 @@ void readPictureCredits(const fs::path& pack, SceneContent& c, engine::Log& log)
 
 // Reads where each animal lives and its credit page from the pack's manifest.
 bool readManifest(const fs::path& file, SceneContent& c, std::string* error) {
-    std::error_code ec;
-    if (!fs::is_regular_file(file, ec)) {
+    if (!pathExists(file)) {
         *error = "missing " + file.string();
         return false;
     }
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    if (!in) {
-        *error = "cannot read " + file.string();
-        return false;
-    }
-    return parsePackManifest(text.str(), file.string(), c, error);
+    std::string text;
+    if (!readPackText(file, text, error)) return false;
+    return parsePackManifest(text, file.string(), c, error);
 }
 
 // The names of the files in a folder, read at once: a pack holds thousands of
@@ -86,15 +100,14 @@ fs::path soundFile(const fs::path& folder, const std::set<std::string>& files, c
 // The recorded-name languages the pack lists; empty (and logged) when it lists none.
 std::map<int, RecordedNames> readNameIndex(const fs::path& pack, engine::Log& log) {
     const fs::path file = pack / kNameIndexFile;
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    if (!in) {
-        log.error("The asset pack has no " + file.string() + ": no recorded names; the calls stand in");
+    std::string text, why;
+    if (!readPackText(file, text, &why)) {
+        log.error("The asset pack has no readable " + file.string() + " (" + why +
+                  "): no recorded names; the calls stand in");
         return {};
     }
     std::vector<std::string> problems;
-    auto names = parseNameIndex(text.str(), file.string(), &problems);
+    auto names = parseNameIndex(text, file.string(), &problems);
     for (const std::string& p : problems) log.error(p);
     return names;
 }
@@ -102,7 +115,7 @@ std::map<int, RecordedNames> readNameIndex(const fs::path& pack, engine::Log& lo
 engine::AudioClipPtr clip(const fs::path& path, const std::string& name, const ContentOptions& o,
                           std::string* error) {
     if (o.clipSeconds) {
-        if (!fs::exists(path)) {
+        if (!pathExists(path)) {
             *error = "missing " + path.string();
             return nullptr;
         }
@@ -148,9 +161,24 @@ std::unique_ptr<SceneContent> loadContent(const ContentOptions& o, engine::Log& 
     const fs::path pack(o.packDir);
     auto c = std::make_unique<SceneContent>();
     const std::string hint = " (give --data FOLDER for another asset pack)";
-    if (!fs::is_directory(pack)) {
+    std::error_code ec;
+    if (!fs::is_directory(pack, ec)) {
         *error = "the asset pack " + pack.string() + " does not exist" + hint;
         return nullptr;
+    }
+    // The pack's checksum list: each listed file is checked when it is first
+    // read, and a damaged one is refused like a missing one. A pack without a
+    // list (made before the list was written) is read unchecked.
+    {
+        std::string list, why;
+        std::vector<std::string> problems;
+        engine::setExpectedChecksums({});
+        if (readPackText(pack / "checksums.tsv", list, &why)) {
+            engine::setExpectedChecksums(engine::parseChecksumList(list, pack.string(), &problems));
+        } else if (pathExists(pack / "checksums.tsv")) {
+            log.error("The pack's checksum list is not read: " + why);
+        }
+        for (const std::string& p : problems) log.error((pack / p).string());
     }
     if (!readManifest(pack / "animals.tsv", *c, error)) {
         *error += hint;
@@ -196,7 +224,10 @@ std::unique_ptr<SceneContent> loadContent(const ContentOptions& o, engine::Log& 
     std::vector<engine::text::FaceFile> faces;
     std::string missingFaces;
     for (const char* list : {"chain-bold.txt", "chain.txt"}) {
-        std::ifstream in(pack / "fonts" / list);
+        std::string listText, listWhy;
+        if (!readPackText(pack / "fonts" / list, listText, &listWhy) && pathExists(pack / "fonts" / list))
+            log.error("The pack's font list is not read: " + listWhy);
+        std::istringstream in(listText);
         for (std::string line; std::getline(in, line);) {
             std::string family, style;
             if (line.empty()) continue;
@@ -218,15 +249,11 @@ std::unique_ptr<SceneContent> loadContent(const ContentOptions& o, engine::Log& 
         return nullptr;
     }
     if (!why.empty()) log.error(why);
-    std::ifstream credits(pack / "credits.txt");
-    std::stringstream text;
-    text << credits.rdbuf();
-    c->creditsText = text.str();
-    std::ifstream privacy(pack / "privacy.txt");
-    if (!privacy) log.error("The pack has no privacy.txt: the privacy box stays empty");
-    std::stringstream statement;
-    statement << privacy.rdbuf();
-    c->privacyText = statement.str();
+    std::string textWhy;
+    if (!readPackText(pack / "credits.txt", c->creditsText, &textWhy) && pathExists(pack / "credits.txt"))
+        log.error("The pack's credits.txt is not shown: " + textWhy);
+    if (!readPackText(pack / "privacy.txt", c->privacyText, &textWhy))
+        log.error("The pack has no readable privacy.txt (" + textWhy + "): the privacy box stays empty");
     return c;
 }
 

@@ -64,6 +64,17 @@ private:
 std::map<int, RecordedNames> parseNameIndex(std::string_view text, const std::string& name,
                                             std::vector<std::string>* problems) {
     std::map<int, RecordedNames> names;
+    // The pack tool ends every row with a line end: a file without one at its
+    // end was cut, and its last row may be cut short (a folder name cut to
+    // another's). That row is left out, and said.
+    if (!text.empty() && text.back() != '\n') {
+        const std::size_t kept = text.rfind('\n') == std::string_view::npos ? 0 : text.rfind('\n') + 1;
+        std::size_t row = 1;
+        for (const char ch : text.substr(0, kept)) row += ch == '\n';
+        problems->push_back(name + " line " + std::to_string(row) +
+                            ": cut off before its line end (the file is cut short); left out");
+        text = text.substr(0, kept);
+    }
     Lines lines(text);
     std::string_view line;
     const bool hasHeader = lines.next(&line);

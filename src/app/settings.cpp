@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/settings.h"
 
+#include "engine/services/file_read.h"
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -18,20 +20,21 @@ std::string_view trim(std::string_view s) {
 
 }  // namespace
 
+// settings.ini holds a few lines; a larger file is not one.
+constexpr std::size_t kMaxSettingsBytes = 64 * 1024;
+
 SceneSettings loadSettings(const std::string& path, engine::Log& log) {
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec)) {
         log.error("The settings file " + path + " is a folder: no privacy page and no ad identifiers");
         return {};
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        log.error("No settings file " + path + ": no privacy page and no ad identifiers");
+    std::string text, why;
+    if (!engine::readRegularFile(path, kMaxSettingsBytes, text, &why)) {
+        log.error("No settings file " + path + " (" + why + "): no privacy page and no ad identifiers");
         return {};
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return parseSettings(text.str(), path, log);
+    return parseSettings(text, path, log);
 }
 
 SceneSettings parseSettings(std::string_view text, const std::string& path, engine::Log& log) {

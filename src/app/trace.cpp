@@ -45,7 +45,10 @@ void TraceWriter::write(double t, long long frame, std::string_view ev, const en
         line_.append(rest, 1, std::string::npos);
     }
     line_.push_back('\n');
-    if (std::fwrite(line_.data(), 1, line_.size(), file_) != line_.size()) fail("writing", errno);
+    // Each record reaches the file at once: after a crash the trace shows
+    // everything up to it.
+    if (std::fwrite(line_.data(), 1, line_.size(), file_) != line_.size() || std::fflush(file_) != 0)
+        fail("writing", errno);
 }
 
 bool TraceWriter::flush() {

@@ -14,6 +14,7 @@
 #include "data/names_table.h"
 #include "engine/engine.h"
 #include "engine/services/data_folder.h"
+#include "engine/services/file_read.h"
 #include "engine/services/url_fetch.h"
 #include "game/game_controller.h"
 #include "game/names_import.h"
@@ -86,12 +87,11 @@ LocalNamesFile readLocalNamesFile(const std::string& folder, const std::string& 
     } else if (fs::file_size(real, ec) > kMaxNamesFileBytes || ec) {
         file.refusal = "is larger than " + std::to_string(kMaxNamesFileBytes / 1024) + " KiB; not read";
     } else {
-        // Read one byte past the limit, so that a file grown since is still refused by the parse.
-        std::ifstream in(real, std::ios::binary);
-        file.bytes.resize(kMaxNamesFileBytes + 1);
-        in.read(file.bytes.data(), static_cast<std::streamsize>(file.bytes.size()));
-        file.bytes.resize(static_cast<size_t>(in.gcount()));
-        if (in.bad() || !in.is_open()) file.refusal = "cannot be read";
+        // Opened without blocking and checked again: the file may have been
+        // replaced by a FIFO since it was looked at.
+        std::string why;
+        if (!engine::readRegularFile(real.string(), kMaxNamesFileBytes, file.bytes, &why))
+            file.refusal = "cannot be read (" + why + ")";
     }
     return file;
 }

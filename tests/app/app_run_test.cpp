@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/app_run.h"
+#include "app/trace.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -113,6 +114,31 @@ TEST_F(AppRun, ATraceThatCannotBeWrittenEndsTheRunWithStatusOne) {
     EXPECT_NE(r.err.find("writing the trace file /dev/full failed: No space left on device"),
               std::string::npos)
         << r.err;
+}
+
+// A --data folder that cannot be a pack is reported and the headless run goes
+// on with generated clips; no file system error escapes as an exception.
+TEST_F(AppRun, ADataPathThatCannotBeAPackIsReportedNotThrown) {
+    fs::create_symlink(dir_ / "loop", dir_ / "loop");
+    const std::string cases[] = {(dir_ / "loop").string(), (dir_ / "loop" / "pack").string(),
+                                 (dir_ / std::string(100000, 'a')).string()};
+    for (const std::string& data : cases) {
+        SCOPED_TRACE(data.substr(0, 80));
+        const RunResult r = run({"--frames", "2", "--data", data});
+        EXPECT_EQ(r.status, 0) << r.err.substr(0, 400);
+        EXPECT_NE(r.err.find("does not exist"), std::string::npos) << r.err.substr(0, 400);
+    }
+}
+
+// A crash leaves the trace up to it: each record is in the file as soon as it is written.
+TEST(TraceFile, EachRecordReachesTheFileAtOnce) {
+    testutil::TempDir dir;
+    const std::string path = dir.file("trace.jsonl");
+    app::TraceWriter trace;
+    std::string error;
+    ASSERT_TRUE(trace.open(path, &error)) << error;
+    trace.write(0.5, 30, "start", engine::Json::object({}));
+    EXPECT_EQ(testutil::readFile(path), "{\"t\":0.5,\"frame\":30,\"ev\":\"start\"}\n");
 }
 
 TEST_F(AppRun, ALogTextWithBytesThatAreNotUtf8StaysOneValidLine) {

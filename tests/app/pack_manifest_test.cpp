@@ -117,6 +117,14 @@ TEST(NameIndex, ListsEachRecordedLanguageByItsLocaleAndLeavesOutBadRows) {
     problems.clear();
     EXPECT_TRUE(app::parseNameIndex("folder\tsource\nen\tx\n", "index.tsv", &problems).empty());
     EXPECT_EQ(problems.size(), 1u);
+
+    // Cut mid-row: the row cut short ("zh" of "zh-CN") is left out, and said.
+    problems.clear();
+    const auto cut = app::parseNameIndex("locale\tfolder\n0\ten\n15\tzh", "index.tsv", &problems);
+    ASSERT_EQ(cut.size(), 1u);
+    EXPECT_EQ(cut.at(0).folder, "en");
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find("line 3: cut off"), std::string::npos) << problems[0];
 }
 
 }  // namespace

@@ -118,7 +118,12 @@ TEST(PictureFile, APictureGivesItsPreparedLevelsAtTheirSizeAndMakesOthers) {
     ASSERT_NE(preparedOnly, nullptr) << error;
     EXPECT_EQ(preparedOnly->width, 16);
     std::ofstream(dir.file("broken.mips"), std::ios::binary) << "AGPX";
-    EXPECT_EQ(openTexture(dir.file("moved.png"), dir.file("broken.mips"), &error), nullptr);
+    // A damaged header falls back to the picture as a damaged body does.
+    const TexturePtr headerDamaged = openTexture(dir.file("moved.png"), dir.file("broken.mips"), &error);
+    ASSERT_NE(headerDamaged, nullptr) << error;
+    EXPECT_EQ(headerDamaged->width, 40);
+    EXPECT_TRUE(headerDamaged->preparedFile.empty());
+    EXPECT_EQ(openTexture(dir.file("gone.png"), dir.file("broken.mips"), &error), nullptr);
     Texture fallback;
     fallback.name = "moved";
     fallback.file = dir.file("moved.png");

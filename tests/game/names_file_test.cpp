@@ -113,6 +113,21 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"C1Control", namesFile(3, "Tier", {{1, "Pan\xC2\x85"}}), 5, 2, "U+0085"},
         FaultCase{"ControlByReference", namesFile(3, "Tier", {{1, "Pan&#x1b;da"}}), 5, 2, "U+001B"},
         FaultCase{"NulByReference", namesFile(3, "Tier", {{2, "Pan&#0000;da"}}), 6, 0, "U+0000"},
+        FaultCase{"OnlyInvisibleCharacters",
+                  namesFile(3, "Tier", {{1, "\u200B\u00A0\u3000\u2060\u00AD\u3164\u2800"}}), 5, 2,
+                  "only invisible"},
+        FaultCase{"InvisibleByReference", namesFile(3, "Tier", {{1, "&#xA0;&#8203;"}}), 5, 2,
+                  "only invisible"},
+        FaultCase{"PrivateUse", namesFile(3, "Tier", {{1, "Pan\uE000da"}}), 5, 2,
+                  "private-use character U+E000"},
+        FaultCase{"Noncharacter", namesFile(3, "Tier", {{1, "Pan\uFDD0"}}), 5, 2, "noncharacter U+FDD0"},
+        FaultCase{"NoncharacterByReference", namesFile(3, "Tier", {{1, "Pan&#xFFFF;"}}), 5, 2,
+                  "noncharacter"},
+        FaultCase{"OverflowingReference", namesFile(3, "Tier", {{1, "&#99999999999999999999;"}}), 5, 0,
+                  "past U+10FFFF"},
+        FaultCase{"WrappingReference", namesFile(3, "Tier", {{1, "&#x100000041;"}}), 5, 0, "past U+10FFFF"},
+        FaultCase{"ReferenceWithoutDigits", namesFile(3, "Tier", {{1, "Pan&#x;"}}), 5, 0, "without digits"},
+        FaultCase{"HtmlEntity", namesFile(3, "Tier", {{1, "Pan&nbsp;da"}}), 5, 0, "&nbsp;"},
         FaultCase{"RawControl", namesFile(3, "Tier", {{1, "Pan\x01"}}), 5, 0, "U+0001"},
         FaultCase{"TooLong", namesFile(3, "Tier", {{1, kLongName}}), 5, 2, "65 characters"},
         FaultCase{"InvalidUtf8", namesFile(3, "Tier", {{2, "B\xC3\x28r"}}), 6, 0, "invalid UTF-8"},
@@ -129,6 +144,15 @@ INSTANTIATE_TEST_SUITE_P(
                   2, 0, "DOCTYPE"},
         FaultCase{"TooLarge", std::string(kMaxNamesFileBytes + 1, ' '), 0, 0, "larger than 1024 KiB"}),
     [](const ::testing::TestParamInfo<FaultCase>& test) { return std::string(test.param.name); });
+
+TEST(ParseNamesFile, XmlsOwnEntitiesAndAnInvisibleCharacterInsideANameAreKept) {
+    const NamesFileParse parse = parseNamesFile(
+        namesFile(3, "Tier", {{0, "Cats &amp; Dogs"}, {1, "Pan&#xA0;da"}, {2, "<![CDATA[&nbsp;]]>x"}}));
+    ASSERT_TRUE(parse.ok()) << parse.fault->describe();
+    EXPECT_EQ(parse.names[0], "Cats & Dogs");
+    EXPECT_EQ(parse.names[1], "Pan\u00A0da");
+    EXPECT_EQ(parse.names[2], "&nbsp;x");
+}
 
 TEST(ParseNamesFile, TheLongestNameAllowedIsTaken) {
     const std::string name(kMaxNameCharacters, 'a');

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <climits>
 #include <map>
@@ -151,6 +154,49 @@ TEST_F(PreferencesTest, AWriterKilledBeforeItsRenameLeavesTheOldPairAndTheNextOp
 
     reread.setInt("localeNumber", 10);
     EXPECT_EQ(PreferenceStore(temp.path(), log).getInt("localeNumber"), 10);
+}
+
+// Two copies of the app choose languages on one store at once, each opening
+// the store anew for every choice as a copy that starts does (the opening
+// sweeps unfinished saves): no save fails and neither copy's last choice is lost.
+TEST_F(PreferencesTest, TwoCopiesChoosingAtOnceLoseNoChoice) {
+    constexpr int kChoices = 300;
+    std::vector<pid_t> copies;
+    for (int copy = 0; copy < 2; ++copy) {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            Log copyLog;
+            CapturedLog lines;
+            lines.attach(copyLog);
+            for (int i = 0; i < kChoices; ++i) {
+                PreferenceStore store(temp.path(), copyLog);
+                store.setValues({{"localeNumber", i % 32}, {"locale", std::string(i % 2 ? "de/" : "fr/")}});
+                store.setInt("chosen-by-" + std::to_string(copy), i);
+            }
+            ::_exit(lines.lines.empty() ? 0 : 1);
+        }
+        copies.push_back(pid);
+    }
+    for (const pid_t pid : copies) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            << "a copy logged an error (a failed save)";
+    }
+    PreferenceStore store(temp.path(), log);
+    EXPECT_EQ(store.getInt("chosen-by-0", -1), kChoices - 1);
+    EXPECT_EQ(store.getInt("chosen-by-1", -1), kChoices - 1);
+    EXPECT_TRUE(strayNewFiles(temp.path()).empty());
+}
+
+TEST_F(PreferencesTest, AFifoAtTheStoresPathIsReportedNotWaitedOn) {
+    ASSERT_EQ(::mkfifo((temp.path() / "preferences").c_str(), 0600), 0);
+    PreferenceStore store(temp.path(), log);  // returns: the open does not wait for a writer
+    ASSERT_EQ(captured.lines.size(), 1u) << allLines(captured);
+    EXPECT_NE(captured.lines[0].text.find("not a regular file"), std::string::npos) << captured.lines[0].text;
+    store.setString("locale", "it/");
+    EXPECT_EQ(PreferenceStore(temp.path(), log).getString("locale"), "it/");
 }
 
 TEST_F(PreferencesTest, AFileLargerThanTheLimitIsDamagedAndASaveThatWouldPassItIsRefused) {

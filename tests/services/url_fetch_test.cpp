@@ -2,6 +2,7 @@
 #include "engine/services/url_fetch.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <chrono>
 
@@ -55,6 +56,35 @@ TEST_F(UrlFetchTest, FetchesAFileUrl) {
     EXPECT_FALSE(missing->ok());
     EXPECT_EQ(missing->text(), "");
     EXPECT_NE(missing->error().find("missing.xml"), std::string::npos) << missing->error();
+}
+
+// A FIFO, a folder or another host at a file URL fails the fetch at once, and
+// the fetcher still shuts down (its worker never waits on the file).
+TEST_F(UrlFetchTest, AFileUrlThatIsNotARegularLocalFileFailsWithoutWaiting) {
+    const testutil::TempDir temp;
+    const auto fifo = temp.path() / "animals_list.xml";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    testutil::writeFile(temp.path() / "a b.xml", kNames);
+    const struct {
+        std::string url;
+        const char* reason;
+    } cases[] = {
+        {"file://" + fifo.string(), "not a regular file"},
+        {"file://" + temp.path().string(), "not a regular file"},
+        {"file://elsewhere" + fifo.string(), "only local files"},
+        {"file://" + temp.path().string() + "/a%2", "escape"},
+    };
+    UrlFetcher local;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url);
+        const auto request = local.fetch(c.url);
+        ASSERT_TRUE(waitDone(*request));
+        EXPECT_FALSE(request->ok());
+        EXPECT_NE(request->error().find(c.reason), std::string::npos) << request->error();
+    }
+    const auto escaped = local.fetch("FILE://localhost" + temp.path().string() + "/a%20b.xml");
+    ASSERT_TRUE(waitDone(*escaped));
+    EXPECT_EQ(escaped->text(), kNames) << escaped->error();
 }
 
 TEST_F(UrlFetchTest, FetchesFromAnHttpServerAndFollowsRedirects) {

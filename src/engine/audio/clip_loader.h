@@ -3,6 +3,7 @@
 // Making clips: decoding WAV and Ogg Vorbis files, simulated clips without
 // samples, and generated tones.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -12,6 +13,14 @@
 #include "engine/audio/pcm_clip.h"
 
 namespace engine {
+
+// What a clip may be: longer, larger or stranger files are refused before
+// their samples are decoded. Calls and names last a few seconds.
+constexpr double kMaxClipSeconds = 120.0;
+constexpr std::size_t kMaxClipFileBytes = std::size_t{64} << 20;
+constexpr int kMinSampleRate = 8000;
+constexpr int kMaxSampleRate = 192000;
+constexpr int kMaxClipChannels = 8;
 
 // Decodes a WAV or Ogg Vorbis file (told apart by its content, not its name) into
 // a clip whose length is exact to the sample. Needs no sound device. On failure

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/services/device.h"
 
+#include "engine/services/file_read.h"
+
 #include <sys/utsname.h>
 
 #include <array>
@@ -120,11 +122,9 @@ std::string_view fromEnv(const GetEnvFunction& getenv, const char* name) {
 }
 
 std::string readSmallFile(const char* path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {};
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
+    std::string content;
+    if (!readRegularFile(path, 64 * 1024, content, nullptr)) return {};
+    return content;
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/services/message_catalog.h"
 
+#include "engine/services/file_read.h"
+#include "engine/services/utf8.h"
+
 #include <cstdint>
 #include <fstream>
 #include <sstream>
@@ -47,19 +50,11 @@ bool failWith(std::string* error, std::string why) {
 }  // namespace
 
 std::optional<MessageCatalog> MessageCatalog::load(const std::string& path, std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        failWith(error, "cannot read " + path);
+    std::string data, why;
+    if (!readRegularFile(path, kMaxFileSize, data, &why)) {
+        failWith(error, why);
         return std::nullopt;
     }
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    const std::string data = bytes.str();
-    if (data.size() > kMaxFileSize) {
-        failWith(error, path + " is too large for a message catalog");
-        return std::nullopt;
-    }
-    std::string why;
     auto catalog = parse(data, &why);
     if (!catalog) failWith(error, path + ": " + why);
     return catalog;
@@ -94,6 +89,8 @@ std::optional<MessageCatalog> MessageCatalog::parse(std::string_view bytes, std:
         if (english.empty() || english.find('\4') != std::string_view::npos ||
             english.find('\0') != std::string_view::npos || translation.empty())
             continue;
+        // A translation that is not UTF-8 was damaged: the English words stand in.
+        if (translation.find('\0') != std::string_view::npos || !utf8::decode(translation)) continue;
         catalog.messages_.emplace(std::string(english), std::string(translation));
     }
     return catalog;

@@ -2,6 +2,8 @@
 #include "engine/services/preferences.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -43,10 +45,17 @@ int syncFolder(const std::filesystem::path& folder) {
 }
 
 // Reads the whole file if it holds at most `limit` bytes. Returns 0, EFBIG for
-// a larger file, or the errno of the failure.
+// a larger file, ENODEV for something that is not a regular file (opened
+// without blocking, so that a FIFO there cannot hang the start), or the errno
+// of the failure.
 int readFileUpTo(const std::filesystem::path& path, std::size_t limit, std::string& content) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) return errno;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return ENODEV;
+    }
     char buffer[4096];
     int error = 0;
     while (true) {
@@ -67,10 +76,43 @@ int readFileUpTo(const std::filesystem::path& path, std::size_t limit, std::stri
     return error;
 }
 
+// Holds an exclusive lock on the store's lock file while it lives: every copy
+// of the app that saves, sweeps or merges takes it first. Where the lock file
+// cannot be made (a read-only folder, a file system without locks) the store
+// goes on unlocked: nothing else could be saved there either.
+class StoreLock {
+public:
+    explicit StoreLock(const std::filesystem::path& folder) {
+        const std::filesystem::path path =
+            (folder.empty() ? std::filesystem::path(".") : folder) / PreferenceStore::kLockFileName;
+        fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0600);
+        if (fd_ < 0) return;
+        struct stat st {};
+        if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
+            ::close(fd_);
+            fd_ = -1;
+            return;
+        }
+        while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+        }
+    }
+    ~StoreLock() {
+        if (fd_ >= 0) ::close(fd_);  // closing releases the lock
+    }
+    StoreLock(const StoreLock&) = delete;
+    StoreLock& operator=(const StoreLock&) = delete;
+
+private:
+    int fd_ = -1;
+};
+
 }  // namespace
 
 PreferenceStore::PreferenceStore(std::filesystem::path folder, Log& log)
     : folder_(std::move(folder)), log_(log) {
+    // Under the lock no other copy is between writing its new file and
+    // renaming it, so every new file found is one whose writer died.
+    const StoreLock lock(folder_);
     removeStaleNewFiles();
     load();
 }
@@ -125,8 +167,16 @@ void PreferenceStore::setString(std::string_view key, std::string_view value) {
 }
 
 void PreferenceStore::setValues(const std::vector<std::pair<std::string, PreferenceValue>>& values) {
+    std::error_code ec;
+    if (!folder_.empty())
+        std::filesystem::create_directories(folder_, ec);  // for the lock file; save() reports
+    const StoreLock lock(folder_);
+    // Another copy of the app may have saved since this one read the store:
+    // its keys are taken from the file, and only the keys set here replace them.
+    mergeFromFile();
     for (const auto& [key, value] : values) {
         replace(key, value);
+        unsaved_.insert(key);
         if (!observer_) continue;
         if (const int* number = std::get_if<int>(&value)) {
             observer_("set-int", key, std::to_string(*number));
@@ -134,7 +184,20 @@ void PreferenceStore::setValues(const std::vector<std::pair<std::string, Prefere
             observer_("set-string", key, std::get<std::string>(value));
         }
     }
-    save();
+    if (save()) unsaved_.clear();
+}
+
+void PreferenceStore::mergeFromFile() {
+    std::string content;
+    if (readFileUpTo(filePath(), kMaxFileBytes, content) != 0) return;
+    PreferenceParseResult parsed = parsePreferenceFile(content);
+    if (!parsed.ok) return;
+    // What this copy set and could not save yet stays as set.
+    for (const std::string& key : unsaved_) {
+        const auto it = values_.find(key);
+        if (it != values_.end()) parsed.values.insert_or_assign(key, it->second);
+    }
+    values_ = std::move(parsed.values);
 }
 
 void PreferenceStore::replace(std::string_view key, PreferenceValue value) {
@@ -170,7 +233,8 @@ void PreferenceStore::load() {
     const int readError = readFileUpTo(path, kMaxFileBytes, content);
     if (readError == ENOENT) return;
     if (readError != 0 && readError != EFBIG) {
-        log_.error("Could not read the preference store " + path.string() + ": " + errnoText(readError) +
+        log_.error("Could not read the preference store " + path.string() + ": " +
+                   (readError == ENODEV ? std::string("not a regular file") : errnoText(readError)) +
                    "; starting with an empty store");
         return;
     }

@@ -4,10 +4,13 @@
 // file. Every set saves at once by writing a new file and renaming it over the
 // old one, so a crash or a full disk never leaves a half-written store; keys
 // that belong together are set in one commit so that they reach the file
-// together. Main thread only.
+// together. Several copies of the app may share one store: a save holds a lock
+// file and merges the keys that other copies saved meanwhile, so no copy's
+// choice is lost. Main thread only.
 
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -28,6 +31,8 @@ public:
     static constexpr std::string_view kFileName = "preferences";
     // Where a damaged store is copied before it is read as empty.
     static constexpr std::string_view kDamagedFileName = "preferences.damaged";
+    // Held with flock around every save and the sweep of unfinished saves.
+    static constexpr std::string_view kLockFileName = "preferences.lock";
     // The prefix of the new file that a save writes before renaming it.
     static constexpr std::string_view kNewFilePrefix = "preferences.new-";
     // A store of this app holds a few hundred bytes; a larger file is damaged,
@@ -36,7 +41,8 @@ public:
 
     // Loads folder/preferences; a missing file is an empty store, a damaged one
     // is read as empty and reported with one error line. New files left behind
-    // by a writer that died before its rename are removed.
+    // by a writer that died before its rename are removed (only those: a copy
+    // of the app that is saving holds the lock file meanwhile).
     explicit PreferenceStore(std::filesystem::path folder, Log& log);
 
     // $XDG_CONFIG_HOME/animal-globe, else ~/.config/animal-globe.
@@ -73,12 +79,15 @@ public:
 private:
     void load();
     void removeStaleNewFiles();
+    // Reads the keys that the file holds now (another copy may have saved).
+    void mergeFromFile();
     void replace(std::string_view key, PreferenceValue value);
     bool save();
 
     std::filesystem::path folder_;
     Log& log_;
     PreferenceMap values_;
+    std::set<std::string> unsaved_;  // keys set whose save failed: kept over what the file says
     WriteObserver observer_;
     std::function<void()> beforeRename_;
 };

@@ -4,7 +4,11 @@
 #include <curl/curl.h>
 
 #include <cassert>
+#include <cctype>
+#include <string_view>
 #include <unordered_map>
+
+#include "engine/services/file_read.h"
 
 namespace engine {
 
@@ -33,7 +37,7 @@ struct FetchTransfer {
         errorBuffer[0] = '\0';
         const bool ok =
             curl_easy_setopt(easy, CURLOPT_URL, request->url().c_str()) == CURLE_OK &&
-            curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https,file") == CURLE_OK &&
+            curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK &&
             // A web server must not send us to a local file.
             curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https") == CURLE_OK &&
             curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L) == CURLE_OK &&
@@ -85,7 +89,66 @@ bool curlReady = false;
 
 const std::string kCancelled = " failed: cancelled, the fetcher was shut down";
 
+int hexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+bool startsWithNoCase(std::string_view text, std::string_view prefix) {
+    if (text.size() < prefix.size()) return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
+    return true;
+}
+
+// The local path of a file URL (file:///p or file://localhost/p, percent
+// escapes decoded); false for another host, a NUL or a broken escape.
+bool fileUrlPath(std::string_view url, std::string* path, std::string* why) {
+    std::string_view rest = url.substr(7);
+    if (startsWithNoCase(rest, "localhost/")) rest.remove_prefix(9);
+    if (rest.empty() || rest[0] != '/') {
+        *why = "only local files are read";
+        return false;
+    }
+    path->clear();
+    for (std::size_t i = 0; i < rest.size(); ++i) {
+        if (rest[i] == '?' || rest[i] == '#') break;
+        if (rest[i] != '%') {
+            *path += rest[i];
+            continue;
+        }
+        const int high = i + 2 < rest.size() ? hexValue(rest[i + 1]) : -1;
+        const int low = high >= 0 ? hexValue(rest[i + 2]) : -1;
+        if (low < 0 || (high == 0 && low == 0)) {
+            *why = "a broken percent escape";
+            return false;
+        }
+        *path += static_cast<char>(high * 16 + low);
+        i += 2;
+    }
+    return true;
+}
+
 }  // namespace
+
+// A file URL is read here, not by curl: curl would open a FIFO or a device at
+// the path and wait on it for ever, and the worker could then never be joined.
+void UrlFetcher::fetchFile(FetchRequest& request) {
+    const std::string prefix = "Fetch of " + request.url() + " failed: ";
+    std::string path, why;
+    if (!fileUrlPath(request.url(), &path, &why)) {
+        request.finish(false, {}, prefix + why, 0);
+        return;
+    }
+    std::string body;
+    if (!readRegularFile(path, UrlFetcher::kMaxBodyBytes, body, &why)) {
+        request.finish(false, {}, prefix + why, 0);
+        return;
+    }
+    request.finish(true, std::move(body), {}, 0);
+}
 
 UrlFetcher::UrlFetcher() {
     std::call_once(curlInitOnce, [] { curlReady = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK; });
@@ -135,6 +198,10 @@ void UrlFetcher::run() {
             incoming.swap(queue_);
         }
         for (auto& request : incoming) {
+            if (startsWithNoCase(request->url(), "file://")) {
+                fetchFile(*request);
+                continue;
+            }
             auto transfer = std::make_unique<FetchTransfer>(std::move(request));
             if (!transfer->configure() || curl_multi_add_handle(multi, transfer->easy) != CURLM_OK) {
                 transfer->request->finish(

@@ -71,6 +71,8 @@ private:
     std::deque<std::shared_ptr<FetchRequest>> queue_;
     bool stopping_ = false;
     std::thread worker_;
+    // Reads a file URL without blocking (on the worker).
+    static void fetchFile(FetchRequest& request);
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cassert>
+#include <chrono>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -44,8 +45,9 @@ struct SdlAudioDevice::ChannelSound {
     }
 };
 
-SdlAudioDevice::SdlAudioDevice() {
+SdlAudioDevice::SdlAudioDevice() : decoder_(std::make_unique<ClipDecoder>()) {
     sounds_.resize(kChannels);
+    requests_.resize(kChannels);
 }
 
 std::unique_ptr<SdlAudioDevice> SdlAudioDevice::open(Log& log) {
@@ -94,6 +96,7 @@ void SdlAudioDevice::start(Log& log) {
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
+    decoder_.reset();
     if (mixing_) {
         Mix_HaltChannel(-1);
         sounds_.clear();
@@ -118,6 +121,12 @@ std::unique_ptr<SdlAudioDevice::ChannelSound> SdlAudioDevice::convert(const std:
 
 void SdlAudioDevice::replace(int channel, std::unique_ptr<ChannelSound> sound, float volume, float pan) {
     std::lock_guard lock(mutex_);
+    ++requests_[static_cast<std::size_t>(channel)];
+    replaceLocked(channel, std::move(sound), volume, pan);
+}
+
+void SdlAudioDevice::replaceLocked(int channel, std::unique_ptr<ChannelSound> sound, float volume,
+                                   float pan) {
     Mix_HaltChannel(channel);  // synchronous: the mixer no longer reads the old sound
     sounds_[static_cast<std::size_t>(channel)] = std::move(sound);
     ChannelSound* now = sounds_[static_cast<std::size_t>(channel)].get();
@@ -131,20 +140,59 @@ void SdlAudioDevice::replace(int channel, std::unique_ptr<ChannelSound> sound, f
     Mix_PlayChannel(channel, now->chunk, 0);
 }
 
+void SdlAudioDevice::flushLog() {
+    std::vector<std::string> lines;
+    {
+        std::lock_guard lock(mutex_);
+        lines.swap(pendingLog_);
+    }
+    if (log_)
+        for (const std::string& line : lines) log_->error(line);
+}
+
 void SdlAudioDevice::play(int channel, const AudioClip& clip) {
     assert(validChannel(channel));
     if (!mixing_ || !validChannel(channel)) return;
-    std::string error;
-    const std::shared_ptr<const PcmClipData> pcm = clips_.samples(clip, &error);
-    if (!error.empty() && log_) log_->error(error);
-    std::unique_ptr<ChannelSound> sound;
-    if (pcm) sound = convert(pcm->samples.data(), pcm->samples.size(), pcm->channels, pcm->sampleRate);
-    replace(channel, std::move(sound), 1.0f, 0.0f);
+    flushLog();
+    // What played stops now; the clip follows as soon as it is decoded.
+    replace(channel, nullptr, 1.0f, 0.0f);
+    std::uint64_t request = 0;
+    {
+        std::lock_guard lock(mutex_);
+        request = requests_[static_cast<std::size_t>(channel)];
+    }
+    // A frame's time: a short clip decodes within it and starts on this frame.
+    constexpr std::chrono::milliseconds kWait{15};
+    const double length = clip.seconds();
+    const std::string name = clip.name;
+    const auto now = [this, channel](std::shared_ptr<const PcmClipData> pcm, const std::string& error,
+                                     std::chrono::steady_clock::duration) {
+        if (!error.empty() && log_) log_->error(error);
+        if (pcm)
+            replace(channel,
+                    convert(pcm->samples.data(), pcm->samples.size(), pcm->channels, pcm->sampleRate), 1.0f,
+                    0.0f);
+    };
+    const auto later = [this, channel, request, length, name](std::shared_ptr<const PcmClipData> pcm,
+                                                              const std::string& error,
+                                                              std::chrono::steady_clock::duration waited) {
+        std::unique_ptr<ChannelSound> sound;
+        const bool tooLate = std::chrono::duration<double>(waited).count() >= length;
+        if (pcm && !tooLate)
+            sound = convert(pcm->samples.data(), pcm->samples.size(), pcm->channels, pcm->sampleRate);
+        std::lock_guard lock(mutex_);
+        if (!error.empty()) pendingLog_.push_back(error);
+        if (requests_[static_cast<std::size_t>(channel)] != request) return;  // stopped or replaced meanwhile
+        if (pcm && tooLate) pendingLog_.push_back(name + " was decoded too late to play");
+        if (sound) replaceLocked(channel, std::move(sound), 1.0f, 0.0f);
+    };
+    decoder_->decode(clip, kWait, now, later);
 }
 
 void SdlAudioDevice::stop(int channel) {
     assert(validChannel(channel));
     if (!mixing_ || !validChannel(channel)) return;
+    flushLog();
     replace(channel, nullptr, 1.0f, 0.0f);
 }
 

@@ -10,10 +10,11 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include "engine/audio.h"
-#include "engine/audio/clip_cache.h"
+#include "engine/audio/clip_decoder.h"
 #include "engine/audio/speech_output.h"
 
 struct Mix_Chunk;
@@ -39,7 +40,10 @@ public:
     bool mixing() const { return mixing_; }
 
     // Plays the clip's samples, decoding a clip kept in its file first (through a
-    // small cache); a clip without samples plays nothing and cuts off what played.
+    // small cache, on a worker thread); a clip without samples plays nothing and
+    // cuts off what played. A clip not decoded within a frame's time starts
+    // when it is, unless its channel was given another sound or stopped
+    // meanwhile, or the clip would have ended by then.
     void play(int channel, const AudioClip& clip) override;
     void stop(int channel) override;
 
@@ -57,9 +61,12 @@ private:
                                           int sampleRate) const;
     // Cuts off `channel` and plays `sound` there (null: stays quiet).
     void replace(int channel, std::unique_ptr<ChannelSound> sound, float volume, float pan);
+    // As replace(), with mutex_ held.
+    void replaceLocked(int channel, std::unique_ptr<ChannelSound> sound, float volume, float pan);
+    // Writes the lines that the decoding thread left (main thread only).
+    void flushLog();
 
     Log* log_ = nullptr;
-    ClipCache clips_;  // used by play() on the main thread only
     bool mixing_ = false;
     bool ownsMixer_ = false;
     bool subsystemStarted_ = false;
@@ -70,6 +77,12 @@ private:
     std::mutex mutex_;
     // What each channel plays; a sound is freed only after its channel was halted.
     std::vector<std::unique_ptr<ChannelSound>> sounds_;
+    // Counts what each channel was asked to play, so that a clip decoded late
+    // starts only when nothing else was asked of its channel since.
+    std::vector<std::uint64_t> requests_;
+    std::vector<std::string> pendingLog_;  // errors from the decoding thread, under mutex_
+    // Last: destroyed (its worker joined) before the sounds and the mixer.
+    std::unique_ptr<ClipDecoder> decoder_;
 };
 
 }  // namespace engine
