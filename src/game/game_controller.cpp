@@ -73,6 +73,23 @@ std::string GameController::getAnimalName(int ind) const {
     return animalName.at(static_cast<size_t>(localeNumber) * data::kAnimalCount + static_cast<size_t>(ind));
 }
 
+std::string GameController::shownAnimalName(int ind) const {
+    std::string name = getAnimalName(ind);
+    return data::isRightToLeftStoredRow(localeNumber) ? data::reverseCodePoints(name) : name;
+}
+
+std::string GameController::languageName(int n) const {
+    const std::string english(data::localeTable().at(static_cast<size_t>(n)).englishName);
+    if (translations && translations->covers(n, english)) return translations->translate(n, english);
+    return languageText.at(static_cast<size_t>(n));
+}
+
+std::string GameController::languageHeader() const {
+    const std::string english = "Select language";
+    if (translations && translations->covers(localeNumber, english)) return tr(english);
+    return languageSelectText.at(static_cast<size_t>(localeNumber));
+}
+
 GameController::View GameController::view() const {
     return {localeNumber,
             locale,

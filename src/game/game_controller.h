@@ -75,6 +75,9 @@ public:
 
     // Operations of the other scripts -------------------------------------------------
     std::string getAnimalName(int ind) const;
+    // The same name in reading order, as the text layer takes it: the table
+    // keeps its Hebrew and Arabic rows reversed, so they are turned back here.
+    std::string shownAnimalName(int ind) const;
     void playAnimalName(int ind);
     void playAnimalVoice(int ind);
     bool isMenuOpen() const {
@@ -96,6 +99,10 @@ public:
     float textScale() const;
     // The app's own words in the current language (English when untranslated).
     std::string tr(const std::string& english) const;
+    // Language n's own name, from that language's catalog (else the built-in one).
+    std::string languageName(int n) const;
+    // The language box's header in the current language.
+    std::string languageHeader() const;
     void LoadInterstitialAd();
     void setInterstitialReceived();
 

@@ -3,10 +3,8 @@
 
 #include <utility>
 
-void Translations::set(int localeNumber, engine::MessageCatalog catalog, bool rightToLeft) {
-    Language& l = languages_.at(static_cast<size_t>(localeNumber));
-    l.catalog = std::move(catalog);
-    l.rightToLeft = rightToLeft;
+void Translations::set(int localeNumber, engine::MessageCatalog catalog) {
+    languages_.at(static_cast<size_t>(localeNumber)).catalog = std::move(catalog);
 }
 
 bool Translations::has(int localeNumber) const {
@@ -43,6 +41,5 @@ std::string Translations::translateLine(const Language& language, const std::str
     const std::string* label = language.catalog->find(line.substr(0, colon));
     if (!label) return line;
     const std::string rest = line.substr(colon + 2);
-    // Drawn left to right: a right-to-left label goes to the right of the rest.
-    return language.rightToLeft ? rest + " :" + *label : *label + ": " + rest;
+    return *label + ": " + rest;
 }

@@ -14,9 +14,8 @@ class Translations {
 public:
     static constexpr int kLocales = 32;
 
-    // The catalog of one locale. For a right-to-left language its translations
-    // must already be in the app's stored form (reversed runs).
-    void set(int localeNumber, engine::MessageCatalog catalog, bool rightToLeft);
+    // The catalog of one locale.
+    void set(int localeNumber, engine::MessageCatalog catalog);
     bool has(int localeNumber) const;
     // Whether that language's catalog has this very text (a word may translate as itself).
     bool covers(int localeNumber, const std::string& english) const;
@@ -29,7 +28,6 @@ public:
 private:
     struct Language {
         std::optional<engine::MessageCatalog> catalog;
-        bool rightToLeft = false;
     };
     std::string translateLine(const Language& language, const std::string& line) const;
 

@@ -97,47 +97,8 @@ TEST(Translations, LongTextsGoLineByLineAndLabelsKeepTheirNames) {
     EXPECT_EQ(translations->translate(1, credits),
               "Danke an alle, die die Bilder, Klänge, Stimmen und Schriften dieser App gemacht haben!\n\n"
               "Tierbilder: 82 Fluent Emoji (Microsoft) (MIT).\nSomething new: stays.\nDie Erde: NASA.\n");
-    // Hebrew is drawn left to right in its stored form: the label stands right of the names.
-    EXPECT_EQ(translations->translate(7, "The Earth: NASA."),
-              "NASA. :" + app::storedRightToLeft("כדור הארץ"));
-}
-
-TEST(Translations, RightToLeftRunsAreStoredReversedLineByLine) {
-    EXPECT_EQ(app::storedRightToLeft("עברית"), "תירבע");
-    EXPECT_EQ(app::storedRightToLeft("בחירת שפה"), "הפש תריחב");
-    // A line that starts in Latin keeps Latin and the edges' neutrals in place;
-    // each line on its own.
-    EXPECT_EQ(app::storedRightToLeft("Noto: אבג דה.\nאב"), "Noto: הד גבא.\nבא");
-    // A line that starts in Hebrew or Arabic is reversed whole: its final
-    // punctuation ends up at the left, where the reading ends, and a Latin word
-    // in it still reads left to right.
-    EXPECT_EQ(app::storedRightToLeft("אבג דה."), ".הד גבא");
-    EXPECT_EQ(app::storedRightToLeft("العربية، نعم!"), "!معن ،ةيبرعلا");
-    EXPECT_EQ(app::storedRightToLeft("אב Noto Sans גד:"), ":דג Noto Sans בא");
-    for (const char* text : {"גלובוס החיות לא אוסף דבר.", "العربية، نعم!", "plain text"})
-        EXPECT_EQ(app::storedRightToLeft(app::storedRightToLeft(text)), text) << text;
-}
-
-}  // namespace
-
-namespace {
-
-// The stored form keeps Latin words and numbers where they stand, so inside a
-// right-to-left sentence they would show in the wrong place: the Hebrew and
-// Arabic translations hold none.
-TEST(Translations, RightToLeftTranslationsHoldNoLatinLettersOrDigits) {
-    for (const char* code : {"he", "ar"}) {
-        std::string error;
-        const auto catalog = engine::MessageCatalog::load(
-            (fs::path(GLOBE_LOCALE_DIR) / code / "LC_MESSAGES" / "animal-globe.mo").string(), &error);
-        ASSERT_TRUE(catalog) << error;
-        for (const std::string& id : templateIds()) {
-            const std::string* t = catalog->find(id);
-            ASSERT_NE(t, nullptr) << code << ": " << id;
-            for (const char c : *t)
-                EXPECT_FALSE(std::isalnum(static_cast<unsigned char>(c))) << code << ": " << *t;
-        }
-    }
+    // Hebrew stays in logical order, the label first as it is read.
+    EXPECT_EQ(translations->translate(7, "The Earth: NASA."), "כדור הארץ: NASA.");
 }
 
 }  // namespace
