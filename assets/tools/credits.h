@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The short credits text that the app shows in its credits box.
+// The credits of the pack as data, which the app composes into its credits box
+// in the chosen language, and the credit texts of the drawings made for the app.
 #pragma once
 
 #include <string>
@@ -9,9 +10,11 @@
 
 namespace pack {
 
-// A few plain lines naming where the pictures, calls, voices, fonts and the
-// globe come from, and under which licences, counted from the manifests.
-std::string creditsText(const std::vector<AnimalRow>& animals, const std::vector<SourceRow>& sources);
+// credits.tsv: where the pictures, calls, voices, fonts and the globe come
+// from, how many of each and under which licences, counted from the
+// manifests, and the languages whose names are spoken. Names of works and
+// makers only: no sentence in any language.
+std::string creditsData(const std::vector<AnimalRow>& animals, const std::vector<SourceRow>& sources);
 
 // The credit text of a picture drawn for the app (its credit page is the drawing
 // itself), from the row's licence and, for a drawing made after a Fluent Emoji,

@@ -218,10 +218,14 @@ std::unique_ptr<SceneContent> loadContent(const ContentOptions& o, engine::Log& 
         return nullptr;
     }
     if (!why.empty()) log.error(why);
-    std::ifstream credits(pack / "credits.txt");
+    std::ifstream credits(pack / "credits.tsv");
+    if (!credits) log.error("The pack has no credits.tsv: the credits box names only the app");
     std::stringstream text;
     text << credits.rdbuf();
-    c->creditsText = text.str();
+    std::string problems;
+    c->credits = parseCredits(text.str(), &problems);
+    if (!problems.empty()) log.error(problems);
+    c->creditsText = "Animal Globe";
     std::ifstream privacy(pack / "privacy.txt");
     if (!privacy) log.error("The pack has no privacy.txt: the privacy box stays empty");
     std::stringstream statement;

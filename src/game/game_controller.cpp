@@ -79,13 +79,15 @@ std::string GameController::shownAnimalName(int ind) const {
 }
 
 std::string GameController::languageName(int n) const {
-    const std::string english(data::localeTable().at(static_cast<size_t>(n)).englishName);
+    // TRANSLATORS: the name of the language of this translation, as its speakers write it (German: "Deutsch")
+    const std::string english = N_("English");
     if (translations && translations->covers(n, english)) return translations->translate(n, english);
     return languageText.at(static_cast<size_t>(n));
 }
 
 std::string GameController::languageHeader() const {
-    const std::string english = "Select language";
+    // TRANSLATORS: the heading of the box where a child chooses the language
+    const std::string english = N_("Select language");
     if (translations && translations->covers(localeNumber, english)) return tr(english);
     return languageSelectText.at(static_cast<size_t>(localeNumber));
 }

@@ -17,6 +17,7 @@
 #include "engine/object.h"
 #include "engine/script.h"
 #include "engine/texture.h"
+#include "game/credits.h"
 #include "game/translations.h"
 #include "menu/parent_gate.h"
 
@@ -58,7 +59,8 @@ public:
     engine::TexturePtr exitButtonTexture;
     engine::TexturePtr buttonAnimalNameTexture;
     engine::TexturePtr buttonAnimalVoiceTexture;
-    std::string creditsText;
+    std::string creditsText;  // shown as it is when there are no credits data
+    CreditsData creditsData;  // the pack's credits, composed in the current language
     std::string privacyText;  // the privacy statement shipped with the app
     // By animal: the credit text of a picture drawn for the app, which has no web
     // page; "" where the picture's credit is a web page.

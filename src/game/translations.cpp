@@ -43,3 +43,12 @@ std::string Translations::translateLine(const Language& language, const std::str
     const std::string rest = line.substr(colon + 2);
     return *label + ": " + rest;
 }
+
+std::string Translations::translatePlural(int localeNumber, const std::string& singular, const std::string& plural,
+                                          unsigned long n) const {
+    if (has(localeNumber)) {
+        const Language& language = languages_[static_cast<size_t>(localeNumber)];
+        if (const std::string* form = language.catalog->findPlural(singular, n)) return *form;
+    }
+    return n == 1 ? singular : plural;
+}

@@ -10,6 +10,11 @@
 
 #include "engine/services/message_catalog.h"
 
+// Marks a message for the template (scripts/update-po) where it is looked up later.
+constexpr const char* N_(const char* english) {
+    return english;
+}
+
 class Translations {
 public:
     static constexpr int kLocales = 32;
@@ -24,6 +29,11 @@ public:
     // line by line; a line "Label: rest" whose label alone is translated keeps
     // its rest (names of works and makers) as it is.
     std::string translate(int localeNumber, const std::string& english) const;
+
+    // A message with a count: the catalog's plural form for `n` when it has one,
+    // else the English singular (n == 1) or plural.
+    std::string translatePlural(int localeNumber, const std::string& singular, const std::string& plural,
+                                unsigned long n) const;
 
 private:
     struct Language {
