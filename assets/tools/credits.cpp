@@ -74,7 +74,8 @@ void writeSources(std::ostringstream& out, const std::string& kind,
         const Work work = workOf(use.package);
         out << kind;
         if (counted) out << '\t' << use.count;
-        out << '\t' << field(work.name) << '\t' << field(work.makers) << '\t' << field(licencesOf(use)) << '\n';
+        out << '\t' << field(work.name) << '\t' << field(work.makers) << '\t' << field(licencesOf(use))
+            << '\n';
     }
 }
 
@@ -106,7 +107,8 @@ std::string creditsData(const std::vector<AnimalRow>& animals, const std::vector
     }
     std::ostringstream out;
     out << "# The credits of the pack, as data: the app says them in its language.\n"
-           "# pictures|calls <TAB> count <TAB> work <TAB> makers <TAB> licence (work empty: made for the app)\n"
+           "# pictures|calls <TAB> count <TAB> work <TAB> makers <TAB> licence (an empty work: the app's "
+           "own)\n"
            "# voices|earth|fonts <TAB> work <TAB> makers <TAB> licence\n"
            "# voice-languages <TAB> locale number <TAB> ...\n";
     writeSources(out, "pictures", pictures, true);

@@ -54,7 +54,7 @@ struct SceneContent {
     std::shared_ptr<const engine::text::FontChain> font;  // the menu and the names
     std::string creditsText;  // shown when the pack has no credits data (a made-up scene)
     CreditsData credits;      // the pack's credits.tsv
-    std::string privacyText;                           // the pack's privacy.txt
+    std::string privacyText;  // the pack's privacy.txt
     std::shared_ptr<const Translations> translations;  // the app's own words in each language
     bool generated = false;                            // made up for a headless run without a pack
 };

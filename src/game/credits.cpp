@@ -13,7 +13,8 @@ std::vector<std::string_view> splitTabs(std::string_view line) {
     std::vector<std::string_view> fields;
     for (std::size_t start = 0;;) {
         const std::size_t tab = line.find('\t', start);
-        fields.push_back(line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start));
+        fields.push_back(
+            line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start));
         if (tab == std::string_view::npos) return fields;
         start = tab + 1;
     }
@@ -61,7 +62,10 @@ CreditsData parseCredits(std::string_view text, std::string* problems) {
                 complain("a source line is kind, work, makers, licence");
                 continue;
             }
-            (kind == "voices" ? data.voices : kind == "earth" ? data.earth : data.fonts).push_back(sourceOf(f, 1));
+            (kind == "voices"  ? data.voices
+             : kind == "earth" ? data.earth
+                               : data.fonts)
+                .push_back(sourceOf(f, 1));
         } else if (kind == "voice-languages") {
             for (std::size_t i = 1; i < f.size(); ++i) {
                 int locale = 0;
@@ -127,7 +131,7 @@ std::string composeCredits(const CreditsData& data, const Translations* translat
         std::string name = s.work;
         if (!s.makers.empty()) name += " (" + s.makers + ")";
         if (s.licence.empty()) return name;
-        // TRANSLATORS: a work with its makers, then its licence's short name, e.g. "Noto Sans (Google)", "OFL-1.1"
+        // TRANSLATORS: a work with its makers, then its licence, e.g. "Noto Sans (Google)", "OFL-1.1"
         if (s.licence != "public-domain") return formatMessage(tr("%1$s, licence %2$s"), {name, s.licence});
         // TRANSLATORS: a work whose makers gave it to everyone, e.g. "NASA Visible Earth (NASA, Xplanet)"
         return formatMessage(tr("%s, in the public domain"), {name});
@@ -140,14 +144,15 @@ std::string composeCredits(const CreditsData& data, const Translations* translat
         return out;
     };
 
-    std::string text = tr("Thank you to everyone who made the pictures, sounds, voices and letters of this app!");
+    std::string text =
+        tr("Thank you to everyone who made the pictures, sounds, voices and letters of this app!");
     text += "\n\n";
     for (const CountedCredit& c : data.pictures) {
         const std::string count = std::to_string(c.count);
         if (c.source.work.empty()) {
-            text += formatMessage(trn("%d animal picture drawn for this app", "%d animal pictures drawn for this app",
-                                      c.count),
-                                  {count});
+            text += formatMessage(
+                trn("%d animal picture drawn for this app", "%d animal pictures drawn for this app", c.count),
+                {count});
         } else {
             // TRANSLATORS: how many of the animal pictures come from a work, and that work with its licence
             text += formatMessage(trn("%1$d animal picture: %2$s", "%1$d animal pictures: %2$s", c.count),
@@ -159,7 +164,8 @@ std::string composeCredits(const CreditsData& data, const Translations* translat
         const std::string count = std::to_string(c.count);
         if (c.source.work.empty()) {
             text += formatMessage(
-                trn("%d animal call made for this app", "%d animal calls made for this app", c.count), {count});
+                trn("%d animal call made for this app", "%d animal calls made for this app", c.count),
+                {count});
         } else {
             // TRANSLATORS: how many of the animal calls come from a work, and that work with its licence
             text += formatMessage(trn("%1$d animal call: %2$s", "%1$d animal calls: %2$s", c.count),
@@ -177,9 +183,10 @@ std::string composeCredits(const CreditsData& data, const Translations* translat
                 languages.push_back(language);
         }
         const auto count = static_cast<int>(languages.size());
-        // TRANSLATORS: how many languages the animals' names are spoken in, then what speaks them
-        text += formatMessage(trn("Names spoken in %1$d language: %2$s", "Names spoken in %1$d languages: %2$s", count),
-                              {std::to_string(count), listOf(data.voices)});
+        const std::string spoken =
+            // TRANSLATORS: how many languages the animals' names are spoken in, then what speaks them
+            trn("Names spoken in %1$d language: %2$s", "Names spoken in %1$d languages: %2$s", count);
+        text += formatMessage(spoken, {std::to_string(count), listOf(data.voices)});
         text += "\n";
     }
     if (!data.earth.empty()) text += formatMessage(tr("The Earth: %s"), {listOf(data.earth)}) + "\n";

@@ -13,8 +13,9 @@ bool Translations::has(int localeNumber) const {
 }
 
 bool Translations::covers(int localeNumber, const std::string& english) const {
-    return has(localeNumber) &&
-           languages_[static_cast<size_t>(localeNumber)].catalog->find(english) != nullptr;
+    if (!has(localeNumber)) return false;
+    const engine::MessageCatalog& catalog = *languages_[static_cast<size_t>(localeNumber)].catalog;
+    return catalog.find(english) != nullptr || catalog.findPlural(english, 1) != nullptr;
 }
 
 std::string Translations::translate(int localeNumber, const std::string& english) const {
@@ -44,8 +45,8 @@ std::string Translations::translateLine(const Language& language, const std::str
     return *label + ": " + rest;
 }
 
-std::string Translations::translatePlural(int localeNumber, const std::string& singular, const std::string& plural,
-                                          unsigned long n) const {
+std::string Translations::translatePlural(int localeNumber, const std::string& singular,
+                                          const std::string& plural, unsigned long n) const {
     if (has(localeNumber)) {
         const Language& language = languages_[static_cast<size_t>(localeNumber)];
         if (const std::string* form = language.catalog->findPlural(singular, n)) return *form;

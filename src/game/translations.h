@@ -22,7 +22,8 @@ public:
     // The catalog of one locale.
     void set(int localeNumber, engine::MessageCatalog catalog);
     bool has(int localeNumber) const;
-    // Whether that language's catalog has this very text (a word may translate as itself).
+    // Whether that language's catalog has this very text, or a plural message
+    // with it as its singular (a word may translate as itself).
     bool covers(int localeNumber, const std::string& english) const;
 
     // The text in that language: the whole text when the catalog has it, else

@@ -139,8 +139,8 @@ void GameController::drawCreditsBox() {
     const engine::GuiRect box = drawBoxBackground(kBodyFontBase);
     const engine::GuiRect exit = exitButtonRect();
     const engine::GuiRect text = boxBodyRect(box, kBodyOffsetBase);
-    setupGuiContent.text = creditsData.empty() ? tr(creditsText)
-                                               : composeCredits(creditsData, translations.get(), localeNumber);
+    setupGuiContent.text =
+        creditsData.empty() ? tr(creditsText) : composeCredits(creditsData, translations.get(), localeNumber);
     skin.label.fontSize = gui.fitLabelFontSize(text, setupGuiContent.text, skin.label.fontSize);
     gui.label(text, setupGuiContent);
 

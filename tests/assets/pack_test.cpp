@@ -20,6 +20,7 @@
 #include "engine/audio/clip_cache.h"
 #include "engine/audio/clip_loader.h"
 #include "engine/text/font_lookup.h"
+#include "game/credits.h"
 #include "manifest.h"
 #include "pack_steps.h"
 #include "sound.h"
@@ -264,13 +265,27 @@ TEST(AssetPack, FontChainCoversEveryScript) {
 TEST(AssetPack, CarriesItsManifestsAndCredits) {
     EXPECT_EQ(readText(kPack / "animals.tsv"), readText(kAssets / "animals.tsv"));
     EXPECT_EQ(readText(kPack / "sources.tsv"), readText(kAssets / "sources.tsv"));
-    const std::string credits = readText(kPack / "credits.txt");
+    // The credits as data: counts, works, makers and licences, no sentence.
+    const std::string credits = readText(kPack / "credits.tsv");
+    std::string problems;
+    const CreditsData data = parseCredits(credits, &problems);
+    EXPECT_EQ(problems, "");
+    int pictures = 0, calls = 0;
+    for (const CountedCredit& c : data.pictures) pictures += c.count;
+    for (const CountedCredit& c : data.calls) calls += c.count;
+    EXPECT_EQ(pictures, 101);
+    EXPECT_EQ(calls, 101);
     for (const char* source : {"Fluent Emoji", "Tux Paint", "eSpeak NG", "NASA", "Noto Sans"}) {
-        EXPECT_NE(credits.find(source), std::string::npos) << "credits.txt does not name " << source;
+        EXPECT_NE(credits.find(source), std::string::npos) << "credits.tsv does not name " << source;
     }
-    // The voice of every recorded language is named with it.
-    EXPECT_NE(credits.find("Spoken names in English, German, French, Spanish"), std::string::npos) << credits;
-    EXPECT_NE(credits.find("Hungarian and Indonesian: eSpeak NG (GPL-3+)."), std::string::npos) << credits;
+    ASSERT_EQ(data.voices.size(), 1u);
+    EXPECT_EQ(data.voices[0].work, "eSpeak NG");
+    EXPECT_EQ(data.voices[0].licence, "GPL-3+");
+    // Every language whose names are spoken, in locale order.
+    EXPECT_GE(data.voiceLanguages.size(), 30u);
+    EXPECT_TRUE(std::is_sorted(data.voiceLanguages.begin(), data.voiceLanguages.end()));
+    for (const char* english : {"made for", "Thank you", " from "})
+        EXPECT_EQ(credits.find(english), std::string::npos) << "credits.tsv has English words: " << english;
     // CREDITS: a row per animal and per other file, each ending in its licence column.
     std::istringstream table(readText(kPack / "CREDITS"));
     int animalRows = 0;

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/services/message_catalog.h"
 
-#include <cstdint>
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 
@@ -246,7 +246,8 @@ std::optional<MessageCatalog> MessageCatalog::parse(std::string_view bytes, std:
             const std::string_view rule = headerField(forms, "plural=");
             unsigned long parsedCount = 0;
             for (const char c : countText)
-                if (c >= '0' && c <= '9') parsedCount = parsedCount * 10 + static_cast<unsigned long>(c - '0');
+                if (c >= '0' && c <= '9')
+                    parsedCount = parsedCount * 10 + static_cast<unsigned long>(c - '0');
             bool ok = false;
             PluralExpression(rule, 1).evaluate(&ok);
             if (ok && parsedCount > 0 && parsedCount < 10) {

@@ -11,10 +11,15 @@
 namespace engine::text {
 namespace {
 
-// The breaker with libthai's installed dictionary, opened on first use and kept
-// for the program's life; null when the dictionary is missing.
+// The breaker with libthai's dictionary, opened on first use and kept for the
+// program's life; null when the dictionary is missing. The desktop build takes
+// the installed one (libthai-data); the web page carries it at the same place.
 ThBrk* breaker() {
+#ifdef __EMSCRIPTEN__
+    static ThBrk* const brk = th_brk_new("/usr/share/libthai/thbrk.tri");
+#else
     static ThBrk* const brk = th_brk_new(nullptr);
+#endif
     return brk;
 }
 
