@@ -44,7 +44,7 @@ TEST_F(CommittedManifest, ReadsWithoutFaults) {
 
 TEST_F(CommittedManifest, KeysFollowTheNamesTable) {
     for (const pack::AnimalRow& a : animals_) {
-        EXPECT_EQ(a.key, data::readingOrderName(0, a.index)) << "row of animal " << a.index;
+        EXPECT_EQ(a.key, data::animalKey(a.index)) << "row of animal " << a.index;
     }
 }
 
