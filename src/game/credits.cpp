@@ -34,6 +34,10 @@ CreditSource sourceOf(const std::vector<std::string_view>& f, std::size_t first)
 
 }  // namespace
 
+std::string isolated(const std::string& text) {
+    return "\u2068" + text + "\u2069";  // FIRST STRONG ISOLATE ... POP DIRECTIONAL ISOLATE
+}
+
 CreditsData parseCredits(std::string_view text, std::string* problems) {
     CreditsData data;
     int lineNumber = 0;
@@ -128,11 +132,14 @@ std::string composeCredits(const CreditsData& data, const Translations* translat
                             : std::string(n == 1 ? singular : plural);
     };
     const auto named = [&](const CreditSource& s) {
-        std::string name = s.work;
-        if (!s.makers.empty()) name += " (" + s.makers + ")";
+        // Names of works and licences are isolated from the sentence around
+        // them, so that inside a right-to-left sentence "GPL-2+" keeps its "+"
+        // and "Noto Sans (Google)" its brackets.
+        std::string name = isolated(s.work + (s.makers.empty() ? "" : " (" + s.makers + ")"));
         if (s.licence.empty()) return name;
         // TRANSLATORS: a work with its makers, then its licence, e.g. "Noto Sans (Google)", "OFL-1.1"
-        if (s.licence != "public-domain") return formatMessage(tr("%1$s, licence %2$s"), {name, s.licence});
+        if (s.licence != "public-domain")
+            return formatMessage(tr("%1$s, licence %2$s"), {name, isolated(s.licence)});
         // TRANSLATORS: a work whose makers gave it to everyone, e.g. "NASA Visible Earth (NASA, Xplanet)"
         return formatMessage(tr("%s, in the public domain"), {name});
     };

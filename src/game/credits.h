@@ -45,3 +45,7 @@ std::string composeCredits(const CreditsData& data, const Translations* translat
 // Replaces the placeholders of a translated message: "%s" and "%d" take the
 // arguments in order, "%1$s", "%2$d", ... the numbered one; "%%" is "%".
 std::string formatMessage(std::string_view pattern, const std::vector<std::string>& arguments);
+
+// The text between a first strong isolate and its pop: laid out in its own
+// direction whatever the direction of the text around it.
+std::string isolated(const std::string& text);

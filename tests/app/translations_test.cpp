@@ -144,7 +144,10 @@ TEST(Translations, CreditsAreComposedWithEachLanguagesPluralForms) {
         {10, {"動物の絵 82 まい：Fluent Emoji (Microsoft)（ライセンス MIT）"}},
     };
     for (const Case& c : cases) {
-        const std::string text = composeCredits(data, translations.get(), c.locale);
+        // The names of works come isolated; the lines are compared without the isolates.
+        std::string text = composeCredits(data, translations.get(), c.locale);
+        for (const std::string mark : {"\u2068", "\u2069"})
+            for (std::size_t at; (at = text.find(mark)) != std::string::npos;) text.erase(at, mark.size());
         for (const std::string& line : c.lines)
             EXPECT_NE(text.find(line), std::string::npos)
                 << "locale " << c.locale << " lacks \"" << line << "\" in\n"
