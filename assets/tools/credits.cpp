@@ -126,8 +126,7 @@ std::string creditsData(const std::vector<AnimalRow>& animals, const std::vector
 
 std::string drawingCredit(const AnimalRow& animal, const std::string& svg, std::string* error) {
     if (animal.pictureLicence == "same-as-app") {
-        return "This picture was drawn for this app.\n"
-               "Licence: GNU General Public License, version 3 or later, like the app itself\n";
+        return "drawn-for-app\tGPL-3.0-or-later\n";
     }
     if (animal.picturePackage == "@iconify-json/fluent-emoji-flat" && animal.pictureLicence == "MIT") {
         // Each such drawing says in a comment which emoji it starts from.
@@ -143,11 +142,8 @@ std::string drawingCredit(const AnimalRow& animal, const std::string& svg, std::
                      before + "<emoji>" + after + "\")";
             return {};
         }
-        return "This picture was drawn for this app after a picture of Fluent Emoji.\n"
-               "Fluent Emoji picture: \"" +
-               emoji +
-               "\", by Microsoft\n"
-               "Licence: MIT License, Copyright (c) Microsoft Corporation\n";
+        return "drawn-after\tFluent Emoji\tMicrosoft\t" + emoji +
+               "\tMIT License, Copyright (c) Microsoft Corporation\n";
     }
     *error = animal.picture + " is under " + animal.pictureLicence + " from " + animal.picturePackage +
              ": no credit text is known for a drawing from there";

@@ -16,9 +16,11 @@ namespace pack {
 // makers only: no sentence in any language.
 std::string creditsData(const std::vector<AnimalRow>& animals, const std::vector<SourceRow>& sources);
 
-// The credit text of a picture drawn for the app (its credit page is the drawing
-// itself), from the row's licence and, for a drawing made after a Fluent Emoji,
-// the emoji its SVG names. Empty, with the reason in *error, when the row's
+// The credit of a picture drawn for the app (its credit page is the drawing
+// itself) as data, which the app says in its language: one tab-separated line,
+// "drawn-for-app <TAB> licence" or "drawn-after <TAB> work <TAB> makers <TAB>
+// picture <TAB> licence", from the row's licence and, for a drawing made after
+// a Fluent Emoji, the emoji its SVG names. Empty, with the reason in *error, when the row's
 // licence and the drawing do not say who made it.
 std::string drawingCredit(const AnimalRow& animal, const std::string& svg, std::string* error);
 

@@ -15,6 +15,7 @@
 #include "engine/audio/clip_loader.h"
 #include "engine/text/font_chain.h"
 #include "engine/text/font_lookup.h"
+#include "game/translations.h"
 
 namespace app {
 
@@ -42,7 +43,7 @@ void readPictureCredits(const fs::path& pack, SceneContent& c, engine::Log& log)
             log.error("The pack has no credit text " + (pack / file).string() +
                       " for the picture of animal " + std::to_string(i));
             c.pictureCredits[i] =
-                "This picture was drawn for this app; its credit text is missing from the app's files.";
+                N_("This picture was drawn for this app; its credit text is missing from the app's files.");
         }
     }
 }

@@ -202,3 +202,31 @@ std::string composeCredits(const CreditsData& data, const Translations* translat
     text += tr("Tap \"Credits\" on an animal's card to see where its picture comes from.");
     return text;
 }
+
+std::string composePictureCredit(const std::string& data, const Translations* translations,
+                                 int localeNumber) {
+    const auto tr = [&](const char* english) {
+        return translations ? translations->translate(localeNumber, english) : std::string(english);
+    };
+    std::string_view line = data;
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
+    const std::vector<std::string_view> f = splitTabs(line);
+    const auto field = [&](std::size_t i) { return isolated(std::string(f[i])); };
+    if (f.size() == 2 && f[0] == "drawn-for-app") {
+        return tr("This picture was drawn for this app.") + "\n" +
+               // TRANSLATORS: the licence of a picture drawn for the app, e.g. "GPL-3.0-or-later"
+               formatMessage(tr("Licence: %s, like the app itself"), {field(1)});
+    }
+    if (f.size() == 5 && f[0] == "drawn-after") {
+        const std::string after =
+            // TRANSLATORS: the picture a drawing starts from, its work and maker ("eagle", "Fluent Emoji",
+            // "Microsoft")
+            tr("This picture was drawn for this app after the picture “%1$s” of %2$s, by %3$s.");
+        // TRANSLATORS: the licence of that picture, e.g. "MIT License, Copyright (c) Microsoft Corporation"
+        const std::string licence = tr("Licence: %s");
+        return formatMessage(after, {field(3), field(1), field(2)}) + "\n" +
+               formatMessage(licence, {field(4)});
+    }
+    if (translations) return translations->translate(localeNumber, data);
+    return data;
+}

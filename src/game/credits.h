@@ -49,3 +49,8 @@ std::string formatMessage(std::string_view pattern, const std::vector<std::strin
 // The text between a first strong isolate and its pop: laid out in its own
 // direction whatever the direction of the text around it.
 std::string isolated(const std::string& text);
+
+// The credit of a picture drawn for the app, from the pack's data line (see
+// assets/tools/credits.h), in the language `localeNumber`. A text that is not
+// such a line is translated as it is.
+std::string composePictureCredit(const std::string& data, const Translations* translations, int localeNumber);

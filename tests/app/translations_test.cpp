@@ -162,6 +162,27 @@ TEST(Translations, CreditsAreComposedWithEachLanguagesPluralForms) {
     }
 }
 
+TEST(Translations, APictureDrawnForTheAppIsCreditedInTheLanguage) {
+    engine::Log log;
+    const auto translations = app::loadTranslations(GLOBE_LOCALE_DIR, log);
+    const auto plain = [](std::string text) {
+        for (const std::string mark : {"\u2068", "\u2069"})
+            for (std::size_t at; (at = text.find(mark)) != std::string::npos;) text.erase(at, mark.size());
+        return text;
+    };
+    const std::string own = "drawn-for-app\tGPL-3.0-or-later\n";
+    const std::string after = "drawn-after\tFluent Emoji\tMicrosoft\teagle\tMIT License\n";
+    EXPECT_EQ(plain(composePictureCredit(own, translations.get(), 0)),
+              "This picture was drawn for this app.\nLicence: GPL-3.0-or-later, like the app itself");
+    EXPECT_EQ(plain(composePictureCredit(after, translations.get(), 27)),
+              "ภาพนี้วาดขึ้นสำหรับแอปนี้โดยอิงจากภาพ \"eagle\" ของ Fluent Emoji โดย Microsoft\n"
+              "สัญญาอนุญาต: MIT License");
+    EXPECT_EQ(plain(composePictureCredit(own, translations.get(), 1)),
+              "Dieses Bild wurde für diese App gemalt.\nLizenz: GPL-3.0-or-later, wie die App selbst");
+    // A text that is not credit data is translated as it is.
+    EXPECT_EQ(composePictureCredit("Credits", translations.get(), 1), "Mitwirkende");
+}
+
 TEST(Translations, CreditsDataThatCannotBeReadIsSkippedAndSaid) {
     std::string problems;
     const CreditsData data = parseCredits(

@@ -307,18 +307,17 @@ TEST(AssetPack, EveryPictureDrawnForTheAppCarriesItsCreditText) {
         const std::string stem = a.creditPage.substr(4, a.creditPage.size() - 8);
         const std::string credit = readText(kPack / "art" / (stem + ".txt"));
         SCOPED_TRACE(a.key + ": " + credit);
-        EXPECT_EQ(credit.rfind("This picture was drawn for this app", 0), 0u);
+        // Data, not words: the app says it in its language.
         if (a.pictureLicence == "MIT") {
             // The emoji it is drawn after is the one its SVG names.
             const std::string svg = readText(kAssets / "art" / (stem + ".svg"));
-            const std::string label = "Fluent Emoji picture: \"";
-            const size_t from = credit.find(label);
-            ASSERT_NE(from, std::string::npos);
-            const size_t start = from + label.size();
-            const std::string emoji = credit.substr(start, credit.find('"', start) - start);
+            const std::string label = "drawn-after\tFluent Emoji\tMicrosoft\t";
+            ASSERT_EQ(credit.rfind(label, 0), 0u);
+            const size_t start = label.size();
+            const std::string emoji = credit.substr(start, credit.find('\t', start) - start);
             EXPECT_NE(svg.find("after the \"" + emoji + "\" of Fluent Emoji"), std::string::npos) << emoji;
         } else {
-            EXPECT_NE(credit.find("GNU General Public License"), std::string::npos);
+            EXPECT_EQ(credit, "drawn-for-app\tGPL-3.0-or-later\n");
         }
     }
     EXPECT_EQ(drawings, 37);
