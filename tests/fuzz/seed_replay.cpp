@@ -15,6 +15,7 @@
 ENTRY(input_script)
 ENTRY(preference_file)
 ENTRY(settings)
+ENTRY(credits)
 ENTRY(pack_manifest)
 ENTRY(names_file)
 ENTRY(wav)
@@ -27,10 +28,13 @@ struct Reader {
     int (*entry)(const std::uint8_t*, std::size_t);
 };
 
-constexpr Reader kReaders[] = {
-    {"input_script", input_script_entry}, {"preference_file", preference_file_entry},
-    {"settings", settings_entry},         {"pack_manifest", pack_manifest_entry},
-    {"names_file", names_file_entry},     {"wav", wav_entry}};
+constexpr Reader kReaders[] = {{"input_script", input_script_entry},
+                               {"preference_file", preference_file_entry},
+                               {"settings", settings_entry},
+                               {"pack_manifest", pack_manifest_entry},
+                               {"names_file", names_file_entry},
+                               {"wav", wav_entry},
+                               {"credits", credits_entry}};
 
 }  // namespace
 
