@@ -25,7 +25,7 @@ struct ExpectedLocale {
     bool inLanguageBox;
 };
 
-// Hebrew and Arabic texts are in their stored (reversed) form. Hindi has the prefix "hi/".
+// Hebrew and Arabic texts are in reading order. Hindi has the prefix "hi/".
 const ExpectedLocale kExpectedLocales[] = {
     {0, "", "English", "Select language", "", true},
     {1, "de/", "Deutsch", "Wähle die Sprache", "", true},

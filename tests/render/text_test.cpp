@@ -2,7 +2,7 @@
 // Labels in every script of the app, drawn by the renderer from the default
 // font chain, look like the same text shaped by HarfBuzz and drawn by FreeType
 // directly with the face that should carry it: Arabic joined, Devanagari
-// reordered, marks composed, Hebrew and Arabic stored reversed but read right.
+// reordered, marks composed, Hebrew and Arabic laid out right to left from their logical order.
 
 #include <gtest/gtest.h>
 

@@ -24,7 +24,7 @@ struct DecodedText {
 constexpr int kMaxPixelSize = 2048;
 
 // One '\n'-free stretch of the text, cleaned for shaping, with each code point's
-// index in the decoded text (so a line's stored UTF-8 can be cut out of the input).
+// index in the decoded text (so a line's UTF-8 can be cut out of the input).
 struct Paragraph {
     std::u32string text;
     std::vector<std::size_t> source;

@@ -18,9 +18,9 @@ struct ShapedGlyph {
     float yOffset;  // pixels, up (as HarfBuzz gives it)
 };
 
-// Glyphs that stand for a stretch of stored code points and are never split.
+// Glyphs that stand for a stretch of the paragraph's code points and are never split.
 struct ShapedCluster {
-    int begin;  // stored code point indices [begin, end)
+    int begin;  // code point indices [begin, end) in logical order
     int end;
     int firstGlyph;
     int glyphCount;
