@@ -1,5 +1,5 @@
 # The web build's libraries. scripts/build-web-deps builds SDL2, SDL2_mixer,
-# FreeType, HarfBuzz, pugixml, libogg and libvorbis for WebAssembly into one prefix; the header-only
+# FreeType, HarfBuzz, pugixml, libogg, libvorbis, FriBidi and libthai for WebAssembly into one prefix; the header-only
 # glm and stb come from Debian's headers, linked into the same prefix. The
 # targets carry the desktop build's names, so that the libraries link alike.
 # espeak-ng, libcurl and libepoxy have no web form: the browser speaks, fetches
@@ -38,6 +38,14 @@ add_library(PkgConfig::VORBISFILE INTERFACE IMPORTED GLOBAL)
 target_include_directories(PkgConfig::VORBISFILE INTERFACE "${GLOBE_WEB_PREFIX}/include")
 target_link_libraries(PkgConfig::VORBISFILE INTERFACE "${GLOBE_WEB_PREFIX}/lib/libvorbisfile.a"
                       "${GLOBE_WEB_PREFIX}/lib/libvorbis.a" "${GLOBE_WEB_PREFIX}/lib/libogg.a")
+# Bidirectional text and Thai word breaks (libthai needs its libdatrie).
+add_library(PkgConfig::FRIBIDI INTERFACE IMPORTED GLOBAL)
+target_include_directories(PkgConfig::FRIBIDI INTERFACE "${GLOBE_WEB_PREFIX}/include/fribidi")
+target_link_libraries(PkgConfig::FRIBIDI INTERFACE "${GLOBE_WEB_PREFIX}/lib/libfribidi.a")
+add_library(PkgConfig::LIBTHAI INTERFACE IMPORTED GLOBAL)
+target_include_directories(PkgConfig::LIBTHAI INTERFACE "${GLOBE_WEB_PREFIX}/include")
+target_link_libraries(PkgConfig::LIBTHAI INTERFACE "${GLOBE_WEB_PREFIX}/lib/libthai.a"
+                      "${GLOBE_WEB_PREFIX}/lib/libdatrie.a")
 add_library(PkgConfig::GLM INTERFACE IMPORTED GLOBAL)
 target_include_directories(PkgConfig::GLM INTERFACE "${GLOBE_WEB_PREFIX}/include")
 # The window's GL header stand-in (OpenGL ES 3 through WebGL 2) and the standard

@@ -6,56 +6,81 @@
 #include <set>
 #include <sstream>
 
-#include "data/languages.h"
 #include "pack_steps.h"
 
 namespace pack {
 
 namespace {
 
-// How a package is named for people, with its maker.
-std::string friendlyName(const std::string& package) {
-    static const std::map<std::string, std::string> kNames = {
-        {"@iconify-json/fluent-emoji-flat", "Fluent Emoji (Microsoft)"},
-        {"fonts-noto-color-emoji", "Noto Color Emoji (Google)"},
-        {"tuxpaint-stamps-default", "Tux Paint stamps (New Breed Software and contributors)"},
-        {"openclipart-png", "Open Clip Art Library"},
-        {"asset_pack_tool", "made for this app"},
-        {"xplanet-images", "NASA Visible Earth, from Xplanet"},
-        {"fonts-noto-core", "Noto Sans (Google)"},
-        {"fonts-noto-cjk", "Noto Sans CJK (Google and Adobe)"},
-        {"fonts-droid-fallback", "Droid Sans Fallback (Google)"},
-        {"fonts-wqy-microhei", "WenQuanYi Micro Hei"},
-        {"espeak-ng-data", "eSpeak NG"},
+struct Work {
+    std::string name;    // empty: made for this app
+    std::string makers;  // proper names only; the app adds no words to them
+};
+
+// How a package is named for people, with its makers.
+Work workOf(const std::string& package) {
+    static const std::map<std::string, Work> kWorks = {
+        {"@iconify-json/fluent-emoji-flat", {"Fluent Emoji", "Microsoft"}},
+        {"fonts-noto-color-emoji", {"Noto Color Emoji", "Google"}},
+        {"tuxpaint-stamps-default", {"Tux Paint stamps", "New Breed Software"}},
+        {"openclipart-png", {"Open Clip Art Library", ""}},
+        {"asset_pack_tool", {"", ""}},
+        {"xplanet-images", {"NASA Visible Earth", "NASA, Xplanet"}},
+        {"fonts-noto-core", {"Noto Sans", "Google"}},
+        {"fonts-noto-cjk", {"Noto Sans CJK", "Google, Adobe"}},
+        {"fonts-droid-fallback", {"Droid Sans Fallback", "Google"}},
+        {"fonts-wqy-microhei", {"WenQuanYi Micro Hei", ""}},
+        {"espeak-ng-data", {"eSpeak NG", ""}},
     };
-    const auto found = kNames.find(package);
-    return found == kNames.end() ? package : found->second;
+    const auto found = kWorks.find(package);
+    return found == kWorks.end() ? Work{package, ""} : found->second;
 }
 
-// "A (licence), B (licence)" in order of first use, with counts when asked.
-std::string listOf(const std::vector<std::pair<std::string, std::string>>& used, bool counted) {
-    std::vector<std::string> order;
-    std::map<std::string, int> count;
-    std::map<std::string, std::set<std::string>> licences;
+// The packages in order of first use, each with its count and its licences.
+struct Use {
+    std::string package;
+    int count = 0;
+    std::set<std::string> licences;
+};
+
+std::vector<Use> usesOf(const std::vector<std::pair<std::string, std::string>>& used) {
+    std::vector<Use> uses;
     for (const auto& [package, licence] : used) {
-        if (count[package]++ == 0) order.push_back(package);
-        licences[package].insert(licence);
+        auto it = std::find_if(uses.begin(), uses.end(), [&](const Use& u) { return u.package == package; });
+        if (it == uses.end()) it = uses.insert(uses.end(), Use{package, 0, {}});
+        ++it->count;
+        it->licences.insert(licence);
     }
+    return uses;
+}
+
+std::string licencesOf(const Use& use) {
+    if (use.package == "asset_pack_tool") return "";
     std::string out;
-    for (const std::string& package : order) {
-        if (!out.empty()) out += "; ";
-        if (counted) out += std::to_string(count[package]) + " ";
-        out += friendlyName(package);
-        std::string names;
-        for (const std::string& l : licences[package]) names += (names.empty() ? "" : ", ") + l;
-        if (package != "asset_pack_tool") out += " (" + names + ")";
-    }
+    for (const std::string& l : use.licences) out += (out.empty() ? "" : ", ") + l;
     return out;
 }
 
-// "English, German, ... and Indonesian": the languages of the names rows, in
-// locale order, each once ("Chinese" for both of its scripts).
-std::string spokenLanguages(const std::vector<SourceRow>& sources) {
+// Tab-separated fields carry no tab or line break.
+std::string field(std::string text) {
+    for (char& c : text)
+        if (c == '\t' || c == '\n' || c == '\r') c = ' ';
+    return text;
+}
+
+void writeSources(std::ostringstream& out, const std::string& kind,
+                  const std::vector<std::pair<std::string, std::string>>& used, bool counted) {
+    for (const Use& use : usesOf(used)) {
+        const Work work = workOf(use.package);
+        out << kind;
+        if (counted) out << '\t' << use.count;
+        out << '\t' << field(work.name) << '\t' << field(work.makers) << '\t' << field(licencesOf(use))
+            << '\n';
+    }
+}
+
+// The locales of the names rows, in locale order, each once.
+std::vector<int> spokenLocales(const std::vector<SourceRow>& sources) {
     std::vector<int> locales;
     for (const SourceRow& s : sources) {
         if (s.use != "names" || !s.file.starts_with("names/") || !s.file.ends_with("/")) continue;
@@ -63,21 +88,13 @@ std::string spokenLanguages(const std::vector<SourceRow>& sources) {
             locales.push_back(*locale);
     }
     std::sort(locales.begin(), locales.end());
-    std::vector<std::string> names;
-    for (const int locale : locales) {
-        const std::string_view english = data::localeTable()[static_cast<size_t>(locale)].englishName;
-        const std::string name(english.substr(0, english.find(" (")));
-        if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
-    }
-    std::string out;
-    for (size_t i = 0; i < names.size(); ++i)
-        out += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
-    return out;
+    locales.erase(std::unique(locales.begin(), locales.end()), locales.end());
+    return locales;
 }
 
 }  // namespace
 
-std::string creditsText(const std::vector<AnimalRow>& animals, const std::vector<SourceRow>& sources) {
+std::string creditsData(const std::vector<AnimalRow>& animals, const std::vector<SourceRow>& sources) {
     std::vector<std::pair<std::string, std::string>> pictures, calls, voices, fonts, globe;
     for (const AnimalRow& a : animals) {
         pictures.emplace_back(a.picturePackage, a.pictureLicence);
@@ -88,25 +105,28 @@ std::string creditsText(const std::vector<AnimalRow>& animals, const std::vector
         if (s.use.rfind("font:", 0) == 0) fonts.emplace_back(s.package, s.licence);
         if (s.file == "textures/earth.jpg") globe.emplace_back(s.package, s.licence);
     }
-    std::ostringstream text;
-    text << "Thank you to everyone who made the pictures, sounds, voices and letters of this app!\n\n";
-    text << "Animal pictures: " << listOf(pictures, true) << ".\n";
-    text << "Animal calls: " << listOf(calls, true) << ".\n";
+    std::ostringstream out;
+    out << "# The credits of the pack, as data: the app says them in its language.\n"
+           "# pictures|calls <TAB> count <TAB> work <TAB> makers <TAB> licence (an empty work: the app's "
+           "own)\n"
+           "# voices|earth|fonts <TAB> work <TAB> makers <TAB> licence\n"
+           "# voice-languages <TAB> locale number <TAB> ...\n";
+    writeSources(out, "pictures", pictures, true);
+    writeSources(out, "calls", calls, true);
+    writeSources(out, "voices", voices, false);
     if (!voices.empty()) {
-        const std::string languages = spokenLanguages(sources);
-        text << "Spoken names" << (languages.empty() ? "" : " in " + languages) << ": "
-             << listOf(voices, false) << ".\n";
+        out << "voice-languages";
+        for (const int locale : spokenLocales(sources)) out << '\t' << locale;
+        out << '\n';
     }
-    if (!globe.empty()) text << "The Earth: " << listOf(globe, false) << ".\n";
-    if (!fonts.empty()) text << "Letters: " << listOf(fonts, false) << ".\n";
-    text << "\nTap \"Credits\" on an animal's card to see where its picture comes from.\n";
-    return text.str();
+    writeSources(out, "earth", globe, false);
+    writeSources(out, "fonts", fonts, false);
+    return out.str();
 }
 
 std::string drawingCredit(const AnimalRow& animal, const std::string& svg, std::string* error) {
     if (animal.pictureLicence == "same-as-app") {
-        return "This picture was drawn for this app.\n"
-               "Licence: GNU General Public License, version 3 or later, like the app itself\n";
+        return "drawn-for-app\tGPL-3.0-or-later\n";
     }
     if (animal.picturePackage == "@iconify-json/fluent-emoji-flat" && animal.pictureLicence == "MIT") {
         // Each such drawing says in a comment which emoji it starts from.
@@ -122,11 +142,8 @@ std::string drawingCredit(const AnimalRow& animal, const std::string& svg, std::
                      before + "<emoji>" + after + "\")";
             return {};
         }
-        return "This picture was drawn for this app after a picture of Fluent Emoji.\n"
-               "Fluent Emoji picture: \"" +
-               emoji +
-               "\", by Microsoft\n"
-               "Licence: MIT License, Copyright (c) Microsoft Corporation\n";
+        return "drawn-after\tFluent Emoji\tMicrosoft\t" + emoji +
+               "\tMIT License, Copyright (c) Microsoft Corporation\n";
     }
     *error = animal.picture + " is under " + animal.pictureLicence + " from " + animal.picturePackage +
              ": no credit text is known for a drawing from there";

@@ -175,10 +175,10 @@ bool buildPack(const BuildOptions& options, std::ostream& log) {
     log << namesLog.str();
     ok = ok && namesOk;
     if (ok) {
-        std::ofstream credits(scratch / "credits.txt");
-        credits << creditsText(animals, sources);
+        std::ofstream credits(scratch / "credits.tsv");
+        credits << creditsData(animals, sources);
         ok = static_cast<bool>(credits);
-        if (!ok) log << "error: cannot write credits.txt\n";
+        if (!ok) log << "error: cannot write credits.tsv\n";
     }
     if (ok) {
         std::ofstream table(scratch / "CREDITS");

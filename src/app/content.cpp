@@ -17,6 +17,7 @@
 #include "engine/services/utf8.h"
 #include "engine/text/font_chain.h"
 #include "engine/text/font_lookup.h"
+#include "game/translations.h"
 
 namespace app {
 
@@ -62,7 +63,7 @@ void readPictureCredits(const fs::path& pack, SceneContent& c, engine::Log& log)
                       " for the picture of animal " + std::to_string(i) +
                       (why.empty() ? "" : " (" + why + ")"));
             c.pictureCredits[i] =
-                "This picture was drawn for this app; its credit text is missing from the app's files.";
+                N_("This picture was drawn for this app; its credit text is missing from the app's files.");
         }
     }
 }
@@ -250,8 +251,13 @@ std::unique_ptr<SceneContent> loadContent(const ContentOptions& o, engine::Log& 
     }
     if (!why.empty()) log.error(why);
     std::string textWhy;
-    if (!readPackText(pack / "credits.txt", c->creditsText, &textWhy) && pathExists(pack / "credits.txt"))
-        log.error("The pack's credits.txt is not shown: " + textWhy);
+    std::string creditsData;
+    if (!readPackText(pack / "credits.tsv", creditsData, &textWhy))
+        log.error("The pack's credits.tsv is not read (" + textWhy + "): the credits box names only the app");
+    std::string problems;
+    c->credits = parseCredits(creditsData, &problems);
+    if (!problems.empty()) log.error(problems);
+    c->creditsText = "Animal Globe";
     if (!readPackText(pack / "privacy.txt", c->privacyText, &textWhy))
         log.error("The pack has no readable privacy.txt (" + textWhy + "): the privacy box stays empty");
     return c;

@@ -14,6 +14,7 @@
 #include "engine/audio.h"
 #include "engine/services/log.h"
 #include "engine/texture.h"
+#include "game/credits.h"
 
 namespace engine::text {
 class FontChain;
@@ -51,8 +52,9 @@ struct SceneContent {
     engine::TexturePtr earth, background, buttonName, buttonVoice, creditsBox, exitButton, nameBox;
     engine::TexturePtr sparkle;  // the effects' particle; null: the renderer's soft dot
     std::shared_ptr<const engine::text::FontChain> font;  // the menu and the names
-    std::string creditsText;
-    std::string privacyText;                           // the pack's privacy.txt
+    std::string creditsText;  // shown when the pack has no credits data (a made-up scene)
+    CreditsData credits;      // the pack's credits.tsv
+    std::string privacyText;  // the pack's privacy.txt
     std::shared_ptr<const Translations> translations;  // the app's own words in each language
     bool generated = false;                            // made up for a headless run without a pack
 };

@@ -199,6 +199,7 @@ void addController(engine::Scene& scene, const SceneContent& c, const SceneSetti
     gc.buttonAnimalNameTexture = c.buttonName;
     gc.buttonAnimalVoiceTexture = c.buttonVoice;
     gc.creditsText = c.creditsText;
+    gc.creditsData = c.credits;
     gc.privacyText = c.privacyText;
     gc.pictureCredits.assign(c.pictureCredits.begin(), c.pictureCredits.end());
     gc.translations = c.translations;

@@ -18,13 +18,8 @@ inline constexpr const char* kMessageDomain = "animal-globe";
 // for English, whose texts are the message ids.
 std::string_view gettextCode(int localeNumber);
 
-// The catalogs found in the folder; the Hebrew and Arabic translations are put
-// in the app's stored form. A missing catalog leaves that language English.
+// The catalogs found in the folder, every text in logical order as the .po files
+// hold it. A missing catalog leaves that language English.
 std::shared_ptr<const Translations> loadTranslations(const std::string& localeFolder, engine::Log& log);
-
-// A text in logical order made into the app's stored form for right-to-left
-// scripts: each Hebrew or Arabic run of each line reversed (the text layer
-// turns such runs back when it shapes them).
-std::string storedRightToLeft(std::string_view logical);
 
 }  // namespace app

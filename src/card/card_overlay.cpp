@@ -73,7 +73,7 @@ void AnimalCardController::onGui() {
 
     skin.font = myFont_Iw;
     skin.label.alignment = engine::TextAnchor::LowerCenter;
-    animalNameGuiContent.text = controller().getAnimalName(AnimalNumber);
+    animalNameGuiContent.text = controller().shownAnimalName(AnimalNumber);
 
     // The name stays on one line. When the widest copy (an outline label, in the
     // larger font) does not fit its rectangle, all five shrink by one factor.

@@ -18,7 +18,7 @@ struct LocaleInfo {
     std::string_view englishName;
     std::string_view folderPrefix;  // "de/"; "" for English (its names file lies at the top)
     bool hasFolderPrefix;
-    std::string_view languageText;        // the language's own name (Hebrew and Arabic stored reversed)
+    std::string_view languageText;        // the language's own name, in reading order
     std::string_view languageSelectText;  // the language box's header in that language
     std::string_view speechName;          // name the speech service lists; empty = none
     bool inLanguageBox;

@@ -270,7 +270,7 @@ const NameRow kFinnishNames = nameRow(
     "piikkisika",                     //  47 Porcupine
     "pöllö",                          //  48 Owl
     "kotka",                          //  49 Eagle
-    "mesikko",                        //  50 Sunbird
+    "medestäjä",                      //  50 Sunbird
     "mäyrä",                          //  51 Badger
     "varis",                          //  52 Crow
     "peura",                          //  53 Deer

@@ -122,7 +122,7 @@ const NameRow kVietnameseNames = nameRow(
     "Cáo",                            //   3 Fox
     "Thằn lằn",                       //   4 Lizard
     "Đa man",                         //   5 Hyrax
-    "Kỳ nhông",                       //   6 Iguana
+    "Cự đà",                          //   6 Iguana
     "Rắn vua",                        //   7 King snake
     "Lạc đà không bướu",              //   8 Lama
     "Linh dương sừng kiếm",           //   9 Oryx

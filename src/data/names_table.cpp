@@ -62,6 +62,11 @@ std::vector<std::string> buildStoredNamesTable() {
     return table;
 }
 
+std::string_view animalKey(int animal) {
+    if (animal == 8) return "Lama";
+    return readingOrderName(0, animal);
+}
+
 std::string reverseCodePoints(std::string_view utf8) {
     std::string reversed(utf8.size(), '\0');
     std::size_t end = reversed.size();

@@ -15,6 +15,11 @@ inline constexpr int kAnimalCount = 101;
 // Throws std::out_of_range when locale is outside 0..31 or animal outside 0..100.
 std::string_view readingOrderName(int locale, int animal);
 
+// The animal's key: its English name as the manifests and the other rows know
+// it. The English row shows the same except for animal 8, keyed "Lama" and
+// shown and said by its English word "Llama".
+std::string_view animalKey(int animal);
+
 // The table as the program stores it: 32 * 101 cells row by row (cell [r, c] at r * 101 + c),
 // with the Hebrew and Arabic rows reversed so that a left-to-right layout shows them in reading order.
 std::vector<std::string> buildStoredNamesTable();

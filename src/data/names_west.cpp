@@ -20,7 +20,7 @@ const NameRow kEnglishNames = nameRow(
     "Hyrax",                          //   5 Hyrax
     "Iguana",                         //   6 Iguana
     "King snake",                     //   7 King snake
-    "Lama",                           //   8 Lama
+    "Llama",                          //   8 Lama (the key; the English word is "llama")
     "Oryx",                           //   9 Oryx
     "Scorpion",                       //  10 Scorpion
     "Spider",                         //  11 Spider

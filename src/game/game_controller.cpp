@@ -73,6 +73,25 @@ std::string GameController::getAnimalName(int ind) const {
     return animalName.at(static_cast<size_t>(localeNumber) * data::kAnimalCount + static_cast<size_t>(ind));
 }
 
+std::string GameController::shownAnimalName(int ind) const {
+    std::string name = getAnimalName(ind);
+    return data::isRightToLeftStoredRow(localeNumber) ? data::reverseCodePoints(name) : name;
+}
+
+std::string GameController::languageName(int n) const {
+    // TRANSLATORS: the name of the language of this translation, as its speakers write it (German: "Deutsch")
+    const std::string english = N_("English");
+    if (translations && translations->covers(n, english)) return translations->translate(n, english);
+    return languageText.at(static_cast<size_t>(n));
+}
+
+std::string GameController::languageHeader() const {
+    // TRANSLATORS: the heading of the box where a child chooses the language
+    const std::string english = N_("Select language");
+    if (translations && translations->covers(localeNumber, english)) return tr(english);
+    return languageSelectText.at(static_cast<size_t>(localeNumber));
+}
+
 GameController::View GameController::view() const {
     return {localeNumber,
             locale,

@@ -17,6 +17,7 @@
 #include "engine/object.h"
 #include "engine/script.h"
 #include "engine/texture.h"
+#include "game/credits.h"
 #include "game/translations.h"
 #include "menu/parent_gate.h"
 
@@ -58,7 +59,8 @@ public:
     engine::TexturePtr exitButtonTexture;
     engine::TexturePtr buttonAnimalNameTexture;
     engine::TexturePtr buttonAnimalVoiceTexture;
-    std::string creditsText;
+    std::string creditsText;  // shown as it is when there are no credits data
+    CreditsData creditsData;  // the pack's credits, composed in the current language
     std::string privacyText;  // the privacy statement shipped with the app
     // By animal: the credit text of a picture drawn for the app, which has no web
     // page; "" where the picture's credit is a web page.
@@ -75,6 +77,9 @@ public:
 
     // Operations of the other scripts -------------------------------------------------
     std::string getAnimalName(int ind) const;
+    // The same name in reading order, as the text layer takes it: the table
+    // keeps its Hebrew and Arabic rows reversed, so they are turned back here.
+    std::string shownAnimalName(int ind) const;
     void playAnimalName(int ind);
     void playAnimalVoice(int ind);
     bool isMenuOpen() const {
@@ -96,6 +101,10 @@ public:
     float textScale() const;
     // The app's own words in the current language (English when untranslated).
     std::string tr(const std::string& english) const;
+    // Language n's own name, from that language's catalog (else the built-in one).
+    std::string languageName(int n) const;
+    // The language box's header in the current language.
+    std::string languageHeader() const;
     void LoadInterstitialAd();
     void setInterstitialReceived();
 

@@ -3,10 +3,8 @@
 
 #include <utility>
 
-void Translations::set(int localeNumber, engine::MessageCatalog catalog, bool rightToLeft) {
-    Language& l = languages_.at(static_cast<size_t>(localeNumber));
-    l.catalog = std::move(catalog);
-    l.rightToLeft = rightToLeft;
+void Translations::set(int localeNumber, engine::MessageCatalog catalog) {
+    languages_.at(static_cast<size_t>(localeNumber)).catalog = std::move(catalog);
 }
 
 bool Translations::has(int localeNumber) const {
@@ -15,8 +13,9 @@ bool Translations::has(int localeNumber) const {
 }
 
 bool Translations::covers(int localeNumber, const std::string& english) const {
-    return has(localeNumber) &&
-           languages_[static_cast<size_t>(localeNumber)].catalog->find(english) != nullptr;
+    if (!has(localeNumber)) return false;
+    const engine::MessageCatalog& catalog = *languages_[static_cast<size_t>(localeNumber)].catalog;
+    return catalog.find(english) != nullptr || catalog.findPlural(english, 1) != nullptr;
 }
 
 std::string Translations::translate(int localeNumber, const std::string& english) const {
@@ -43,6 +42,14 @@ std::string Translations::translateLine(const Language& language, const std::str
     const std::string* label = language.catalog->find(line.substr(0, colon));
     if (!label) return line;
     const std::string rest = line.substr(colon + 2);
-    // Drawn left to right: a right-to-left label goes to the right of the rest.
-    return language.rightToLeft ? rest + " :" + *label : *label + ": " + rest;
+    return *label + ": " + rest;
+}
+
+std::string Translations::translatePlural(int localeNumber, const std::string& singular,
+                                          const std::string& plural, unsigned long n) const {
+    if (has(localeNumber)) {
+        const Language& language = languages_[static_cast<size_t>(localeNumber)];
+        if (const std::string* form = language.catalog->findPlural(singular, n)) return *form;
+    }
+    return n == 1 ? singular : plural;
 }

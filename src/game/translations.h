@@ -10,15 +10,20 @@
 
 #include "engine/services/message_catalog.h"
 
+// Marks a message for the template (scripts/update-po) where it is looked up later.
+constexpr const char* N_(const char* english) {
+    return english;
+}
+
 class Translations {
 public:
     static constexpr int kLocales = 32;
 
-    // The catalog of one locale. For a right-to-left language its translations
-    // must already be in the app's stored form (reversed runs).
-    void set(int localeNumber, engine::MessageCatalog catalog, bool rightToLeft);
+    // The catalog of one locale.
+    void set(int localeNumber, engine::MessageCatalog catalog);
     bool has(int localeNumber) const;
-    // Whether that language's catalog has this very text (a word may translate as itself).
+    // Whether that language's catalog has this very text, or a plural message
+    // with it as its singular (a word may translate as itself).
     bool covers(int localeNumber, const std::string& english) const;
 
     // The text in that language: the whole text when the catalog has it, else
@@ -26,10 +31,14 @@ public:
     // its rest (names of works and makers) as it is.
     std::string translate(int localeNumber, const std::string& english) const;
 
+    // A message with a count: the catalog's plural form for `n` when it has one,
+    // else the English singular (n == 1) or plural.
+    std::string translatePlural(int localeNumber, const std::string& singular, const std::string& plural,
+                                unsigned long n) const;
+
 private:
     struct Language {
         std::optional<engine::MessageCatalog> catalog;
-        bool rightToLeft = false;
     };
     std::string translateLine(const Language& language, const std::string& line) const;
 

@@ -72,7 +72,8 @@ bool GameController::drawGatedBoxes() {
         const auto animal = static_cast<size_t>(pictureCreditAnimal);
         // The animal's name in the current language heads its picture's credit.
         const std::string credit =
-            getAnimalName(pictureCreditAnimal) + "\n\n" + tr(pictureCredits.at(animal));
+            shownAnimalName(pictureCreditAnimal) + "\n\n" +
+            composePictureCredit(pictureCredits.at(animal), translations.get(), localeNumber);
         if (!drawTextBox(credit)) pictureCreditAnimal = -1;
         return true;
     }

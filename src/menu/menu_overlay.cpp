@@ -67,7 +67,7 @@ void GameController::onGui() {
 
     skin.button.alignment = engine::TextAnchor::MiddleCenter;
     skin.button.fontSize = scaledSize(kStripFontBase, s);
-    setupGuiContent.text = languageText.at(static_cast<size_t>(localeNumber));
+    setupGuiContent.text = languageName(localeNumber);
     gui.setEnabled(true);
     if (languageButtonAppear) {
         const engine::GuiRect language = rectFromViewport(0.8f, 0.97f, 1, 1);
@@ -139,7 +139,8 @@ void GameController::drawCreditsBox() {
     const engine::GuiRect box = drawBoxBackground(kBodyFontBase);
     const engine::GuiRect exit = exitButtonRect();
     const engine::GuiRect text = boxBodyRect(box, kBodyOffsetBase);
-    setupGuiContent.text = tr(creditsText);
+    setupGuiContent.text =
+        creditsData.empty() ? tr(creditsText) : composeCredits(creditsData, translations.get(), localeNumber);
     skin.label.fontSize = gui.fitLabelFontSize(text, setupGuiContent.text, skin.label.fontSize);
     gui.label(text, setupGuiContent);
 
@@ -195,13 +196,13 @@ void GameController::drawLanguageBox() {
     gui.setDepth(0);
     const engine::GuiRect box = drawBoxBackground(kHeaderFontBase);
     skin.label.alignment = engine::TextAnchor::UpperCenter;
-    setupGuiContent.text = languageSelectText.at(static_cast<size_t>(localeNumber));
+    setupGuiContent.text = languageHeader();
     gui.label(headerRect(box, setupGuiContent.text), setupGuiContent);
 
     skin.button.fontSize = scaledSize(kLanguageEntryFontBase, s);
     const int entryFont = skin.button.fontSize;
     for (const data::LanguageBoxEntry& entry : data::languageBoxEntries()) {
-        setupGuiContent.text = languageText.at(static_cast<size_t>(entry.locale));
+        setupGuiContent.text = languageName(entry.locale);
         const engine::GuiRect rect = languageEntryRect(entry);
         // Each entry's text shrinks until it fits its button.
         skin.button.fontSize = gui.fitButtonFontSize(rect, setupGuiContent.text, entryFont);

@@ -44,7 +44,7 @@ TEST_F(CommittedManifest, ReadsWithoutFaults) {
 
 TEST_F(CommittedManifest, KeysFollowTheNamesTable) {
     for (const pack::AnimalRow& a : animals_) {
-        EXPECT_EQ(a.key, data::readingOrderName(0, a.index)) << "row of animal " << a.index;
+        EXPECT_EQ(a.key, data::animalKey(a.index)) << "row of animal " << a.index;
     }
 }
 
@@ -196,9 +196,7 @@ TEST(Manifest, ADrawingsCreditSaysWhoDrewItAndUnderWhichLicence) {
     own.picturePackage = "asset_pack_tool";
     own.pictureLicence = "same-as-app";
     std::string error;
-    EXPECT_EQ(pack::drawingCredit(own, "<svg/>", &error),
-              "This picture was drawn for this app.\n"
-              "Licence: GNU General Public License, version 3 or later, like the app itself\n");
+    EXPECT_EQ(pack::drawingCredit(own, "<svg/>", &error), "drawn-for-app\tGPL-3.0-or-later\n");
 
     pack::AnimalRow after = own;
     after.picture = "art:condor.svg";
@@ -208,8 +206,9 @@ TEST(Manifest, ADrawingsCreditSaysWhoDrewItAndUnderWhichLicence) {
         "<svg>\n  <!-- Made for this app after the \"eagle\" of Fluent Emoji, Copyright (c) Microsoft "
         "Corporation, MIT License. -->\n</svg>\n";
     const std::string credit = pack::drawingCredit(after, svg, &error);
-    EXPECT_NE(credit.find("Fluent Emoji picture: \"eagle\", by Microsoft\n"), std::string::npos) << credit;
-    EXPECT_NE(credit.find("Licence: MIT License, Copyright (c) Microsoft Corporation\n"), std::string::npos);
+    EXPECT_EQ(
+        credit,
+        "drawn-after\tFluent Emoji\tMicrosoft\teagle\tMIT License, Copyright (c) Microsoft Corporation\n");
 
     // A drawing that does not say what it starts from, or a licence the tool has
     // no words for, gets no credit rather than a wrong one.

@@ -20,6 +20,7 @@
 #include "engine/audio/clip_cache.h"
 #include "engine/audio/clip_loader.h"
 #include "engine/text/font_lookup.h"
+#include "game/credits.h"
 #include "manifest.h"
 #include "pack_steps.h"
 #include "sound.h"
@@ -264,13 +265,27 @@ TEST(AssetPack, FontChainCoversEveryScript) {
 TEST(AssetPack, CarriesItsManifestsAndCredits) {
     EXPECT_EQ(readText(kPack / "animals.tsv"), readText(kAssets / "animals.tsv"));
     EXPECT_EQ(readText(kPack / "sources.tsv"), readText(kAssets / "sources.tsv"));
-    const std::string credits = readText(kPack / "credits.txt");
+    // The credits as data: counts, works, makers and licences, no sentence.
+    const std::string credits = readText(kPack / "credits.tsv");
+    std::string problems;
+    const CreditsData data = parseCredits(credits, &problems);
+    EXPECT_EQ(problems, "");
+    int pictures = 0, calls = 0;
+    for (const CountedCredit& c : data.pictures) pictures += c.count;
+    for (const CountedCredit& c : data.calls) calls += c.count;
+    EXPECT_EQ(pictures, 101);
+    EXPECT_EQ(calls, 101);
     for (const char* source : {"Fluent Emoji", "Tux Paint", "eSpeak NG", "NASA", "Noto Sans"}) {
-        EXPECT_NE(credits.find(source), std::string::npos) << "credits.txt does not name " << source;
+        EXPECT_NE(credits.find(source), std::string::npos) << "credits.tsv does not name " << source;
     }
-    // The voice of every recorded language is named with it.
-    EXPECT_NE(credits.find("Spoken names in English, German, French, Spanish"), std::string::npos) << credits;
-    EXPECT_NE(credits.find("Hungarian and Indonesian: eSpeak NG (GPL-3+)."), std::string::npos) << credits;
+    ASSERT_EQ(data.voices.size(), 1u);
+    EXPECT_EQ(data.voices[0].work, "eSpeak NG");
+    EXPECT_EQ(data.voices[0].licence, "GPL-3+");
+    // Every language whose names are spoken, in locale order.
+    EXPECT_GE(data.voiceLanguages.size(), 30u);
+    EXPECT_TRUE(std::is_sorted(data.voiceLanguages.begin(), data.voiceLanguages.end()));
+    for (const char* english : {"made for", "Thank you", " from "})
+        EXPECT_EQ(credits.find(english), std::string::npos) << "credits.tsv has English words: " << english;
     // CREDITS: a row per animal and per other file, each ending in its licence column.
     std::istringstream table(readText(kPack / "CREDITS"));
     int animalRows = 0;
@@ -292,18 +307,17 @@ TEST(AssetPack, EveryPictureDrawnForTheAppCarriesItsCreditText) {
         const std::string stem = a.creditPage.substr(4, a.creditPage.size() - 8);
         const std::string credit = readText(kPack / "art" / (stem + ".txt"));
         SCOPED_TRACE(a.key + ": " + credit);
-        EXPECT_EQ(credit.rfind("This picture was drawn for this app", 0), 0u);
+        // Data, not words: the app says it in its language.
         if (a.pictureLicence == "MIT") {
             // The emoji it is drawn after is the one its SVG names.
             const std::string svg = readText(kAssets / "art" / (stem + ".svg"));
-            const std::string label = "Fluent Emoji picture: \"";
-            const size_t from = credit.find(label);
-            ASSERT_NE(from, std::string::npos);
-            const size_t start = from + label.size();
-            const std::string emoji = credit.substr(start, credit.find('"', start) - start);
+            const std::string label = "drawn-after\tFluent Emoji\tMicrosoft\t";
+            ASSERT_EQ(credit.rfind(label, 0), 0u);
+            const size_t start = label.size();
+            const std::string emoji = credit.substr(start, credit.find('\t', start) - start);
             EXPECT_NE(svg.find("after the \"" + emoji + "\" of Fluent Emoji"), std::string::npos) << emoji;
         } else {
-            EXPECT_NE(credit.find("GNU General Public License"), std::string::npos);
+            EXPECT_EQ(credit, "drawn-for-app\tGPL-3.0-or-later\n");
         }
     }
     EXPECT_EQ(drawings, 52);

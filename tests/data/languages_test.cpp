@@ -25,40 +25,40 @@ struct ExpectedLocale {
     bool inLanguageBox;
 };
 
-// Hebrew and Arabic texts are in their stored (reversed) form. Hindi has the prefix "hi/".
+// Hebrew and Arabic texts are in reading order. Hindi has the prefix "hi/".
 const ExpectedLocale kExpectedLocales[] = {
     {0, "", "English", "Select language", "", true},
-    {1, "de/", "Deutsch", "Wählen Sie die Sprache", "", true},
-    {2, "fr/", "français", "Choisir la langue", "", true},
-    {3, "es/", "español", "Seleccionar idioma", "Spanish", true},
+    {1, "de/", "Deutsch", "Wähle die Sprache", "", true},
+    {2, "fr/", "français", "Choisis la langue", "", true},
+    {3, "es/", "español", "Elige el idioma", "Spanish", true},
     {4, "pt/", "português", "Escolha um idioma", "Portuguese", true},
     {5, "it/", "italiano", "Scegli la lingua", "Italian", true},
-    {6, "ru/", "русский", "Выберите язык", "", true},
-    {7, "iw/", "תירבע", "הפש תריחב", "", true},
+    {6, "ru/", "русский", "Выбери язык", "", true},
+    {7, "iw/", "עברית", "בחירת שפה", "", true},
     {8, "bg/", "български", "Избор на език", "Bulgarian", true},
-    {9, "cz/", "čeština", "Vybrat jazyk", "Czech", true},
+    {9, "cz/", "čeština", "Vyber jazyk", "Czech", true},
     {10, "ja/", "日本語", "言語の選択", "Japanese", true},
     {11, "ko/", "한국어", "언어 선택", "Korean", true},
     {12, "nl/", "Nederlands", "Kies een taal", "Dutch", true},
     {13, "pl/", "polski", "Wybierz język", "Polish", true},
-    {14, "uk/", "Український", "Виберіть мову", "Ukrainian", true},
+    {14, "uk/", "Українська", "Вибери мову", "Ukrainian", true},
     {15, "zh-CN/", "简体中文", "选择语言", "Chinese", true},
-    {16, "hi/", "हिन्दी", "भाषा चुनें", "Hindi", true},
+    {16, "hi/", "हिन्दी", "भाषा चुनो", "Hindi", true},
     {17, "vi/", "tiếng Việt", "Chọn ngôn ngữ", "Vietnamese", true},
-    {18, "ar/", "ةيبرعلا", "ةغللا رتخا", "Arabic", true},
-    {19, "tr/", "Türk", "Dil seçin", "Turkish", true},
+    {18, "ar/", "العربية", "اختر اللغة", "Arabic", true},
+    {19, "tr/", "Türkçe", "Dili seç", "Turkish", true},
     {20, "ro/", "română", "Alege limba", "Romanian", true},
-    {21, "sk/", "slovenský", "zvoľte jazyk", "Slovak", true},
-    {22, "sr/", "Српски", "Одаберите језик", "SerboCroatian", true},
-    {23, "sl/", "Slovenski", "Izberite jezik", "Slovenian", true},
-    {24, "be/", "беларускі", "Абярыце мову", "Belarusian", true},
+    {21, "sk/", "slovenčina", "Vyber jazyk", "Slovak", true},
+    {22, "sr/", "Српски", "Одабери језик", "SerboCroatian", true},
+    {23, "sl/", "slovenščina", "Izberi jezik", "Slovenian", true},
+    {24, "be/", "беларуская", "Абяры мову", "Belarusian", true},
     {25, "sv/", "svenska", "Välj språk", "Swedish", true},
     {26, "da/", "dansk", "Vælg sprog", "Danish", true},
     {27, "tl/", "ไทย", "เลือกภาษา", "Thai", true},
     {28, "fi/", "suomi", "Valitse kieli", "Finnish", true},
-    {29, "hu/", "magyar", "Válasszon nyelvet", "Hungarian", true},
-    {30, "in/", "Indonesia", "Pilih bahasa", "Indonesian", true},
-    {31, "zh-TW/", "中國傳統", "選擇語言", "Chinese", true},
+    {29, "hu/", "magyar", "Válassz nyelvet", "Hungarian", true},
+    {30, "in/", "Bahasa Indonesia", "Pilih bahasa", "Indonesian", true},
+    {31, "zh-TW/", "繁體中文", "選擇語言", "Chinese", true},
 };
 
 TEST(LocaleTable, EveryLocaleHoldsItsExactTexts) {
@@ -79,7 +79,7 @@ TEST(LocaleTable, EveryLocaleHoldsItsExactTexts) {
     }
 }
 
-TEST(LocaleTable, HebrewAndArabicTextsAreStoredReversed) {
+TEST(LocaleTable, HebrewAndArabicTextsAreInReadingOrder) {
     const auto& table = data::localeTable();
     const std::pair<std::string_view, std::string_view> readingOrder[] = {
         {table[7].languageText, "עברית"},
@@ -88,7 +88,7 @@ TEST(LocaleTable, HebrewAndArabicTextsAreStoredReversed) {
         {table[18].languageSelectText, "اختر اللغة"},
     };
     for (const auto& [storedText, reading] : readingOrder) {
-        EXPECT_EQ(data::reverseCodePoints(storedText), reading);
+        EXPECT_EQ(storedText, reading);
     }
 }
 

@@ -253,7 +253,7 @@ TEST(NamesTable, FixedCellsHoldTheirExactStoredText) {
     }
 }
 
-TEST(NamesTable, EnglishRowIsTheKeyList) {
+TEST(NamesTable, EnglishRowIsTheKeyListWithTheLlamaInEnglish) {
     const std::array<std::string_view, kAnimalCount> keys = {
         "Camel",       "Chameleon", "Condor",        "Fox",        "Lizard",     "Hyrax",      "Iguana",
         "King snake",  "Lama",      "Oryx",          "Scorpion",   "Spider",     "Turtle",     "Vulture",
@@ -271,8 +271,10 @@ TEST(NamesTable, EnglishRowIsTheKeyList) {
         "Pelican",     "Rhino",     "Zebra",         "Lion",       "Butterfly",  "Polar bear", "Panda",
         "Fly",         "Ostrich",   "Elephant",
     };
+    // The key of animal 8 stays "Lama"; the English card shows and says the English word.
     for (int c = 0; c < kAnimalCount; ++c) {
-        EXPECT_EQ(stored(0, c), keys[static_cast<std::size_t>(c)]) << "cell " << cellName(0, c);
+        const std::string_view english = c == 8 ? "Llama" : keys[static_cast<std::size_t>(c)];
+        EXPECT_EQ(stored(0, c), english) << "cell " << cellName(0, c);
     }
 }
 

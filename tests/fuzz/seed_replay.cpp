@@ -15,6 +15,7 @@
 ENTRY(input_script)
 ENTRY(preference_file)
 ENTRY(settings)
+ENTRY(credits)
 ENTRY(pack_manifest)
 ENTRY(names_file)
 ENTRY(wav)
@@ -34,7 +35,8 @@ constexpr Reader kReaders[] = {{"input_script", input_script_entry},
                                {"pack_manifest", pack_manifest_entry},
                                {"names_file", names_file_entry},
                                {"wav", wav_entry},
-                               {"clip", clip_entry}};
+                               {"clip", clip_entry},
+                               {"credits", credits_entry}};
 
 }  // namespace
 

@@ -58,10 +58,12 @@ constexpr int kJapaneseEntry = 28;
 constexpr int kThaiEntry = 26;
 constexpr int kHindiEntry = 16;
 const char* const kLanguageText[32] = {
-    "English",   "Deutsch",    "français", "español", "português",  "italiano",  "русский",     "תירבע",
-    "български", "čeština",    "日本語",   "한국어",  "Nederlands", "polski",    "Український", "简体中文",
-    "हिन्दी",     "tiếng Việt", "ةيبرعلا",  "Türk",    "română",     "slovenský", "Српски",      "Slovenski",
-    "беларускі", "svenska",    "dansk",    "ไทย",     "suomi",      "magyar",    "Indonesia",   "中國傳統"};
+    "English",          "Deutsch", "français",   "español",    "português", "italiano",
+    "русский",          "עברית",   "български",  "čeština",    "日本語",    "한국어",
+    "Nederlands",       "polski",  "Українська", "简体中文",   "हिन्दी",     "tiếng Việt",
+    "العربية",          "Türkçe",  "română",     "slovenčina", "Српски",    "slovenščina",
+    "беларуская",       "svenska", "dansk",      "ไทย",        "suomi",     "magyar",
+    "Bahasa Indonesia", "繁體中文"};
 const char* const kPrefix[32] = {"",    "de/", "fr/", "es/", "pt/", "it/", "ru/", "iw/",
                                  "bg/", "cz/", "ja/", "ko/", "nl/", "pl/", "uk/", "zh-CN/",
                                  "hi/", "vi/", "ar/", "tr/", "ro/", "sk/", "sr/", "sl/",

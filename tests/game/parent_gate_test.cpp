@@ -149,7 +149,7 @@ TEST(OwnWords, TheCreditsButtonPrivacyLinkGateAndStatementFollowTheLanguage) {
     EXPECT_NE(w.drawnText("Mitwirkende"), nullptr);
     EXPECT_EQ(w.drawnText("Credits"), nullptr);
     tapPrivacyLink(w);
-    EXPECT_NE(w.drawnText("Für Erwachsene: den Kreis drücken und halten"), nullptr);
+    EXPECT_NE(w.drawnText("Für Erwachsene: Drücke den Kreis und halte ihn gedrückt"), nullptr);
     hold(w, kRing, 3.1);
     EXPECT_NE(w.drawnText("Datenschutz\n\nTierglobus sammelt nichts und sendet nichts.\n"), nullptr);
     w.click(kExit);

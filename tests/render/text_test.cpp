@@ -2,7 +2,7 @@
 // Labels in every script of the app, drawn by the renderer from the default
 // font chain, look like the same text shaped by HarfBuzz and drawn by FreeType
 // directly with the face that should carry it: Arabic joined, Devanagari
-// reordered, marks composed, Hebrew and Arabic stored reversed but read right.
+// reordered, marks composed, Hebrew and Arabic laid out right to left from their logical order.
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@ constexpr int kPixelSize = 40;
 
 struct ScriptCase {
     const char* script;
-    const char* stored;   // as the app keeps it (Hebrew and Arabic reversed)
+    const char* stored;   // as the app keeps it (logical order)
     const char* reading;  // in reading order
     const char* face;     // part of the file name of the face that carries it
     hb_direction_t direction;
@@ -38,8 +38,8 @@ const ScriptCase kScripts[] = {
     {"Latin", "Wählen Sie", "Wählen Sie", "NotoSans-", HB_DIRECTION_LTR, "de", false},
     {"Vietnamese", "tiếng Việt", "tiếng Việt", "NotoSans-", HB_DIRECTION_LTR, "vi", false},
     {"Cyrillic", "Український", "Український", "NotoSans-", HB_DIRECTION_LTR, "uk", false},
-    {"Hebrew", "תירבע", "עברית", "NotoSansHebrew", HB_DIRECTION_RTL, "he", false},
-    {"Arabic", "ةيبرعلا", "العربية", "NotoSansArabic", HB_DIRECTION_RTL, "ar", true},
+    {"Hebrew", "עברית", "עברית", "NotoSansHebrew", HB_DIRECTION_RTL, "he", false},
+    {"Arabic", "العربية", "العربية", "NotoSansArabic", HB_DIRECTION_RTL, "ar", true},
     {"Devanagari", "हिन्दी", "हिन्दी", "NotoSansDevanagari", HB_DIRECTION_LTR, "hi", true},
     {"Thai", "เลือกภาษา", "เลือกภาษา", "NotoSansThai", HB_DIRECTION_LTR, "th", false},
     {"Chinese", "选择语言", "选择语言", "NotoSansCJK", HB_DIRECTION_LTR, "zh", false},

@@ -51,7 +51,7 @@ std::string moFile(const Entries& entries, bool bigEndian) {
     return out + strings;
 }
 
-TEST(MessageCatalog, ReadsBothByteOrdersAndSkipsTheHeaderContextsPluralsAndEmptyOnes) {
+TEST(MessageCatalog, ReadsBothByteOrdersAndSkipsTheHeaderContextsAndEmptyOnes) {
     const Entries entries = {
         {"", "Content-Type: text/plain; charset=UTF-8\n"},
         {"Credits", "Mitwirkende"},
@@ -63,13 +63,59 @@ TEST(MessageCatalog, ReadsBothByteOrdersAndSkipsTheHeaderContextsPluralsAndEmpty
         std::string error;
         const auto catalog = engine::MessageCatalog::parse(moFile(entries, big), &error);
         ASSERT_TRUE(catalog) << error;
-        EXPECT_EQ(catalog->size(), 2u);
+        EXPECT_EQ(catalog->size(), 3u);
         ASSERT_NE(catalog->find("Credits"), nullptr);
         EXPECT_EQ(*catalog->find("Credits"), "Mitwirkende");
         EXPECT_EQ(*catalog->find("Two\nlines"), "Zwei\nZeilen");
         EXPECT_EQ(catalog->find("Untranslated"), nullptr);
         EXPECT_EQ(catalog->find(""), nullptr);
         EXPECT_EQ(catalog->find("Open"), nullptr);
+        // A plural entry is found by its singular, never as a plain message;
+        // without a Plural-Forms line the English rule picks the form.
+        EXPECT_EQ(catalog->find("one cat"), nullptr);
+        ASSERT_NE(catalog->findPlural("one cat", 1), nullptr);
+        EXPECT_EQ(*catalog->findPlural("one cat", 1), "eine Katze");
+        EXPECT_EQ(*catalog->findPlural("one cat", 0), "viele Katzen");
+        EXPECT_EQ(*catalog->findPlural("one cat", 5), "viele Katzen");
+    }
+}
+
+// The index each rule of Plural-Forms gives for a count, as gettext evaluates it.
+TEST(MessageCatalog, PluralFormsRulesPickTheFormOfEachCount) {
+    struct Case {
+        const char* forms;
+        std::vector<std::pair<unsigned long, unsigned long>> countToIndex;
+    };
+    const Case cases[] = {
+        {"nplurals=2; plural=(n != 1);", {{0, 1}, {1, 0}, {2, 1}, {101, 1}}},
+        {"nplurals=2; plural=(n > 1);", {{0, 0}, {1, 0}, {2, 1}}},
+        {"nplurals=1; plural=0;", {{0, 0}, {1, 0}, {82, 0}}},
+        // Russian, Ukrainian, Belarusian, Serbian
+        {"nplurals=3; plural=(n%10==1 && n%100!=11 ? 0 : n%10>=2 && n%10<=4 && (n%100<10 || n%100>=20) ? 1 : "
+         "2);",
+         {{1, 0}, {21, 0}, {11, 2}, {2, 1}, {82, 1}, {12, 2}, {19, 2}, {5, 2}, {101, 0}}},
+        // Czech and Slovak
+        {"nplurals=3; plural=(n==1 ? 0 : n>=2 && n<=4 ? 1 : 2);", {{1, 0}, {3, 1}, {5, 2}, {22, 2}}},
+        // Slovenian
+        {"nplurals=4; plural=(n%100==1 ? 0 : n%100==2 ? 1 : n%100==3 || n%100==4 ? 2 : 3);",
+         {{1, 0}, {101, 0}, {2, 1}, {3, 2}, {104, 2}, {5, 3}, {82, 3}}},
+        // Arabic
+        {"nplurals=6; plural=(n==0 ? 0 : n==1 ? 1 : n==2 ? 2 : n%100>=3 && n%100<=10 ? 3 : n%100>=11 ? 4 : "
+         "5);",
+         {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {110, 3}, {11, 4}, {99, 4}, {100, 5}, {102, 5}}},
+        // A rule that cannot be read leaves the English one.
+        {"nplurals=2; plural=(n !=;", {{1, 0}, {2, 1}}},
+        // An index past nplurals is taken as the last form.
+        {"nplurals=2; plural=n;", {{1, 1}, {7, 1}, {0, 0}}},
+    };
+    for (const Case& c : cases) {
+        const Entries entries = {
+            {"", std::string("Content-Type: text/plain; charset=UTF-8\nPlural-Forms: ") + c.forms + "\n"}};
+        std::string error;
+        const auto catalog = engine::MessageCatalog::parse(moFile(entries, false), &error);
+        ASSERT_TRUE(catalog) << error;
+        for (const auto& [n, index] : c.countToIndex)
+            EXPECT_EQ(catalog->pluralIndex(n), index) << c.forms << " with n = " << n;
     }
 }
 

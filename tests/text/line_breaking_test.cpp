@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -87,8 +88,8 @@ INSTANTIATE_TEST_SUITE_P(Labels, WordWrap,
 
 struct RightToLeftCase {
     const char* name;
-    const char* reading;  // in reading order; the app stores it reversed
-    const char* widthOf;  // in reading order too
+    const char* reading;  // logical order, as stored
+    const char* widthOf;  // the top line it should give
 };
 
 void PrintTo(const RightToLeftCase& c, std::ostream* out) {
@@ -99,9 +100,8 @@ class RightToLeftWrap : public ::testing::TestWithParam<RightToLeftCase> {};
 
 TEST_P(RightToLeftWrap, TopLineHoldsTheWordsReadFirst) {
     const RightToLeftCase& c = GetParam();
-    const std::string stored = testing::reversedCodepoints(c.reading);
-    const float maxWidth = measureWidth(appChain(), testing::reversedCodepoints(c.widthOf), kSize);
-    const TextBlock block = layoutText(appChain(), stored, kSize, maxWidth);
+    const float maxWidth = measureWidth(appChain(), c.widthOf, kSize);
+    const TextBlock block = layoutText(appChain(), c.reading, kSize, maxWidth);
     ASSERT_GT(block.lines.size(), 1u) << "should wrap at " << maxWidth;
 
     std::vector<std::string> wordsRead;
@@ -110,12 +110,12 @@ TEST_P(RightToLeftWrap, TopLineHoldsTheWordsReadFirst) {
         EXPECT_LE(line.width, maxWidth + kSlack) << "line " << i;
         EXPECT_FALSE(line.text.empty() || line.text.front() == ' ' || line.text.back() == ' ')
             << "line " << i;
-        // Each line is read right to left, the lines top to bottom.
-        for (const std::string& w : split(testing::reversedCodepoints(line.text), ' '))
-            wordsRead.push_back(w);
+        EXPECT_TRUE(line.rightToLeft) << "line " << i;
+        // Lines are cut from the logical text, read top to bottom.
+        for (const std::string& w : split(line.text, ' ')) wordsRead.push_back(w);
     }
     EXPECT_EQ(wordsRead, split(c.reading, ' ')) << "every word once, in reading order";
-    EXPECT_EQ(testing::reversedCodepoints(block.lines.front().text), c.widthOf)
+    EXPECT_EQ(block.lines.front().text, c.widthOf)
         << "the top line is filled first, from the start of the reading";
 }
 
@@ -127,13 +127,14 @@ INSTANTIATE_TEST_SUITE_P(
                       RightToLeftCase{"ArabicHeader", "اختر اللغة اختر اللغة اختر", "اختر اللغة"}),
     [](const ::testing::TestParamInfo<RightToLeftCase>& test) { return std::string(test.param.name); });
 
-TEST(WordWrap, LatinTextEndingInAHebrewWordStillFillsFromTheLeft) {
-    // Only a paragraph mostly in Hebrew or Arabic is filled from the stored end.
-    const std::string text = "Languages: English and " + testing::reversedCodepoints("עברית");
+TEST(WordWrap, LatinTextEndingInAHebrewWordStaysLeftToRight) {
+    // The paragraph's direction is its first strong letter's.
+    const std::string text = "Languages: English and עברית";
     const float maxWidth = measureWidth(appChain(), "Languages: English", kSize);
     const TextBlock block = layoutText(appChain(), text, kSize, maxWidth);
     ASSERT_GT(block.lines.size(), 1u);
     EXPECT_EQ(block.lines.front().text, "Languages: English");
+    EXPECT_FALSE(block.lines.front().rightToLeft);
 }
 
 TEST(WordWrap, TextThatFitsStaysOnOneLine) {
@@ -190,17 +191,28 @@ INSTANTIATE_TEST_SUITE_P(ChineseAndJapanese, CjkWrap,
                                            // Korean wraps at its spaces, like Latin text.
                                            CjkCase{"한국의 낙타", 3.5f, {"한국의", "낙타"}}));
 
-TEST(WordWrap, ThaiBreaksAtZeroWidthSpacesAndKeepsItsWordsWhole) {
-    // Thai has no spaces between words; a translator marks the breaks with U+200B.
-    const std::string zwsp = "\u200B";
-    const std::string first = "ผู้ใหญ่" + zwsp + "สามารถ";
-    const std::string second = "เปิด" + zwsp + "หน้าเว็บ";
-    const float maxWidth = measureWidth(appChain(), first, kSize);
-    const TextBlock block = layoutText(appChain(), first + zwsp + second, kSize, maxWidth);
-    EXPECT_EQ(lineTexts(block), (std::vector<std::string>{first, second}));
-    EXPECT_FALSE(block.wordBroken);
-    EXPECT_NEAR(measureWidth(appChain(), first, kSize), measureWidth(appChain(), "ผู้ใหญ่สามารถ", kSize), kSlack)
-        << "the zero width space takes no room";
+TEST(WordWrap, ThaiBreaksBetweenItsWordsInANarrowBox) {
+    // Thai writes no spaces between words: the breaks come from libthai's dictionary.
+    const std::vector<std::string> words = {"ผู้ใหญ่", "สามารถ", "เปิด", "หน้า", "เว็บ", "ได้"};
+    std::string text;
+    float widest = 0;
+    for (const std::string& w : words) {
+        text += w;
+        widest = std::max(widest, measureWidth(appChain(), w, kSize));
+    }
+    const TextBlock block = layoutText(appChain(), text, kSize, widest + 1);
+    ASSERT_GT(block.lines.size(), 2u);
+    EXPECT_FALSE(block.wordBroken) << "no word is cut between its letters";
+    std::string joined;
+    for (const TextLine& line : block.lines) {
+        EXPECT_LE(line.width, widest + 1 + kSlack);
+        // Each line is whole words: it starts where one starts.
+        bool startsAWord = false;
+        for (const std::string& w : words) startsAWord = startsAWord || line.text.rfind(w, 0) == 0;
+        EXPECT_TRUE(startsAWord) << line.text;
+        joined += line.text;
+    }
+    EXPECT_EQ(joined, text);
 }
 
 struct NewlineCase {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Placing a two-line block in a rectangle by each of the nine anchors.
+// Placing a two-line block in a rectangle by each of the nine anchors, and
+// right-to-left lines from the right.
 
 #include <gtest/gtest.h>
 
@@ -60,6 +61,25 @@ INSTANTIATE_TEST_SUITE_P(Nine, Anchors,
                                            AnchorCase{TextAnchor::LowerLeft, 10, 10, 82},
                                            AnchorCase{TextAnchor::LowerCenter, 60, 80, 82},
                                            AnchorCase{TextAnchor::LowerRight, 110, 150, 82}));
+
+TEST(Anchors, RightToLeftLinesStartAtTheRight) {
+    // The anchor's column is the lines' start: a right-to-left paragraph set
+    // "left" ends at the rectangle's right edge, set "right" starts at its left;
+    // a centred one stays centred. A left-to-right line in the block keeps its side.
+    TextBlock block = twoLineBlock();
+    block.lines[0].rightToLeft = true;
+    const auto left = placeBlock(block, 10, 20, 200, 100, TextAnchor::UpperLeft);
+    EXPECT_FLOAT_EQ(left[0].x, 110);
+    EXPECT_FLOAT_EQ(left[1].x, 10);
+    EXPECT_FLOAT_EQ(placeBlock(block, 10, 20, 200, 100, TextAnchor::UpperRight)[0].x, 10);
+    EXPECT_FLOAT_EQ(placeBlock(block, 10, 20, 200, 100, TextAnchor::MiddleCenter)[0].x, 60);
+    // Set at the right, a line starts on a whole pixel.
+    block.lines[0].width = 99.6f;
+    EXPECT_FLOAT_EQ(placeBlock(block, 10, 20, 200, 100, TextAnchor::UpperLeft)[0].x, 110);
+    // Laid out, a Hebrew paragraph is marked right to left and an English one not.
+    EXPECT_TRUE(layoutText(testing::appChain(), "גלובוס החיות", 30, 0).lines[0].rightToLeft);
+    EXPECT_FALSE(layoutText(testing::appChain(), "Animal Globe", 30, 0).lines[0].rightToLeft);
+}
 
 TEST(Anchors, BlockTallerThanItsRectangleOverflowsEvenlyWhenMiddle) {
     const TextBlock block = twoLineBlock();

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Shaping through the chain: stored-reversed Hebrew and Arabic, marks that
+// Shaping through the chain: bidirectional text in visual order, marks that
 // compose, and faces chosen per script.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <set>
 #include <string>
@@ -15,7 +16,6 @@ namespace {
 
 using testing::appChain;
 using testing::asReference;
-using testing::reversedCodepoints;
 using testing::sameGlyphs;
 using testing::shapeDirectly;
 using testing::toUtf32;
@@ -35,89 +35,95 @@ TextLine onlyLine(const TextBlock& block) {
     return block.lines.empty() ? TextLine{} : block.lines.front();
 }
 
-struct ReversedCase {
-    const char* stored;   // as the app keeps it
-    const char* reading;  // the same text in reading order
-    const char* faceName;
-    bool joins;  // Arabic letters take joined forms; Hebrew ones stay as they are
+// The line's characters in the order its glyphs stand, left to right: each
+// cluster once, its characters read in its own direction.
+std::u32string visualCharacters(const TextLine& line) {
+    const std::u32string text = toUtf32(line.text);
+    std::vector<int> starts;
+    for (const PositionedGlyph& g : line.glyphs)
+        if (starts.empty() || starts.back() != g.cluster) starts.push_back(g.cluster);
+    std::vector<int> sorted = starts;
+    std::sort(sorted.begin(), sorted.end());
+    std::u32string out;
+    for (const int start : starts) {
+        const auto next = std::upper_bound(sorted.begin(), sorted.end(), start);
+        const int end = next == sorted.end() ? static_cast<int>(text.size()) : *next;
+        out += text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start));
+    }
+    return out;
+}
+
+struct BidiCase {
+    const char* name;
+    const char* logical;  // as stored and read
+    const char* visual;   // its characters as they stand on the line, left to right
+    bool rightToLeft;     // the paragraph's direction
 };
 
-void PrintTo(const ReversedCase& c, std::ostream* out) {
-    *out << c.stored;
+void PrintTo(const BidiCase& c, std::ostream* out) {
+    *out << c.name;
 }
 
-class StoredReversedText : public ::testing::TestWithParam<ReversedCase> {};
+class Bidi : public ::testing::TestWithParam<BidiCase> {};
 
-TEST_P(StoredReversedText, ShowsTheReadingOrderTextShapedRightToLeft) {
-    const ReversedCase& c = GetParam();
-    ASSERT_EQ(reversedCodepoints(c.stored), c.reading) << "the table's two forms must mirror each other";
+TEST_P(Bidi, LaysTheLogicalTextOutInVisualOrder) {
+    const BidiCase& c = GetParam();
+    const TextLine line = onlyLine(layoutText(appChain(), c.logical, kSize, 0));
+    EXPECT_EQ(line.text, c.logical) << "the line keeps its logical text";
+    EXPECT_EQ(line.rightToLeft, c.rightToLeft);
+    EXPECT_EQ(testing::toUtf8(visualCharacters(line)), c.visual);
+}
 
-    const TextLine line = onlyLine(layoutText(appChain(), c.stored, kSize, 0));
-    ASSERT_EQ(facesOf(line).size(), 1u) << "one face for the whole text";
-    const std::string& file = appChain().faceFile(line.glyphs.front().face);
-    EXPECT_NE(file.find(c.faceName), std::string::npos) << "face " << file;
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Bidi,
+    ::testing::Values(
+        BidiCase{"PureHebrew", "קיפוד ים", "םי דופיק", true},
+        BidiCase{"PureArabic", "قنفذ البحر", "رحبلا ذفنق", true},
+        // A number and a Latin name keep their own order inside the right-to-left sentence.
+        BidiCase{"HebrewWithNumberAndName", "57 ציורים של Tux Paint", "Tux Paint לש םירויצ 57", true},
+        BidiCase{"ArabicWithNumber", "أصوات الحيوانات: 57 من Tux Paint", "Tux Paint نم 57 :تاناويحلا تاوصأ",
+                 true},
+        // The final punctuation of a right-to-left sentence ends at its left.
+        BidiCase{"HebrewFullStop", "גלובוס החיות.", ".תויחה סובולג", true},
+        BidiCase{"ArabicExclamation", "شكرا لكم!", "!مكل اركش", true},
+        // Brackets read right to left here: their characters swap sides and
+        // their glyphs are mirrored (see below), so the pair still shows as "(MIT)".
+        BidiCase{"HebrewBrackets", "תמונות (MIT)", ")MIT( תונומת", true},
+        // A Latin paragraph keeps its direction with a Hebrew word inside.
+        BidiCase{"LatinWithHebrew", "Languages: English and עברית.", "Languages: English and תירבע.", false},
+        BidiCase{"NumbersOnly", "2027", "2027", false}),
+    [](const ::testing::TestParamInfo<BidiCase>& test) { return std::string(test.param.name); });
 
-    EXPECT_TRUE(sameGlyphs(shapeDirectly(file, c.reading, kSize, HB_DIRECTION_RTL), asReference(line)));
+TEST(Bidi, BracketsInARightToLeftRunShowMirrored) {
+    const TextLine line = onlyLine(layoutText(appChain(), "תמונות (MIT)", kSize, 0));
+    const TextLine open = onlyLine(layoutText(appChain(), "(", kSize, 0));
+    ASSERT_FALSE(line.glyphs.empty());
+    EXPECT_EQ(line.glyphs.front().glyphId, open.glyphs.front().glyphId)
+        << "the leftmost glyph is an opening bracket";
+}
 
-    // A left-to-right layout of the stored text without shaping: the isolated forms.
-    const auto isolated = unshaped(file, c.stored, kSize);
-    std::vector<std::uint32_t> isolatedIds, ids;
-    for (const auto& g : isolated) isolatedIds.push_back(g.glyphId);
-    for (const auto& g : line.glyphs) ids.push_back(g.glyphId);
-    if (c.joins) {
-        EXPECT_NE(ids, isolatedIds) << "Arabic letters should take their joined forms";
-    } else {
-        EXPECT_EQ(ids, isolatedIds) << "Hebrew letters keep their forms and their stored visual order";
+TEST(Bidi, ArabicLettersJoinAndHebrewLettersKeepTheirForms) {
+    for (const char* text : {"اختر اللغة", "العربية", "كَتَب", "בחירת שפה"}) {
+        const TextLine line = onlyLine(layoutText(appChain(), text, kSize, 0));
+        ASSERT_EQ(facesOf(line).size(), 1u) << "one face for " << text;
+        const std::string& file = appChain().faceFile(line.glyphs.front().face);
+        EXPECT_TRUE(sameGlyphs(shapeDirectly(file, text, kSize, HB_DIRECTION_RTL), asReference(line)))
+            << text;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(HebrewAndArabic, StoredReversedText,
-                         ::testing::Values(ReversedCase{"הפש תריחב", "בחירת שפה", "Hebrew", false},
-                                           ReversedCase{"םי דופיק", "קיפוד ים", "Hebrew", false},
-                                           ReversedCase{"ةغللا رتخا", "اختر اللغة", "Arabic", true},
-                                           ReversedCase{"لمجلا", "الجمل", "Arabic", true},
-                                           ReversedCase{"رحبلا ذفنق", "قنفذ البحر", "Arabic", true},
-                                           ReversedCase{"ةيبرعلا", "العربية", "Arabic", true},
-                                           // Vowel marks, stored before their letters.
-                                           ReversedCase{"بَتَك", "كَتَب", "Arabic", true}));
-
-TEST(StoredReversedText, RunInsideLatinTextKeepsTheLatinAroundItInPlace) {
-    const TextLine line = onlyLine(layoutText(appChain(), "abc םולש def", kSize, 0));
-    std::vector<PositionedGlyph> hebrew;
-    std::string latinOrder;
-    for (const PositionedGlyph& g : line.glyphs) {
-        if (appChain().faceFile(g.face).find("Hebrew") != std::string::npos) {
-            hebrew.push_back(g);
-        } else {
-            latinOrder += hebrew.empty() ? 'L' : 'R';
-        }
-    }
-    // "abc " before the run, " def" after it; the spaces at its edges are not part of it.
-    EXPECT_EQ(latinOrder, "LLLLRRRR");
-    ASSERT_EQ(hebrew.size(), 4u);
-    TextLine run;
-    for (PositionedGlyph g : hebrew) {
-        g.x -= hebrew.front().x;
-        run.glyphs.push_back(g);
-    }
-    const std::string& file = appChain().faceFile(hebrew.front().face);
-    EXPECT_TRUE(sameGlyphs(shapeDirectly(file, "שלום", kSize, HB_DIRECTION_RTL), asReference(run)));
-}
-
-TEST(StoredReversedText, WrapsInReadingOrderWithEachLineShapedRightToLeft) {
-    // "قنفذ البحر" stored reversed: read right to left, the top line holds the first word read.
-    const std::string stored = "رحبلا ذفنق";
-    const float wordWidth =
-        std::max(measureWidth(appChain(), "رحبلا", kSize), measureWidth(appChain(), "ذفنق", kSize));
-    const TextBlock block = layoutText(appChain(), stored, kSize, wordWidth + 1);
+TEST(Bidi, LineBrokenInsideAnEmbeddedRunIsOrderedLineByLine) {
+    // A Latin run inside Hebrew broken across two lines: each line is reordered
+    // on its own, so the top line holds the words read first, at its right.
+    const std::string text = "תודה ל Noto Sans CJK ול eSpeak";
+    const float maxWidth = measureWidth(appChain(), "תודה ל Noto Sans", kSize) + 1;
+    const TextBlock block = layoutText(appChain(), text, kSize, maxWidth);
     ASSERT_EQ(block.lines.size(), 2u);
-    EXPECT_EQ(block.lines[0].text, "ذفنق");
-    EXPECT_EQ(block.lines[1].text, "رحبلا");
-    const std::string& file = appChain().faceFile(block.lines[0].glyphs.front().face);
-    EXPECT_TRUE(
-        sameGlyphs(shapeDirectly(file, "قنفذ", kSize, HB_DIRECTION_RTL), asReference(block.lines[0])));
-    EXPECT_TRUE(
-        sameGlyphs(shapeDirectly(file, "البحر", kSize, HB_DIRECTION_RTL), asReference(block.lines[1])));
+    EXPECT_EQ(block.lines[0].text, "תודה ל Noto Sans");
+    EXPECT_EQ(block.lines[1].text, "CJK ול eSpeak");
+    EXPECT_EQ(testing::toUtf8(visualCharacters(block.lines[0])), "Noto Sans ל הדות");
+    EXPECT_EQ(testing::toUtf8(visualCharacters(block.lines[1])), "eSpeak לו CJK");
+    EXPECT_TRUE(block.lines[0].rightToLeft && block.lines[1].rightToLeft);
 }
 
 struct ComplexCase {

@@ -91,12 +91,6 @@ std::string toUtf8(std::u32string_view text) {
     return engine::utf8::encode(text);
 }
 
-std::string reversedCodepoints(std::string_view utf8) {
-    std::u32string text = toUtf32(utf8);
-    std::reverse(text.begin(), text.end());
-    return toUtf8(text);
-}
-
 std::string describe(const std::vector<ReferenceGlyph>& glyphs) {
     std::ostringstream out;
     for (const ReferenceGlyph& g : glyphs) out << "[" << g.glyphId << " @" << g.x << "," << g.y << "] ";

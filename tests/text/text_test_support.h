@@ -36,7 +36,6 @@ std::vector<ReferenceGlyph> unshaped(const std::string& fontFile, std::string_vi
 
 std::u32string toUtf32(std::string_view utf8);
 std::string toUtf8(std::u32string_view text);
-std::string reversedCodepoints(std::string_view utf8);
 
 std::string describe(const std::vector<ReferenceGlyph>& glyphs);
 std::vector<ReferenceGlyph> asReference(const TextLine& line);

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/services/utf8.h"
+#include "engine/text/bidi.h"
 #include "engine/text/face_set.h"
 #include "engine/text/layout_cache.h"
 #include "engine/text/line_breaker.h"
@@ -23,9 +24,9 @@ struct DecodedText {
 constexpr int kMaxPixelSize = 2048;
 
 // One '\n'-free stretch of the text, cleaned for shaping, with each code point's
-// index in the decoded text (so a line's stored UTF-8 can be cut out of the input).
+// index in the decoded text (so a line's UTF-8 can be cut out of the input).
 struct Paragraph {
-    std::u32string stored;
+    std::u32string text;
     std::vector<std::size_t> source;
 };
 
@@ -35,27 +36,37 @@ Paragraph cleanParagraph(const DecodedText& decoded, std::size_t begin, std::siz
         char32_t cp = decoded.codepoints[i];
         if (cp == U'\t') cp = U' ';
         if (cp < 0x20 || cp == 0x7F) continue;  // other control characters have no glyph
-        p.stored.push_back(cp);
+        p.text.push_back(cp);
         p.source.push_back(i);
     }
     return p;
 }
 
+// One line of the paragraph: its clusters put in visual order by their
+// embedding levels, then their glyphs placed left to right.
 TextLine makeLine(const ShapedParagraph& shaped, const Paragraph& paragraph, const DecodedText& decoded,
                   std::string_view utf8, const LineRange& range) {
     TextLine line;
+    line.rightToLeft = shaped.rightToLeft;
     if (range.endCluster <= range.firstCluster) return line;
-    const ShapedCluster& first = shaped.clusters[static_cast<std::size_t>(range.firstCluster)];
-    const ShapedCluster& last = shaped.clusters[static_cast<std::size_t>(range.endCluster - 1)];
-    const int glyphEnd = last.firstGlyph + last.glyphCount;
-    line.glyphs.reserve(static_cast<std::size_t>(glyphEnd - first.firstGlyph));
+    std::vector<std::uint8_t> levels;
+    levels.reserve(static_cast<std::size_t>(range.endCluster - range.firstCluster));
+    for (int k = range.firstCluster; k < range.endCluster; ++k)
+        levels.push_back(shaped.clusters[static_cast<std::size_t>(k)].level);
+    const int lineStart = shaped.clusters[static_cast<std::size_t>(range.firstCluster)].begin;
     float pen = 0;
-    for (int g = first.firstGlyph; g < glyphEnd; ++g) {
-        const ShapedGlyph& glyph = shaped.glyphs[static_cast<std::size_t>(g)];
-        line.glyphs.push_back({glyph.face, glyph.glyphId, pen + glyph.xOffset, 0.0f - glyph.yOffset});
-        pen += glyph.advance;
+    for (const int offset : visualOrder(levels)) {
+        const ShapedCluster& cluster = shaped.clusters[static_cast<std::size_t>(range.firstCluster + offset)];
+        for (int g = cluster.firstGlyph; g < cluster.firstGlyph + cluster.glyphCount; ++g) {
+            const ShapedGlyph& glyph = shaped.glyphs[static_cast<std::size_t>(g)];
+            line.glyphs.push_back({glyph.face, glyph.glyphId, pen + glyph.xOffset, 0.0f - glyph.yOffset,
+                                   cluster.begin - lineStart});
+            pen += glyph.advance;
+        }
     }
     line.width = pen;
+    const ShapedCluster& first = shaped.clusters[static_cast<std::size_t>(range.firstCluster)];
+    const ShapedCluster& last = shaped.clusters[static_cast<std::size_t>(range.endCluster - 1)];
     const std::size_t byteBegin =
         decoded.byteOffsets[paragraph.source[static_cast<std::size_t>(first.begin)]];
     const std::size_t byteEnd =
@@ -81,14 +92,9 @@ TextBlock layoutUncached(FaceSet& faces, std::string_view utf8, int pixelSize, f
     for (std::size_t i = 0; i <= n; ++i) {
         if (i < n && decoded.codepoints[i] != U'\n') continue;
         const Paragraph paragraph = cleanParagraph(decoded, start, i);
-        const ShapedParagraph shaped = shapeParagraph(faces, paragraph.stored, pixelSize);
-        // A right-to-left paragraph stored reversed starts its reading at the
-        // stored end, so its lines are filled from there: the top line holds
-        // the first words read, not the last.
-        const std::vector<LineRange> ranges =
-            readsFromStoredEnd(paragraph.stored)
-                ? breakLinesFromEnd(shaped, paragraph.stored, maxWidth, &block.wordBroken)
-                : breakLines(shaped, paragraph.stored, maxWidth, &block.wordBroken);
+        const ShapedParagraph shaped = shapeParagraph(faces, paragraph.text, pixelSize);
+        // Lines are broken on the logical text, then each is ordered visually.
+        const std::vector<LineRange> ranges = breakLines(shaped, paragraph.text, maxWidth, &block.wordBroken);
         for (const LineRange& range : ranges) {
             block.lines.push_back(makeLine(shaped, paragraph, decoded, utf8, range));
             block.width = std::max(block.width, block.lines.back().width);

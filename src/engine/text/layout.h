@@ -2,14 +2,12 @@
 #pragma once
 // Shaped, line-broken text: what the GUI measures and the renderer draws.
 //
-// Hebrew and Arabic texts of the app are stored with their characters reversed
-// (reading order turned into left-to-right visual order). Layout turns each such
-// run back into reading order and shapes it right to left, so the glyphs appear
-// in the stored visual order, joined as the script needs. Lines are broken over
-// the stored order too, as a left-to-right layout of the stored text would be,
-// except that a paragraph read right to left (most of its letters Hebrew or
-// Arabic) fills its lines from the stored end, where its reading starts, so
-// that its top line holds the words read first.
+// Texts are in logical (reading) order. Each paragraph's embedding levels are
+// resolved by the bidirectional algorithm and its direction taken from its
+// first strong letter; each stretch of one level is shaped in its direction.
+// Lines are broken on the logical text, then the clusters of each line are put
+// in visual order. A right-to-left paragraph's lines are aligned at the right
+// where the anchor says left (see placement.h).
 
 #include <cstdint>
 #include <string>
@@ -25,12 +23,14 @@ struct PositionedGlyph {
     std::uint32_t glyphId;  // glyph of that face
     float x;                // pen position of the glyph origin in pixels, from the line's left end
     float y;                // from the baseline, y down
+    int cluster;            // code point index, in the line's text, where the glyph's cluster starts
 };
 
 struct TextLine {
     std::vector<PositionedGlyph> glyphs;  // left to right
     float width = 0;                      // advance width in pixels (trailing wrap spaces excluded)
-    std::string text;                     // the stored UTF-8 text of this line
+    std::string text;                     // the UTF-8 text of this line, in logical order
+    bool rightToLeft = false;             // its paragraph reads right to left
 };
 
 struct TextBlock {
@@ -44,7 +44,7 @@ struct TextBlock {
 };
 
 // Lays out `utf8` at `pixelSize` (em size in pixels). With `maxWidth` > 0 lines
-// wrap at spaces, between Chinese/Japanese characters and at '\n'; a word wider
+// wrap at spaces, between Thai words, between Chinese/Japanese characters and at '\n'; a word wider
 // than `maxWidth` by itself is broken between clusters. Results are cached.
 TextBlock layoutText(const FontChain& chain, std::string_view utf8, int pixelSize, float maxWidth);
 

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/text/line_breaker.h"
 
-#include <string>
+#include <vector>
 
+#include "engine/text/thai_breaks.h"
 #include "engine/text/unicode_class.h"
 
 namespace engine::text {
@@ -11,24 +12,27 @@ namespace {
 // Rounding slack, so a line measured exactly at the width still fits.
 constexpr float kFitSlack = 0.01f;
 
-bool isSpaceCluster(const ShapedCluster& cluster, std::u32string_view stored) {
+bool isSpaceCluster(const ShapedCluster& cluster, std::u32string_view text) {
     for (int i = cluster.begin; i < cluster.end; ++i) {
-        if (!isBreakingSpace(stored[static_cast<std::size_t>(i)])) return false;
+        if (!isBreakingSpace(text[static_cast<std::size_t>(i)])) return false;
     }
     return true;
 }
 
-// Between two clusters that are not spaces: only around Chinese/Japanese characters.
-bool mayBreakBetween(const ShapedCluster& left, const ShapedCluster& right, std::u32string_view stored) {
-    const char32_t before = stored[static_cast<std::size_t>(left.end - 1)];
-    const char32_t after = stored[static_cast<std::size_t>(right.begin)];
+// Between two clusters that are not spaces: where a Thai word starts, and
+// around Chinese/Japanese characters.
+bool mayBreakBetween(const ShapedCluster& left, const ShapedCluster& right, std::u32string_view text,
+                     const std::vector<bool>& thaiStarts) {
+    if (thaiStarts[static_cast<std::size_t>(right.begin)]) return true;
+    const char32_t before = text[static_cast<std::size_t>(left.end - 1)];
+    const char32_t after = text[static_cast<std::size_t>(right.begin)];
     if (!isIdeographic(before) && !isIdeographic(after)) return false;
     return !forbidsBreakAfter(before) && !forbidsBreakBefore(after);
 }
 
 }  // namespace
 
-std::vector<LineRange> breakLines(const ShapedParagraph& shaped, std::u32string_view stored, float maxWidth,
+std::vector<LineRange> breakLines(const ShapedParagraph& shaped, std::u32string_view text, float maxWidth,
                                   bool* wordBroken) {
     const auto& clusters = shaped.clusters;
     const int n = static_cast<int>(clusters.size());
@@ -37,8 +41,9 @@ std::vector<LineRange> breakLines(const ShapedParagraph& shaped, std::u32string_
     const auto cluster = [&](int k) -> const ShapedCluster& { return clusters[static_cast<std::size_t>(k)]; };
     const auto adv = [&](int k) { return cluster(k).advance; };
     std::vector<bool> spaceFlags(static_cast<std::size_t>(n));
-    for (int k = 0; k < n; ++k) spaceFlags[static_cast<std::size_t>(k)] = isSpaceCluster(cluster(k), stored);
+    for (int k = 0; k < n; ++k) spaceFlags[static_cast<std::size_t>(k)] = isSpaceCluster(cluster(k), text);
     const auto space = [&](int k) { return spaceFlags[static_cast<std::size_t>(k)]; };
+    const std::vector<bool> thaiStarts = thaiWordStarts(text);
 
     std::vector<LineRange> lines;
     int lineStart = 0;
@@ -53,7 +58,7 @@ std::vector<LineRange> breakLines(const ShapedParagraph& shaped, std::u32string_
         while (wordEnd < n && !space(wordEnd)) {
             ++wordEnd;
             if (wordEnd < n && !space(wordEnd) &&
-                mayBreakBetween(cluster(wordEnd - 1), cluster(wordEnd), stored)) {
+                mayBreakBetween(cluster(wordEnd - 1), cluster(wordEnd), text, thaiStarts)) {
                 break;
             }
         }
@@ -92,33 +97,6 @@ std::vector<LineRange> breakLines(const ShapedParagraph& shaped, std::u32string_
         segment = segmentEnd;
     }
     lines.push_back({lineStart, lineEnd});
-    return lines;
-}
-
-bool readsFromStoredEnd(std::u32string_view stored) {
-    int reversed = 0;
-    int others = 0;
-    for (const char32_t cp : stored) {
-        if (isStoredReversed(cp)) {
-            ++reversed;
-        } else if (!isNeutralScript(scriptOf(cp))) {
-            ++others;
-        }
-    }
-    return reversed > others;
-}
-
-std::vector<LineRange> breakLinesFromEnd(const ShapedParagraph& shaped, std::u32string_view stored,
-                                         float maxWidth, bool* wordBroken) {
-    // Break the mirror image of the paragraph left to right, then map each line back.
-    const int length = static_cast<int>(stored.size());
-    const std::u32string mirrored(stored.rbegin(), stored.rend());
-    ShapedParagraph mirror;
-    mirror.clusters.assign(shaped.clusters.rbegin(), shaped.clusters.rend());
-    for (ShapedCluster& c : mirror.clusters) c = {length - c.end, length - c.begin, 0, 0, c.advance};
-    const int n = static_cast<int>(shaped.clusters.size());
-    std::vector<LineRange> lines = breakLines(mirror, mirrored, maxWidth, wordBroken);
-    for (LineRange& line : lines) line = {n - line.endCluster, n - line.firstCluster};
     return lines;
 }
 

@@ -15,22 +15,13 @@ struct LineRange {
     int endCluster;
 };
 
-// With `maxWidth` <= 0 the paragraph is one line. Otherwise lines break after
-// spaces and around Chinese/Japanese characters, the spaces at a break are
+// Lines are broken on the logical text (clusters in logical order). With
+// `maxWidth` <= 0 the paragraph is one line. Otherwise lines break after
+// spaces, between Thai words and around Chinese/Japanese characters, the spaces at a break are
 // dropped, and a word wider than `maxWidth` alone is broken between clusters.
 // An empty paragraph gives one empty line. `wordBroken` (may be null) is set to
 // true when a word had to be broken; it is left alone otherwise.
-std::vector<LineRange> breakLines(const ShapedParagraph& shaped, std::u32string_view stored, float maxWidth,
+std::vector<LineRange> breakLines(const ShapedParagraph& shaped, std::u32string_view text, float maxWidth,
                                   bool* wordBroken = nullptr);
-
-// True for a paragraph read right to left: most of its letters are
-// stored-reversed Hebrew/Arabic ones.
-bool readsFromStoredEnd(std::u32string_view stored);
-
-// As breakLines, but filling lines from the stored end, where a stored-reversed
-// paragraph's reading starts: the first range holds the first words read, and
-// the ranges come in reading order (top line first).
-std::vector<LineRange> breakLinesFromEnd(const ShapedParagraph& shaped, std::u32string_view stored,
-                                         float maxWidth, bool* wordBroken = nullptr);
 
 }  // namespace engine::text

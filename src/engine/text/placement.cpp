@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/text/placement.h"
 
+#include <cmath>
+
 namespace engine::text {
 namespace {
 
@@ -63,9 +65,15 @@ std::vector<PlacedLine> placeBlock(const TextBlock& block, float rectX, float re
     placed.reserve(block.lines.size());
     for (std::size_t i = 0; i < block.lines.size(); ++i) {
         const TextLine& line = block.lines[i];
+        // A right-to-left line starts at the right: the anchor's left and right swap.
+        Column side = column;
+        if (line.rightToLeft && column != Column::Center)
+            side = column == Column::Left ? Column::Right : Column::Left;
         float x = rectX;
-        if (column == Column::Center) x += (rectW - line.width) / 2;
-        if (column == Column::Right) x += rectW - line.width;
+        if (side == Column::Center) x += (rectW - line.width) / 2;
+        // A line set at the right starts on the whole pixel a left-set line would
+        // start on, so that its glyphs fall on the pixel grid the same way.
+        if (side == Column::Right) x += std::floor(rectW - line.width);
         placed.push_back({x, top + block.ascent + static_cast<float>(i) * block.lineHeight, &line});
     }
     return placed;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cassert>
 
+#include "engine/text/bidi.h"
 #include "engine/text/face_set.h"
 #include "engine/text/text_runs.h"
 #include "engine/text/unicode_class.h"
@@ -132,11 +133,11 @@ void splitByFace(const FaceSet& faces, const RunText& text, const ScriptItem& it
     }
 }
 
-// Shapes one sub-run with the whole run as context and appends its glyphs and
-// clusters. `runStart` is the run's first stored index; for a right-to-left run
-// reading index i is stored index runStart + runLength - 1 - i.
-void shapeSubRun(FaceSet& faces, const RunText& text, const SubRun& sub, bool rightToLeft, int runStart,
-                 int pixelSize, ShapedParagraph* out) {
+// Shapes one sub-run with the whole paragraph as context and appends its
+// clusters in logical order, each with its glyphs left to right.
+void shapeSubRun(FaceSet& faces, const RunText& text, const SubRun& sub, std::uint8_t level, int pixelSize,
+                 ShapedParagraph* out) {
+    const bool rightToLeft = level % 2 == 1;
     hb_buffer_t* buffer = faces.scratchBuffer();
     hb_buffer_clear_contents(buffer);
     hb_buffer_add_utf32(buffer, text.data(), static_cast<int>(text.size()), static_cast<unsigned>(sub.begin),
@@ -150,27 +151,34 @@ void shapeSubRun(FaceSet& faces, const RunText& text, const SubRun& sub, bool ri
     unsigned count = 0;
     const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
     const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, &count);
-    const int runLength = static_cast<int>(text.size());
-    // The reading-order index where the previous (left-hand) cluster of a right-to-left sub-run began.
-    int previousCluster = sub.end;
+    // HarfBuzz gives the glyphs left to right; right to left, the clusters come
+    // last character first, so they are gathered and then put in logical order.
+    struct Group {
+        int begin;
+        int end;
+        unsigned firstGlyph;
+        unsigned glyphEnd;
+    };
+    std::vector<Group> groups;
+    int previousCluster = sub.end;  // right to left: where the cluster to the left began
     for (unsigned g = 0; g < count;) {
         const int cluster = static_cast<int>(infos[g].cluster);
         unsigned groupEnd = g;
         while (groupEnd < count && static_cast<int>(infos[groupEnd].cluster) == cluster) ++groupEnd;
-        int nextCluster = sub.end;
-        if (groupEnd < count) nextCluster = static_cast<int>(infos[groupEnd].cluster);
-
+        const int nextCluster = groupEnd < count ? static_cast<int>(infos[groupEnd].cluster) : sub.end;
+        groups.push_back({cluster, rightToLeft ? previousCluster : nextCluster, g, groupEnd});
+        previousCluster = cluster;
+        g = groupEnd;
+    }
+    if (rightToLeft) std::reverse(groups.begin(), groups.end());
+    for (const Group& group : groups) {
         ShapedCluster shaped{};
-        if (rightToLeft) {
-            shaped.begin = runStart + runLength - previousCluster;
-            shaped.end = runStart + runLength - cluster;
-        } else {
-            shaped.begin = runStart + cluster;
-            shaped.end = runStart + nextCluster;
-        }
+        shaped.begin = group.begin;
+        shaped.end = group.end;
+        shaped.level = level;
         shaped.firstGlyph = static_cast<int>(out->glyphs.size());
-        shaped.glyphCount = static_cast<int>(groupEnd - g);
-        for (unsigned k = g; k < groupEnd; ++k) {
+        shaped.glyphCount = static_cast<int>(group.glyphEnd - group.firstGlyph);
+        for (unsigned k = group.firstGlyph; k < group.glyphEnd; ++k) {
             const ShapedGlyph glyph{sub.face, infos[k].codepoint,
                                     static_cast<float>(positions[k].x_advance) / 64.0f,
                                     static_cast<float>(positions[k].x_offset) / 64.0f,
@@ -179,27 +187,34 @@ void shapeSubRun(FaceSet& faces, const RunText& text, const SubRun& sub, bool ri
             out->glyphs.push_back(glyph);
         }
         out->clusters.push_back(shaped);
-        previousCluster = cluster;
-        g = groupEnd;
     }
 }
 
 }  // namespace
 
-ShapedParagraph shapeParagraph(FaceSet& faces, std::u32string_view stored, int pixelSize) {
+ShapedParagraph shapeParagraph(FaceSet& faces, std::u32string_view text, int pixelSize) {
     ShapedParagraph result;
     if (faces.count() == 0 || pixelSize <= 0) return result;
-    for (const DirectionalRun& run : findDirectionalRuns(stored)) {
-        std::u32string reading(stored.substr(static_cast<std::size_t>(run.begin),
-                                             static_cast<std::size_t>(run.end - run.begin)));
-        if (run.reversed) std::reverse(reading.begin(), reading.end());
-        const RunText text(reading.begin(), reading.end());
+    const BidiParagraph bidi = resolveBidi(text);
+    result.rightToLeft = bidi.rightToLeft;
+    const RunText all(text.begin(), text.end());
+    const int n = static_cast<int>(text.size());
+    // Each stretch of one embedding level is itemised by script and face and
+    // shaped in its own direction; the line layout orders the stretches visually.
+    for (int begin = 0; begin < n;) {
+        const std::uint8_t level = bidi.levels[static_cast<std::size_t>(begin)];
+        int end = begin + 1;
+        while (end < n && bidi.levels[static_cast<std::size_t>(end)] == level) ++end;
         std::vector<SubRun> subRuns;
-        for (const ScriptItem& item : itemizeScripts(reading)) splitByFace(faces, text, item, &subRuns);
-        // Right to left, the last sub-run in reading order is the leftmost.
-        if (run.reversed) std::reverse(subRuns.begin(), subRuns.end());
-        for (const SubRun& sub : subRuns)
-            shapeSubRun(faces, text, sub, run.reversed, run.begin, pixelSize, &result);
+        const std::u32string_view run =
+            text.substr(static_cast<std::size_t>(begin), static_cast<std::size_t>(end - begin));
+        for (ScriptItem item : itemizeScripts(run)) {
+            item.begin += begin;
+            item.end += begin;
+            splitByFace(faces, all, item, &subRuns);
+        }
+        for (const SubRun& sub : subRuns) shapeSubRun(faces, all, sub, level, pixelSize, &result);
+        begin = end;
     }
 #ifndef NDEBUG
     int expectedBegin = 0;
@@ -207,7 +222,7 @@ ShapedParagraph shapeParagraph(FaceSet& faces, std::u32string_view stored, int p
         assert(c.begin == expectedBegin && c.end > c.begin);
         expectedBegin = c.end;
     }
-    assert(expectedBegin == static_cast<int>(stored.size()));
+    assert(expectedBegin == n);
 #endif
     return result;
 }

@@ -18,24 +18,27 @@ struct ShapedGlyph {
     float yOffset;  // pixels, up (as HarfBuzz gives it)
 };
 
-// Glyphs that stand for a stretch of stored code points and are never split.
+// Glyphs that stand for a stretch of the paragraph's code points and are never split.
 struct ShapedCluster {
-    int begin;  // stored code point indices [begin, end)
+    int begin;  // code point indices [begin, end) in logical order
     int end;
     int firstGlyph;
     int glyphCount;
     float advance;
+    std::uint8_t level;  // embedding level; odd reads right to left
 };
 
-// Glyphs left to right; clusters left to right, tiling the paragraph's stored
-// code points in order (the visual order is the stored order).
+// Clusters in logical order, tiling the paragraph's code points; the glyphs of
+// each cluster lie together, left to right. A line's visual order comes from the
+// clusters' levels.
 struct ShapedParagraph {
     std::vector<ShapedGlyph> glyphs;
     std::vector<ShapedCluster> clusters;
+    bool rightToLeft = false;  // the paragraph's direction
 };
 
-// `stored` holds no '\n'. Each stored-reversed run is put back into reading
-// order and shaped right to left; everything else is shaped left to right.
-ShapedParagraph shapeParagraph(FaceSet& faces, std::u32string_view stored, int pixelSize);
+// `text` (logical order) holds no '\n'. Its embedding levels are resolved, and
+// each stretch of one level is shaped in its direction.
+ShapedParagraph shapeParagraph(FaceSet& faces, std::u32string_view text, int pixelSize);
 
 }  // namespace engine::text

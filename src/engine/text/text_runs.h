@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Splitting a paragraph into directional runs and script items (internal).
+// Splitting a run of text into script items (internal).
 
 #include <hb.h>
 
@@ -8,18 +8,6 @@
 #include <vector>
 
 namespace engine::text {
-
-// A stretch of a paragraph, in stored code point indices [begin, end).
-struct DirectionalRun {
-    int begin;
-    int end;
-    bool reversed;  // a stored-reversed Hebrew/Arabic run, shaped right to left
-};
-
-// Runs in stored order, tiling the paragraph. A reversed run is a maximal
-// stretch of Hebrew/Arabic characters with the neutral characters (spaces,
-// digits, punctuation) between them; neutrals at its edges stay outside.
-std::vector<DirectionalRun> findDirectionalRuns(std::u32string_view paragraph);
 
 // A stretch of one script in [begin, end) of the text it was found in.
 struct ScriptItem {

@@ -16,14 +16,6 @@ bool inRange(char32_t cp, char32_t first, char32_t last) {
     return cp >= first && cp <= last;
 }
 
-// Arabic combining marks are of the Inherited script but only ever follow
-// Arabic letters, so they travel with the reversed run.
-bool isArabicMark(char32_t cp) {
-    return inRange(cp, 0x0610, 0x061A) || inRange(cp, 0x064B, 0x065F) || cp == 0x0670 ||
-           inRange(cp, 0x06D6, 0x06DC) || inRange(cp, 0x06DF, 0x06E4) || inRange(cp, 0x06E7, 0x06E8) ||
-           inRange(cp, 0x06EA, 0x06ED) || inRange(cp, 0x08D3, 0x08FF);
-}
-
 bool contains(const char32_t* first, const char32_t* last, char32_t cp) {
     return std::find(first, last, cp) != last;
 }
@@ -37,11 +29,6 @@ hb_script_t scriptOf(char32_t cp) {
 bool isNeutralScript(hb_script_t script) {
     return script == HB_SCRIPT_COMMON || script == HB_SCRIPT_INHERITED || script == HB_SCRIPT_UNKNOWN ||
            script == HB_SCRIPT_INVALID;
-}
-
-bool isStoredReversed(char32_t cp) {
-    const hb_script_t script = scriptOf(cp);
-    return script == HB_SCRIPT_HEBREW || script == HB_SCRIPT_ARABIC || isArabicMark(cp);
 }
 
 bool isDefaultIgnorable(char32_t cp) {
@@ -60,7 +47,7 @@ bool extendsCluster(char32_t cp) {
 }
 
 bool isBreakingSpace(char32_t cp) {
-    // U+200B ZERO WIDTH SPACE marks the word breaks of Thai, which writes no spaces.
+    // U+200B ZERO WIDTH SPACE marks a break where a text asks for one.
     return cp == 0x0020 || cp == 0x1680 || inRange(cp, 0x2000, 0x2006) || inRange(cp, 0x2008, 0x200B) ||
            cp == 0x205F || cp == 0x3000;
 }

@@ -11,9 +11,6 @@ hb_script_t scriptOf(char32_t cp);
 // Common, Inherited or Unknown: the character takes the script of its neighbours.
 bool isNeutralScript(hb_script_t script);
 
-// Hebrew or Arabic letters and marks: the characters the app stores reversed.
-bool isStoredReversed(char32_t cp);
-
 // Marks, joiners and variation selectors: they belong to the character before them.
 bool extendsCluster(char32_t cp);
 
