@@ -56,7 +56,7 @@ TEST(DamagedPack, TheChecksumListMatchesThePack) {
 
 TEST(DamagedPack, EachKindOfFileFlippedOrCutGivesAMessageNotACrash) {
     const char* files[] = {"animals.tsv",   "names/index.tsv", "calls/000.ogg",        "calls/050.ogg",
-                           "privacy.txt",   "credits.txt",     "fonts/chain-bold.txt", "art/chameleon.txt",
+                           "privacy.txt",   "credits.tsv",     "fonts/chain-bold.txt", "art/chameleon.txt",
                            "checksums.tsv", "settings.ini"};
     for (const char* file : files) {
         for (const bool cut : {false, true}) {
