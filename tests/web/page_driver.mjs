@@ -5,7 +5,7 @@
 // page with a command line (and an input script) in the query string, waits for
 // the run to end or for some seconds, can click the canvas, takes a screenshot.
 //
-// node --experimental-websocket tests/web/page_driver.mjs --root build/web
+// node tests/web/page_driver.mjs --root build/web
 //      [--args "--headless --seconds 5 --trace -"] [--input FILE]
 //      [--wait-end SECONDS | --wait SECONDS] [--click X,Y@SECONDS]...
 //      [--screenshot FILE] [--trace FILE] [--size WxH] [--chromium PATH] [--console]
@@ -24,6 +24,22 @@ import {createServer} from "node:http";
 import {mkdtempSync, readFileSync, rmSync, writeFileSync, existsSync, statSync} from "node:fs";
 import {tmpdir} from "node:os";
 import {extname, join, resolve, normalize, sep} from "node:path";
+import {createRequire} from "node:module";
+
+// The DevTools connection uses the ws module (Debian's node-ws), since the
+// node of a stable release has no WebSocket of its own without a flag.
+const require = createRequire(import.meta.url);
+function loadWebSocket() {
+  for (const name of ["ws", "/usr/share/nodejs/ws"]) {
+    try {
+      return require(name);
+    } catch (e) {
+      if (e.code !== "MODULE_NOT_FOUND") throw e;
+    }
+  }
+  throw new Error("no ws module for node (install node-ws)");
+}
+const WebSocket = loadWebSocket();
 
 function parseArgs(argv) {
   const o = {root: "build/web", args: "", clicks: [], size: "1280x800", chromium: process.env.CHROMIUM || ""};
@@ -153,7 +169,7 @@ async function main() {
   try {
     const targets = await (await fetch(`http://127.0.0.1:${chromium.port}/json/list`)).json();
     const page = targets.find((t) => t.type === "page");
-    const ws = new WebSocket(page.webSocketDebuggerUrl);
+    const ws = new WebSocket(page.webSocketDebuggerUrl, {perMessageDeflate: false, maxPayload: 1 << 30});
     await new Promise((ok, fail) => { ws.onopen = ok; ws.onerror = fail; });
     const s = new Session(ws);
     // The page's warnings and errors (the app's standard error) go to ours.
