@@ -9,7 +9,8 @@ mergeInto(LibraryManager.library, {
     // At most 3 device pixels per CSS pixel, and at most about 4.2 million
     // pixels in all (2560x1640: a 390x844 phone at 3x has 3 million; a large
     // tablet at 2x would have 5.6 million and gets a ratio of about 1.7).
-    var kMaxRatio = 3;
+    // The page may ask for less (index.html?pixel-ratio=1: an old tablet's GPU).
+    var kMaxRatio = Math.min(3, Module["maxPixelRatio"] || 3);
     var kMaxPixels = 4.2e6;
     var ratio = (typeof devicePixelRatio === "number" && devicePixelRatio) || 1;
     var canvas = Module["canvas"];

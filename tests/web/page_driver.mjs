@@ -17,6 +17,10 @@
 // device pixel ratio, touch. --resize WxH@SECONDS changes the size while the
 // page runs (a turned phone when W and H swap); --shot FILE@SECONDS takes a
 // screenshot then (as many as wanted).
+// --clip X,Y,W,H[@SCALE] takes the screenshots of that part of the page (CSS
+// pixels), at SCALE times the device's pixels. --query adds to the page's query
+// string (e.g. pixel-ratio=1). --page-info FILE writes the canvas's backing
+// size, its size on the page, the pixel ratio, the page's language and title.
 // --installability FILE writes what Chromium's install check reports (JSON).
 // --first-frame FILE writes the page's count of the bytes it had downloaded
 // when the app's first frame was drawn (the server gzips what it sends).
@@ -96,6 +100,12 @@ function parseArgs(argv) {
       if (!m) throw new Error("--shot wants FILE@SECONDS");
       o.shots.push({file: m[1], at: Number(m[2])});
     } else if (a === "--installability") o.installability = next();
+    else if (a === "--clip") {
+      const m = next().match(/^(\d+),(\d+),(\d+),(\d+)(?:@([\d.]+))?$/);
+      if (!m) throw new Error("--clip wants X,Y,W,H[@SCALE]");
+      o.clip = {x: Number(m[1]), y: Number(m[2]), width: Number(m[3]), height: Number(m[4]), scale: Number(m[5] || 1)};
+    } else if (a === "--query") o.query = next();
+    else if (a === "--page-info") o.pageInfo = next();
     else if (a === "--first-frame") o.firstFrame = next();
     else if (a === "--no-webgl") o.noWebgl = true;
     else if (a === "--expect-failure") o.expectFailure = next();
@@ -243,6 +253,10 @@ async function setScreen(s, o, width, height) {
   }
 }
 
+function shotParams(o) {
+  return o.clip ? {format: "png", clip: o.clip} : {format: "png"};
+}
+
 async function main() {
   const o = parseArgs(process.argv.slice(2));
   const server = await serve(o.root, o.failFirst);
@@ -263,7 +277,7 @@ async function main() {
     const [w, h] = o.size.split("x").map(Number);
     await setScreen(s, o, w, h);
     if (o.device) await s.send("Emulation.setTouchEmulationEnabled", {enabled: true, maxTouchPoints: 5});
-    const query = new URLSearchParams();
+    const query = new URLSearchParams(o.query || "");
     if (o.args) query.set("args", o.args);
     if (o.input) query.set("input", readFileSync(o.input, "utf8"));
     const origin = `http://127.0.0.1:${server.address().port}`;
@@ -310,7 +324,7 @@ async function main() {
       }})),
       ...o.resizes.map((r) => ({at: r.at, run: () => setScreen(s, o, r.width, r.height)})),
       ...o.shots.map((shot) => ({at: shot.at, run: async () => {
-        const taken = await s.send("Page.captureScreenshot", {format: "png"});
+        const taken = await s.send("Page.captureScreenshot", shotParams(o));
         writeFileSync(shot.file, Buffer.from(taken.data, "base64"));
       }})),
     ].sort((a, b) => a.at - b.at);
@@ -344,6 +358,14 @@ async function main() {
       }
       writeFileSync(o.firstFrame, JSON.stringify(await s.evaluate("window.globeFirstFrame")) + "\n");
     }
+    if (o.pageInfo) {
+      writeFileSync(o.pageInfo, JSON.stringify(await s.evaluate(`(() => {
+        const c = document.getElementById("canvas");
+        return {width: c.width, height: c.height, cssWidth: c.clientWidth, cssHeight: c.clientHeight,
+                devicePixelRatio, lang: document.documentElement.lang, title: document.title,
+                manifest: document.getElementById("manifest").href};
+      })()`)) + "\n");
+    }
     if (o.installability) {
       const report = await s.send("Page.getInstallabilityErrors");
       const manifest = await s.send("Page.getAppManifest");
@@ -364,7 +386,7 @@ async function main() {
       writeFileSync(o.fetchTo, Buffer.from(data, "base64"));
     }
     if (o.screenshot) {
-      const shot = await s.send("Page.captureScreenshot", {format: "png"});
+      const shot = await s.send("Page.captureScreenshot", shotParams(o));
       writeFileSync(o.screenshot, Buffer.from(shot.data, "base64"));
     }
     let againArgs = o.thenArgs;

@@ -5,6 +5,10 @@
 png_stats.py colours FILE   the number of distinct colours (sampled every fourth pixel and row)
 png_stats.py diff A B       the mean absolute difference of two same-sized pictures (0..255)
                             and the share of pixels (%) where a channel differs by more than 48
+png_stats.py detail FILE    how sharp the picture's edges are: the energy of differences between
+                            neighbouring pixels over that of pixels three apart (about 0.33 for
+                            edges one pixel wide, about 0.16 for edges spread over three pixels)
+png_stats.py globe FILE     the bounding box of the globe's blue halo, as "WIDTH HEIGHT"
 """
 import struct
 import sys
@@ -72,11 +76,44 @@ def diff(path_a, path_b):
     return total / (3 * count), 100.0 * far / count
 
 
+def detail(path):
+    width, height, channels, rows = read_png(path)
+    near = far = 0
+    for row in rows:
+        grey = [row[i] * 2 + row[i + 1] * 5 + row[i + 2] for i in range(0, width * channels, channels)]
+        for x in range(width - 3):
+            near += (grey[x + 1] - grey[x]) ** 2
+            far += (grey[x + 3] - grey[x]) ** 2
+    return near / max(1, far)
+
+
+def globe(path):
+    # The halo round the globe is a bright blue that neither the stars (white),
+    # the backdrop (dark blue) nor the cards have much of; its box is the globe's.
+    width, height, channels, rows = read_png(path)
+    xs, ys = [0] * width, [0] * height
+    for y, row in enumerate(rows):
+        for x in range(width):
+            r, g, b = row[x * channels], row[x * channels + 1], row[x * channels + 2]
+            if b >= 200 and g >= 100 and b - r >= 90:
+                xs[x] += 1
+                ys[y] += 1
+    cols = [x for x, n in enumerate(xs) if n >= 2]
+    lines = [y for y, n in enumerate(ys) if n >= 2]
+    if not cols or not lines:
+        return 0, 0
+    return cols[-1] - cols[0] + 1, lines[-1] - lines[0] + 1
+
+
 if __name__ == "__main__":
     if sys.argv[1] == "colours":
         print(colours(sys.argv[2]))
     elif sys.argv[1] == "diff":
         mean, share = diff(sys.argv[2], sys.argv[3])
         print(f"{mean:.2f} {share:.2f}")
+    elif sys.argv[1] == "detail":
+        print(f"{detail(sys.argv[2]):.4f}")
+    elif sys.argv[1] == "globe":
+        print(*globe(sys.argv[2]))
     else:
         raise SystemExit(__doc__)
