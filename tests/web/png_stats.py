@@ -8,7 +8,8 @@ png_stats.py diff A B       the mean absolute difference of two same-sized pictu
 png_stats.py detail FILE    how sharp the picture's edges are: the energy of differences between
                             neighbouring pixels over that of pixels three apart (about 0.33 for
                             edges one pixel wide, about 0.16 for edges spread over three pixels)
-png_stats.py globe FILE     the bounding box of the globe's blue halo, as "WIDTH HEIGHT"
+png_stats.py globe FILE     the bounding box of the globe's blue halo, as "WIDTH HEIGHT" (above the
+                            buttons along the bottom edge, which are blue too)
 """
 import struct
 import sys
@@ -92,7 +93,7 @@ def globe(path):
     # the backdrop (dark blue) nor the cards have much of; its box is the globe's.
     width, height, channels, rows = read_png(path)
     xs, ys = [0] * width, [0] * height
-    for y, row in enumerate(rows):
+    for y, row in enumerate(rows[:height * 92 // 100]):
         for x in range(width):
             r, g, b = row[x * channels], row[x * channels + 1], row[x * channels + 2]
             if b >= 200 and g >= 100 and b - r >= 90:
