@@ -31,6 +31,9 @@
 // --offline-args ARGS: after the first run, waits for the page's offline copy,
 // stops the server, turns the network off and opens the page again with ARGS;
 // its trace goes to --then-trace.
+// --update-root DIR: after the first run, waits for the page's offline copy,
+// serves DIR (a new build) instead, opens the page again, waits for its offer
+// of the new version, takes it and writes what happened to --update-report FILE.
 // --fetch-file FROM TO copies a file the app wrote in the page (e.g. its own
 // --screenshot /shot.png) to TO, once the run has ended or the wait is over.
 // The page's warnings and errors go to standard error; --console adds its log lines.
@@ -112,6 +115,8 @@ function parseArgs(argv) {
     else if (a === "--fail-first") o.failFirst.push(next());
     else if (a === "--retry") o.retry = true;
     else if (a === "--offline-args") o.offlineArgs = next();
+    else if (a === "--update-root") o.updateRoot = next();
+    else if (a === "--update-report") o.updateReport = next();
     else if (a === "--fetch-file") {
       o.fetchFrom = next();
       o.fetchTo = next();
@@ -131,7 +136,7 @@ const kTypes = {".html": "text/html", ".js": "text/javascript", ".wasm": "applic
 // page's byte counts are those of a real visit. The files named in failFirst
 // fail once (a dropped connection) before they are served.
 function serve(root, failFirst) {
-  const base = resolve(root);
+  let base = resolve(root);
   const zipped = new Map();
   const toFail = new Set(failFirst);
   const sockets = new Set();
@@ -165,6 +170,10 @@ function serve(root, failFirst) {
     sockets.add(socket);
     socket.on("close", () => sockets.delete(socket));
   });
+  // Serves another folder from now on (a new build deployed).
+  server.setRoot = (dir) => {
+    base = resolve(dir);
+  };
   // Stops serving at once, as a lost network would.
   server.cut = () => {
     server.close();
@@ -388,6 +397,33 @@ async function main() {
     if (o.screenshot) {
       const shot = await s.send("Page.captureScreenshot", shotParams(o));
       writeFileSync(o.screenshot, Buffer.from(shot.data, "base64"));
+    }
+    if (o.updateRoot !== undefined) {
+      const version = () => s.evaluate("window.globeBuild ? window.globeBuild.version : ''");
+      const waitFor = async (what, expression, seconds) => {
+        const asked = Date.now();
+        while (!(await s.evaluate(expression))) {
+          if (Date.now() - asked > seconds * 1000) throw new Error(what + " within " + seconds + " s");
+          await sleep(200);
+        }
+      };
+      await waitFor("the page kept no offline copy", "!!window.globeOfflineReady", 120);
+      const first = await version();
+      server.setRoot(o.updateRoot);
+      await s.send("Page.navigate", {url: `${origin}/index.html`});
+      await sleep(500);
+      await waitFor("the page ran no app", "typeof Module !== 'undefined' && Module.calledRun === true", 60);
+      const reopened = await version();
+      await waitFor("the page offered no new version",
+                    "document.getElementById('update') && document.getElementById('update').style.display === 'flex'", 120);
+      const offered = await version();
+      await s.evaluate("document.getElementById('update-button').click()");
+      await sleep(500);
+      await waitFor("the page did not load the new version",
+                    `window.globeBuild && window.globeBuild.version !== ${JSON.stringify(first)} && ` +
+                    "typeof Module !== 'undefined' && Module.calledRun === true", 120);
+      const report = {first, reopened, offered, after: await version()};
+      if (o.updateReport) writeFileSync(o.updateReport, JSON.stringify(report) + "\n");
     }
     let againArgs = o.thenArgs;
     if (o.offlineArgs !== undefined) {
