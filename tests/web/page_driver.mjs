@@ -34,6 +34,9 @@
 // --update-root DIR: after the first run, waits for the page's offline copy,
 // serves DIR (a new build) instead, opens the page again, waits for its offer
 // of the new version, takes it and writes what happened to --update-report FILE.
+// --audio-unlock FILE: Chromium keeps its usual rule (sound only after a user's
+// gesture); the state of the app's audio is written before and after a tap on
+// the touch screen (--device), as JSON.
 // --fetch-file FROM TO copies a file the app wrote in the page (e.g. its own
 // --screenshot /shot.png) to TO, once the run has ended or the wait is over.
 // The page's warnings and errors go to standard error; --console adds its log lines.
@@ -116,6 +119,7 @@ function parseArgs(argv) {
     else if (a === "--retry") o.retry = true;
     else if (a === "--offline-args") o.offlineArgs = next();
     else if (a === "--update-root") o.updateRoot = next();
+    else if (a === "--audio-unlock") o.audioUnlock = next();
     else if (a === "--update-report") o.updateReport = next();
     else if (a === "--fetch-file") {
       o.fetchFrom = next();
@@ -195,13 +199,13 @@ function findChromium(given) {
 
 const sleep = (ms) => new Promise((ok) => setTimeout(ok, ms));
 
-async function startChromium(path, size, lang, noWebgl) {
+async function startChromium(path, size, lang, noWebgl, gestureForSound) {
   const profile = mkdtempSync(join(tmpdir(), "globe-chromium-"));
   const [w, h] = size.split("x");
   const flags = ["--headless=new", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
                  "--disable-gpu-sandbox", "--no-first-run", "--disable-background-networking",
                  "--disable-component-update", "--disable-sync", "--disable-quic", "--mute-audio",
-                 "--autoplay-policy=no-user-gesture-required", `--window-size=${w},${h}`,
+                 ...(gestureForSound ? [] : ["--autoplay-policy=no-user-gesture-required"]), `--window-size=${w},${h}`,
                  `--user-data-dir=${profile}`, "--remote-debugging-port=0", "about:blank"];
   if (lang) flags.unshift(`--lang=${lang}`, `--accept-lang=${lang}`);
   if (noWebgl) flags.unshift("--disable-webgl", "--disable-webgl2");
@@ -269,7 +273,7 @@ function shotParams(o) {
 async function main() {
   const o = parseArgs(process.argv.slice(2));
   const server = await serve(o.root, o.failFirst);
-  const chromium = await startChromium(findChromium(o.chromium), o.size, o.lang, o.noWebgl);
+  const chromium = await startChromium(findChromium(o.chromium), o.size, o.lang, o.noWebgl, !!o.audioUnlock);
   let status = 0;
   try {
     const targets = await (await fetch(`http://127.0.0.1:${chromium.port}/json/list`)).json();
@@ -323,6 +327,18 @@ async function main() {
       await sleep(100);
     }
     if (o.retry && !retried) throw new Error("the page never offered to try again");
+    if (o.audioUnlock) {
+      // A tap where no card is (the top left corner of the sky).
+      const state = "(Module.SDL2 && Module.SDL2.audioContext) ? Module.SDL2.audioContext.state : 'none'";
+      await sleep(1000);
+      const before = await s.evaluate(state);
+      for (const type of ["touchStart", "touchEnd"]) {
+        await s.send("Input.dispatchTouchEvent", {type, touchPoints: type === "touchEnd" ? [] : [{x: 20, y: 60}]});
+        await sleep(100);
+      }
+      await sleep(500);
+      writeFileSync(o.audioUnlock, JSON.stringify({before, after: await s.evaluate(state)}) + "\n");
+    }
     const t0 = Date.now();
     const timed = [
       ...o.clicks.map((c) => ({at: c.at, run: async () => {
