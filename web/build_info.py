@@ -53,9 +53,11 @@ for tag, name in sorted(names.items()):
     with open(os.path.join(out, file), "w", encoding="utf-8") as f:
         json.dump(manifest, f, ensure_ascii=False, indent=1)
 
-# The list leaves out itself and the worker made from it.
+# The list leaves out itself, the worker made from it and the files compressed
+# ahead for the server (the browser sees those as the files themselves).
 files = sorted(f for f in os.listdir(out)
-               if os.path.isfile(os.path.join(out, f)) and f not in ("build-info.js", "sw.js"))
+               if os.path.isfile(os.path.join(out, f)) and f not in ("build-info.js", "sw.js")
+               and not f.endswith((".br", ".gz")))
 sizes, hashes = {}, {}
 for f in files:
     data = open(os.path.join(out, f), "rb").read()

@@ -136,8 +136,8 @@ const kTypes = {".html": "text/html", ".js": "text/javascript", ".wasm": "applic
                 ".ico": "image/x-icon"};
 
 // A static server for one folder; only files inside it are served. It sends
-// gzip to a browser that takes it, as a static server would, so that the
-// page's byte counts are those of a real visit. The files named in failFirst
+// brotli or gzip to a browser that takes it, as a static server would, so
+// that the page's byte counts are those of a real visit. The files named in failFirst
 // fail once (a dropped connection) before they are served.
 function serve(root, failFirst) {
   let base = resolve(root);
@@ -161,11 +161,20 @@ function serve(root, failFirst) {
     }
     const headers = {"Content-Type": kTypes[extname(file)] || "application/octet-stream", "Cache-Control": "no-cache"};
     let body = readFileSync(file);
-    if (/\bgzip\b/.test(req.headers["accept-encoding"] || "")) {
+    // Files compressed ahead (FILE.br, FILE.gz) go as they are; others are
+    // gzipped here.
+    const accepted = req.headers["accept-encoding"] || "";
+    const ahead = ["br", "gzip"].find((e) => new RegExp("\\b" + e + "\\b").test(accepted) &&
+                                             existsSync(file + (e === "br" ? ".br" : ".gz")));
+    if (ahead) {
+      body = readFileSync(file + (ahead === "br" ? ".br" : ".gz"));
+      headers["Content-Encoding"] = ahead;
+    } else if (/\bgzip\b/.test(accepted)) {
       if (!zipped.has(file)) zipped.set(file, gzipSync(body, {level: 6}));
       body = zipped.get(file);
       headers["Content-Encoding"] = "gzip";
     }
+    headers["Vary"] = "Accept-Encoding";
     headers["Content-Length"] = body.length;
     res.writeHead(200, headers);
     res.end(body);
