@@ -23,4 +23,6 @@ target_link_options(animal-globe PRIVATE
   "-sEXPORTED_FUNCTIONS=[${GLOBE_WEB_EXPORT_LIST}]"
   "-sEXPORTED_RUNTIME_METHODS=[FS,IDBFS,callMain,ccall,addRunDependency,removeRunDependency]"
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_BINARY_DIR}/web_library_functions.json"
-  -lidbfs.js)
+  -lidbfs.js
+  --js-library ${PROJECT_SOURCE_DIR}/web/library_globe.js)
+set_property(TARGET animal-globe APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/web/library_globe.js)

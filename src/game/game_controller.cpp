@@ -37,19 +37,30 @@ void GameController::start() {
     e.setScreenSleepTimeout(-1);
     if (auto* speech = e.services().speech) speech->initialize(object().name(), "OnTTSInit");
     animalNumber = -1;
-    pointMax = viewportCorner(e);
-    screenWidth = pointMax.x;
-    screenHeight = pointMax.y;
-    if (screenWidth > screenHeight) {
-        engine::Object* background = e.scene().findWithTag("Background");
-        if (!background) throw std::runtime_error("no object tagged Background");
-        background->transform().setLocalScale({270, 270, 1});
-    }
+    fitScreen();
     takeSystemLanguage();
     loadLanguage();
     readXml();
     startRoutine(elementalEffect(), "elementalEffect");
     startRoutine(showInterstitial(), "showInterstitial");
+}
+
+void GameController::fitScreen() {
+    const engine::Vec3 corner = viewportCorner(engine());
+    if (corner.x == pointMax.x && corner.y == pointMax.y) return;
+    const bool wasLandscape = screenWidth > screenHeight;
+    pointMax = corner;
+    screenWidth = pointMax.x;
+    screenHeight = pointMax.y;
+    const bool landscape = screenWidth > screenHeight;
+    // The backdrop is made for a portrait screen; a landscape one needs it larger
+    // to cover its sides. A turned screen (a phone, a resized window) swaps it.
+    if (landscape || wasLandscape) {
+        engine::Object* background = engine().scene().findWithTag("Background");
+        if (!background) throw std::runtime_error("no object tagged Background");
+        const float scale = landscape ? 270.0f : 160.0f;
+        background->transform().setLocalScale({scale, scale, 1});
+    }
 }
 
 void GameController::onDestroy() {

@@ -99,6 +99,8 @@ public:
     engine::TexturePtr getAnimalVoiceTexture() const { return buttonAnimalVoiceTexture; }
     std::int32_t getLocaleNumber() const { return localeNumber; }
     float textScale() const;
+    // Takes the screen's size (at start, and again when the window's size changed).
+    void fitScreen();
     // The app's own words in the current language (English when untranslated).
     std::string tr(const std::string& english) const;
     // Language n's own name, from that language's catalog (else the built-in one).

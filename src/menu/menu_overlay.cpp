@@ -38,6 +38,7 @@ engine::GuiRect GameController::rectFromViewport(float x0, float y0, float x1, f
 }
 
 void GameController::update() {
+    fitScreen();
     if (!engine().input().keyDown(engine::Key::Escape)) return;
     if (closeGatedBox()) return;  // the gate or the privacy box goes first
     if (languageBoxAppear) {

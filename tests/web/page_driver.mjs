@@ -5,7 +5,7 @@
 // page with a command line (and an input script) in the query string, waits for
 // the run to end or for some seconds, can click the canvas, takes a screenshot.
 //
-// node --experimental-websocket tests/web/page_driver.mjs --root build/web
+// node tests/web/page_driver.mjs --root build/web
 //      [--args "--headless --seconds 5 --trace -"] [--input FILE]
 //      [--wait-end SECONDS | --wait SECONDS] [--click X,Y@SECONDS]...
 //      [--screenshot FILE] [--trace FILE] [--size WxH] [--chromium PATH] [--console]
@@ -13,6 +13,30 @@
 // --then-args opens the page once more in the same browser profile after the
 // first run ended (what the browser stored stays), and waits for that run too.
 // --lang sets the browser's language (navigator.language).
+// --device WxH@DPR emulates a phone or tablet: that size in CSS pixels, that
+// device pixel ratio, touch. --resize WxH@SECONDS changes the size while the
+// page runs (a turned phone when W and H swap); --shot FILE@SECONDS takes a
+// screenshot then (as many as wanted).
+// --clip X,Y,W,H[@SCALE] takes the screenshots of that part of the page (CSS
+// pixels), at SCALE times the device's pixels. --query adds to the page's query
+// string (e.g. pixel-ratio=1). --page-info FILE writes the canvas's backing
+// size, its size on the page, the pixel ratio, the page's language and title.
+// --installability FILE writes what Chromium's install check reports (JSON).
+// --first-frame FILE writes the page's count of the bytes it had downloaded
+// when the app's first frame was drawn (the server gzips what it sends).
+// --no-webgl starts Chromium without WebGL; --expect-failure FILE then waits
+// for the page's failure message and writes it (the run itself never starts).
+// --fail-first NAME makes the server fail the first request for that file;
+// --retry clicks the page's "try again" button once the failure shows.
+// --offline-args ARGS: after the first run, waits for the page's offline copy,
+// stops the server, turns the network off and opens the page again with ARGS;
+// its trace goes to --then-trace.
+// --update-root DIR: after the first run, waits for the page's offline copy,
+// serves DIR (a new build) instead, opens the page again, waits for its offer
+// of the new version, takes it and writes what happened to --update-report FILE.
+// --audio-unlock FILE: Chromium keeps its usual rule (sound only after a user's
+// gesture); the state of the app's audio is written before and after a tap on
+// the touch screen (--device), as JSON.
 // --fetch-file FROM TO copies a file the app wrote in the page (e.g. its own
 // --screenshot /shot.png) to TO, once the run has ended or the wait is over.
 // The page's warnings and errors go to standard error; --console adds its log lines.
@@ -24,9 +48,27 @@ import {createServer} from "node:http";
 import {mkdtempSync, readFileSync, rmSync, writeFileSync, existsSync, statSync} from "node:fs";
 import {tmpdir} from "node:os";
 import {extname, join, resolve, normalize, sep} from "node:path";
+import {createRequire} from "node:module";
+import {gzipSync} from "node:zlib";
+
+// The DevTools connection uses the ws module (Debian's node-ws), since the
+// node of a stable release has no WebSocket of its own without a flag.
+const require = createRequire(import.meta.url);
+function loadWebSocket() {
+  for (const name of ["ws", "/usr/share/nodejs/ws"]) {
+    try {
+      return require(name);
+    } catch (e) {
+      if (e.code !== "MODULE_NOT_FOUND") throw e;
+    }
+  }
+  throw new Error("no ws module for node (install node-ws)");
+}
+const WebSocket = loadWebSocket();
 
 function parseArgs(argv) {
-  const o = {root: "build/web", args: "", clicks: [], size: "1280x800", chromium: process.env.CHROMIUM || ""};
+  const o = {root: "build/web", args: "", clicks: [], size: "1280x800", chromium: process.env.CHROMIUM || "",
+             resizes: [], shots: [], failFirst: []};
   for (let i = 0; i < argv.length; ++i) {
     const a = argv[i];
     const next = () => {
@@ -50,6 +92,35 @@ function parseArgs(argv) {
     else if (a === "--then-args") o.thenArgs = next();
     else if (a === "--then-trace") o.thenTrace = next();
     else if (a === "--lang") o.lang = next();
+    else if (a === "--device") {
+      const m = next().match(/^(\d+)x(\d+)@([\d.]+)$/);
+      if (!m) throw new Error("--device wants WxH@DPR");
+      o.device = {width: Number(m[1]), height: Number(m[2]), dpr: Number(m[3])};
+      o.size = `${m[1]}x${m[2]}`;
+    } else if (a === "--resize") {
+      const m = next().match(/^(\d+)x(\d+)@([\d.]+)$/);
+      if (!m) throw new Error("--resize wants WxH@SECONDS");
+      o.resizes.push({width: Number(m[1]), height: Number(m[2]), at: Number(m[3])});
+    } else if (a === "--shot") {
+      const m = next().match(/^(.+)@([\d.]+)$/);
+      if (!m) throw new Error("--shot wants FILE@SECONDS");
+      o.shots.push({file: m[1], at: Number(m[2])});
+    } else if (a === "--installability") o.installability = next();
+    else if (a === "--clip") {
+      const m = next().match(/^(\d+),(\d+),(\d+),(\d+)(?:@([\d.]+))?$/);
+      if (!m) throw new Error("--clip wants X,Y,W,H[@SCALE]");
+      o.clip = {x: Number(m[1]), y: Number(m[2]), width: Number(m[3]), height: Number(m[4]), scale: Number(m[5] || 1)};
+    } else if (a === "--query") o.query = next();
+    else if (a === "--page-info") o.pageInfo = next();
+    else if (a === "--first-frame") o.firstFrame = next();
+    else if (a === "--no-webgl") o.noWebgl = true;
+    else if (a === "--expect-failure") o.expectFailure = next();
+    else if (a === "--fail-first") o.failFirst.push(next());
+    else if (a === "--retry") o.retry = true;
+    else if (a === "--offline-args") o.offlineArgs = next();
+    else if (a === "--update-root") o.updateRoot = next();
+    else if (a === "--audio-unlock") o.audioUnlock = next();
+    else if (a === "--update-report") o.updateReport = next();
     else if (a === "--fetch-file") {
       o.fetchFrom = next();
       o.fetchTo = next();
@@ -60,11 +131,19 @@ function parseArgs(argv) {
 }
 
 const kTypes = {".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm",
-                ".data": "application/octet-stream", ".json": "application/json"};
+                ".data": "application/octet-stream", ".json": "application/json",
+                ".webmanifest": "application/manifest+json", ".png": "image/png", ".svg": "image/svg+xml",
+                ".ico": "image/x-icon"};
 
-// A static server for one folder; only files inside it are served.
-function serve(root) {
-  const base = resolve(root);
+// A static server for one folder; only files inside it are served. It sends
+// brotli or gzip to a browser that takes it, as a static server would, so
+// that the page's byte counts are those of a real visit. The files named in failFirst
+// fail once (a dropped connection) before they are served.
+function serve(root, failFirst) {
+  let base = resolve(root);
+  const zipped = new Map();
+  const toFail = new Set(failFirst);
+  const sockets = new Set();
   const server = createServer((req, res) => {
     const path = decodeURIComponent(new URL(req.url, "http://127.0.0.1").pathname);
     const file = normalize(join(base, path === "/" ? "index.html" : path));
@@ -73,9 +152,46 @@ function serve(root) {
       res.end();
       return;
     }
-    res.writeHead(200, {"Content-Type": kTypes[extname(file)] || "application/octet-stream"});
-    res.end(readFileSync(file));
+    const name = file.slice(base.length + 1);
+    if (toFail.has(name)) {
+      toFail.delete(name);
+      res.writeHead(503, {"Content-Type": "text/plain"});
+      res.end("unavailable");
+      return;
+    }
+    const headers = {"Content-Type": kTypes[extname(file)] || "application/octet-stream", "Cache-Control": "no-cache"};
+    let body = readFileSync(file);
+    // Files compressed ahead (FILE.br, FILE.gz) go as they are; others are
+    // gzipped here.
+    const accepted = req.headers["accept-encoding"] || "";
+    const ahead = ["br", "gzip"].find((e) => new RegExp("\\b" + e + "\\b").test(accepted) &&
+                                             existsSync(file + (e === "br" ? ".br" : ".gz")));
+    if (ahead) {
+      body = readFileSync(file + (ahead === "br" ? ".br" : ".gz"));
+      headers["Content-Encoding"] = ahead;
+    } else if (/\bgzip\b/.test(accepted)) {
+      if (!zipped.has(file)) zipped.set(file, gzipSync(body, {level: 6}));
+      body = zipped.get(file);
+      headers["Content-Encoding"] = "gzip";
+    }
+    headers["Vary"] = "Accept-Encoding";
+    headers["Content-Length"] = body.length;
+    res.writeHead(200, headers);
+    res.end(body);
   });
+  server.on("connection", (socket) => {
+    sockets.add(socket);
+    socket.on("close", () => sockets.delete(socket));
+  });
+  // Serves another folder from now on (a new build deployed).
+  server.setRoot = (dir) => {
+    base = resolve(dir);
+  };
+  // Stops serving at once, as a lost network would.
+  server.cut = () => {
+    server.close();
+    for (const socket of sockets) socket.destroy();
+  };
   return new Promise((ok) => server.listen(0, "127.0.0.1", () => ok(server)));
 }
 
@@ -92,15 +208,16 @@ function findChromium(given) {
 
 const sleep = (ms) => new Promise((ok) => setTimeout(ok, ms));
 
-async function startChromium(path, size, lang) {
+async function startChromium(path, size, lang, noWebgl, gestureForSound) {
   const profile = mkdtempSync(join(tmpdir(), "globe-chromium-"));
   const [w, h] = size.split("x");
   const flags = ["--headless=new", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
                  "--disable-gpu-sandbox", "--no-first-run", "--disable-background-networking",
                  "--disable-component-update", "--disable-sync", "--disable-quic", "--mute-audio",
-                 "--autoplay-policy=no-user-gesture-required", `--window-size=${w},${h}`,
+                 ...(gestureForSound ? [] : ["--autoplay-policy=no-user-gesture-required"]), `--window-size=${w},${h}`,
                  `--user-data-dir=${profile}`, "--remote-debugging-port=0", "about:blank"];
   if (lang) flags.unshift(`--lang=${lang}`, `--accept-lang=${lang}`);
+  if (noWebgl) flags.unshift("--disable-webgl", "--disable-webgl2");
   // Chromium refuses to start as root inside its sandbox.
   if (process.getuid?.() === 0) flags.unshift("--no-sandbox");
   const child = spawn(path, flags, {stdio: ["ignore", "ignore", "pipe"]});
@@ -145,15 +262,32 @@ class Session {
   }
 }
 
+// The emulated screen: a phone or tablet (mobile, touch) with --device, else a
+// desktop window of --size.
+async function setScreen(s, o, width, height) {
+  const portrait = height >= width;
+  if (o.device) {
+    await s.send("Emulation.setDeviceMetricsOverride", {
+      width, height, deviceScaleFactor: o.device.dpr, mobile: true,
+      screenOrientation: {type: portrait ? "portraitPrimary" : "landscapePrimary", angle: portrait ? 0 : 90}});
+  } else {
+    await s.send("Emulation.setDeviceMetricsOverride", {width, height, deviceScaleFactor: 1, mobile: false});
+  }
+}
+
+function shotParams(o) {
+  return o.clip ? {format: "png", clip: o.clip} : {format: "png"};
+}
+
 async function main() {
   const o = parseArgs(process.argv.slice(2));
-  const server = await serve(o.root);
-  const chromium = await startChromium(findChromium(o.chromium), o.size, o.lang);
+  const server = await serve(o.root, o.failFirst);
+  const chromium = await startChromium(findChromium(o.chromium), o.size, o.lang, o.noWebgl, !!o.audioUnlock);
   let status = 0;
   try {
     const targets = await (await fetch(`http://127.0.0.1:${chromium.port}/json/list`)).json();
     const page = targets.find((t) => t.type === "page");
-    const ws = new WebSocket(page.webSocketDebuggerUrl);
+    const ws = new WebSocket(page.webSocketDebuggerUrl, {perMessageDeflate: false, maxPayload: 1 << 30});
     await new Promise((ok, fail) => { ws.onopen = ok; ws.onerror = fail; });
     const s = new Session(ws);
     // The page's warnings and errors (the app's standard error) go to ours.
@@ -161,28 +295,77 @@ async function main() {
       if (type !== "log" || o.console) process.stderr.write(`page ${type}: ${text}\n`);
     };
     await s.send("Runtime.enable");
+    await s.send("Page.enable");
     const [w, h] = o.size.split("x").map(Number);
-    await s.send("Emulation.setDeviceMetricsOverride", {width: w, height: h, deviceScaleFactor: 1, mobile: false});
-    const query = new URLSearchParams();
+    await setScreen(s, o, w, h);
+    if (o.device) await s.send("Emulation.setTouchEmulationEnabled", {enabled: true, maxTouchPoints: 5});
+    const query = new URLSearchParams(o.query || "");
     if (o.args) query.set("args", o.args);
     if (o.input) query.set("input", readFileSync(o.input, "utf8"));
-    const url = `http://127.0.0.1:${server.address().port}/index.html?${query}`;
-    await s.send("Page.navigate", {url});
+    const origin = `http://127.0.0.1:${server.address().port}`;
+    await s.send("Page.navigate", {url: `${origin}/index.html?${query}`});
+
+    const failureText = "document.getElementById('loading').classList.contains('failed') ? " +
+                        "document.getElementById('what').textContent + ' ' + document.getElementById('hint').textContent : ''";
+    if (o.expectFailure) {
+      // The page is to say why it cannot run, without starting the app.
+      const asked = Date.now();
+      let message = "";
+      while (!(message = await s.evaluate(failureText))) {
+        if (Date.now() - asked > 30000) throw new Error("the page showed no failure within 30 s");
+        await sleep(100);
+      }
+      const shown = await s.evaluate("JSON.stringify({lang: document.documentElement.lang, " +
+        "started: typeof Module !== 'undefined' && Module.calledRun === true, " +
+        "retry: !document.getElementById('retry').hidden})");
+      writeFileSync(o.expectFailure, JSON.stringify({message: message.trim(), ...JSON.parse(shown)}) + "\n");
+      ws.close();
+      return;
+    }
 
     // Waits until the app's frames run (the loading screen is gone).
     const started = Date.now();
+    let retried = false;
     while (!(await s.evaluate("typeof Module !== 'undefined' && Module.calledRun === true"))) {
       if (Date.now() - started > 60000) throw new Error("the page did not start within 60 s");
+      if (o.retry && !retried && (await s.evaluate("!document.getElementById('retry').hidden"))) {
+        process.stderr.write("page_driver: the page offered to try again: " + (await s.evaluate(failureText)) + "\n");
+        retried = true;
+        await s.evaluate("document.getElementById('retry').click()");
+      }
       await sleep(100);
     }
-    const t0 = Date.now();
-    for (const c of [...o.clicks].sort((a, b) => a.at - b.at)) {
-      const wait = t0 + c.at * 1000 - Date.now();
-      if (wait > 0) await sleep(wait);
-      for (const type of ["mousePressed", "mouseReleased"]) {
-        await s.send("Input.dispatchMouseEvent", {type, x: c.x, y: c.y, button: "left", clickCount: 1});
-        await sleep(50);
+    if (o.retry && !retried) throw new Error("the page never offered to try again");
+    if (o.audioUnlock) {
+      // A tap where no card is (the top left corner of the sky).
+      const state = "(Module.SDL2 && Module.SDL2.audioContext) ? Module.SDL2.audioContext.state : 'none'";
+      await sleep(1000);
+      const before = await s.evaluate(state);
+      for (const type of ["touchStart", "touchEnd"]) {
+        await s.send("Input.dispatchTouchEvent", {type, touchPoints: type === "touchEnd" ? [] : [{x: 20, y: 60}]});
+        await sleep(100);
       }
+      await sleep(500);
+      writeFileSync(o.audioUnlock, JSON.stringify({before, after: await s.evaluate(state)}) + "\n");
+    }
+    const t0 = Date.now();
+    const timed = [
+      ...o.clicks.map((c) => ({at: c.at, run: async () => {
+        for (const type of ["mousePressed", "mouseReleased"]) {
+          await s.send("Input.dispatchMouseEvent", {type, x: c.x, y: c.y, button: "left", clickCount: 1});
+          await sleep(50);
+        }
+      }})),
+      ...o.resizes.map((r) => ({at: r.at, run: () => setScreen(s, o, r.width, r.height)})),
+      ...o.shots.map((shot) => ({at: shot.at, run: async () => {
+        const taken = await s.send("Page.captureScreenshot", shotParams(o));
+        writeFileSync(shot.file, Buffer.from(taken.data, "base64"));
+      }})),
+    ].sort((a, b) => a.at - b.at);
+    for (const step of timed) {
+      const wait = t0 + step.at * 1000 - Date.now();
+      if (wait > 0) await sleep(wait);
+      await step.run();
     }
     if (o.waitEnd !== undefined) {
       while ((await s.evaluate("window.globeEnded")) === null) {
@@ -198,11 +381,35 @@ async function main() {
       const wait = t0 + o.wait * 1000 - Date.now();
       if (wait > 0) await sleep(wait);
     }
-    const failure = await s.evaluate("document.getElementById('loading').classList.contains('failed') ? " +
-                                     "document.getElementById('what').textContent : ''");
+    const failure = await s.evaluate(failureText);
     if (failure) throw new Error(failure);
     const output = await s.evaluate("window.globeOutput.join('\\n')");
     if (o.trace) writeFileSync(o.trace, output ? output + "\n" : "");
+    if (o.firstFrame) {
+      while ((await s.evaluate("window.globeFirstFrame")) === null) {
+        if (Date.now() - t0 > 30000) throw new Error("the page reported no first frame");
+        await sleep(100);
+      }
+      writeFileSync(o.firstFrame, JSON.stringify(await s.evaluate("window.globeFirstFrame")) + "\n");
+    }
+    if (o.pageInfo) {
+      writeFileSync(o.pageInfo, JSON.stringify(await s.evaluate(`(() => {
+        const c = document.getElementById("canvas");
+        return {width: c.width, height: c.height, cssWidth: c.clientWidth, cssHeight: c.clientHeight,
+                devicePixelRatio, lang: document.documentElement.lang, title: document.title,
+                manifest: document.getElementById("manifest").href};
+      })()`)) + "\n");
+    }
+    if (o.installability) {
+      const report = await s.send("Page.getInstallabilityErrors");
+      const manifest = await s.send("Page.getAppManifest");
+      writeFileSync(o.installability, JSON.stringify({
+        errors: report.installabilityErrors,
+        manifestUrl: manifest.url,
+        manifestErrors: manifest.errors,
+        manifest: manifest.data ? JSON.parse(manifest.data) : null,
+      }) + "\n");
+    }
     if (o.fetchFrom) {
       const data = await s.evaluate(`(() => {
         const bytes = FS.readFile(${JSON.stringify(o.fetchFrom)});
@@ -213,16 +420,62 @@ async function main() {
       writeFileSync(o.fetchTo, Buffer.from(data, "base64"));
     }
     if (o.screenshot) {
-      const shot = await s.send("Page.captureScreenshot", {format: "png"});
+      const shot = await s.send("Page.captureScreenshot", shotParams(o));
       writeFileSync(o.screenshot, Buffer.from(shot.data, "base64"));
     }
-    if (o.thenArgs !== undefined) {
+    if (o.updateRoot !== undefined) {
+      const version = () => s.evaluate("window.globeBuild ? window.globeBuild.version : ''");
+      const waitFor = async (what, expression, seconds) => {
+        const asked = Date.now();
+        while (!(await s.evaluate(expression))) {
+          if (Date.now() - asked > seconds * 1000) throw new Error(what + " within " + seconds + " s");
+          await sleep(200);
+        }
+      };
+      await waitFor("the page kept no offline copy", "!!window.globeOfflineReady", 120);
+      const first = await version();
+      server.setRoot(o.updateRoot);
+      await s.send("Page.navigate", {url: `${origin}/index.html`});
+      await sleep(500);
+      await waitFor("the page ran no app", "typeof Module !== 'undefined' && Module.calledRun === true", 60);
+      const reopened = await version();
+      await waitFor("the page offered no new version",
+                    "document.getElementById('update') && document.getElementById('update').style.display === 'flex'", 120);
+      const offered = await version();
+      await s.evaluate("document.getElementById('update-button').click()");
+      await sleep(500);
+      await waitFor("the page did not load the new version",
+                    `window.globeBuild && window.globeBuild.version !== ${JSON.stringify(first)} && ` +
+                    "typeof Module !== 'undefined' && Module.calledRun === true", 120);
+      const report = {first, reopened, offered, after: await version()};
+      if (o.updateReport) writeFileSync(o.updateReport, JSON.stringify(report) + "\n");
+    }
+    let againArgs = o.thenArgs;
+    if (o.offlineArgs !== undefined) {
+      // The offline copy is complete once the service worker says so.
+      const asked = Date.now();
+      while (!(await s.evaluate("!!window.globeOfflineReady"))) {
+        if (Date.now() - asked > 120000) throw new Error("the page kept no offline copy within 120 s");
+        await sleep(200);
+      }
+      await sleep(1000);  // the names that the run used are kept after they came
+      server.cut();
+      await s.send("Network.enable");
+      await s.send("Network.emulateNetworkConditions",
+                   {offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1});
+      againArgs = o.offlineArgs;
+    }
+    if (againArgs !== undefined) {
       const again = new URLSearchParams();
-      again.set("args", o.thenArgs);
-      await s.send("Page.navigate", {url: `http://127.0.0.1:${server.address().port}/index.html?${again}`});
+      again.set("args", againArgs);
+      if (o.input && o.offlineArgs !== undefined) again.set("input", readFileSync(o.input, "utf8"));
+      await s.send("Page.navigate", {url: `${origin}/index.html?${again}`});
       const t1 = Date.now();
       await sleep(500);
       while ((await s.evaluate("typeof window.globeEnded === 'undefined' ? null : window.globeEnded")) === null) {
+        const failed = await s.evaluate("typeof document.getElementById !== 'function' || !document.getElementById('loading') ? " +
+                                        "'no page' : " + failureText);
+        if (failed) throw new Error("the page opened again failed: " + failed);
         if (Date.now() - t1 > 120000) throw new Error("the second run did not end within 120 s");
         await sleep(100);
       }

@@ -5,6 +5,12 @@
 png_stats.py colours FILE   the number of distinct colours (sampled every fourth pixel and row)
 png_stats.py diff A B       the mean absolute difference of two same-sized pictures (0..255)
                             and the share of pixels (%) where a channel differs by more than 48
+png_stats.py detail FILE    how sharp the picture's edges are: the energy of differences between
+                            neighbouring pixels over that of pixels three apart (about 0.33 for
+                            edges one pixel wide, about 0.16 for edges spread over three pixels)
+png_stats.py globe FILE     the globe's width and height in pixels, as "WIDTH HEIGHT": an ellipse
+                            fitted to the outer edge of its blue halo, so that a globe cut off by
+                            the screen's edges is measured too
 """
 import struct
 import sys
@@ -72,11 +78,93 @@ def diff(path_a, path_b):
     return total / (3 * count), 100.0 * far / count
 
 
+def detail(path):
+    width, height, channels, rows = read_png(path)
+    near = far = 0
+    for row in rows:
+        grey = [row[i] * 2 + row[i + 1] * 5 + row[i + 2] for i in range(0, width * channels, channels)]
+        for x in range(width - 3):
+            near += (grey[x + 1] - grey[x]) ** 2
+            far += (grey[x + 3] - grey[x]) ** 2
+    return near / max(1, far)
+
+
+def solve(m, v):
+    """Solves the linear system m x = v (Gaussian elimination with pivoting)."""
+    n = len(v)
+    a = [list(row) + [v[i]] for i, row in enumerate(m)]
+    for col in range(n):
+        pivot = max(range(col, n), key=lambda r: abs(a[r][col]))
+        a[col], a[pivot] = a[pivot], a[col]
+        if abs(a[col][col]) < 1e-12:
+            raise ValueError("singular")
+        for r in range(n):
+            if r != col:
+                f = a[r][col] / a[col][col]
+                a[r] = [x - f * y for x, y in zip(a[r], a[col])]
+    return [a[i][n] / a[i][i] for i in range(n)]
+
+
+def fit_ellipse(points):
+    """An axis-aligned ellipse through the points: (centre x, centre y, half width, half height)."""
+    # A x^2 + B y^2 + C x + D y = 1, by least squares (coordinates scaled to about 1).
+    k = max(max(abs(x), abs(y)) for x, y in points) or 1
+    rows = [(x / k * x / k, y / k * y / k, x / k, y / k) for x, y in points]
+    m = [[sum(r[i] * r[j] for r in rows) for j in range(4)] for i in range(4)]
+    v = [sum(r[i] for r in rows) for i in range(4)]
+    a, b, c, d = solve(m, v)
+    cx, cy = -c / (2 * a), -d / (2 * b)
+    g = 1 + a * cx * cx + b * cy * cy
+    if g / a <= 0 or g / b <= 0:  # (all three negative when the origin lies outside)
+        raise ValueError("not an ellipse")
+    return cx * k, cy * k, (g / a) ** 0.5 * k, (g / b) ** 0.5 * k
+
+
+def globe(path):
+    # The halo round the globe is a bright blue that neither the stars (white),
+    # the backdrop (dark blue) nor the cards have much of. Its outer edge is the
+    # first halo pixel from each side along each row and column; the buttons
+    # along the bottom edge, blue too, are left out.
+    width, height, channels, rows = read_png(path)
+    top = height * 92 // 100
+    halo = [[False] * width for _ in range(top)]
+    for y in range(top):
+        row = rows[y]
+        for x in range(width):
+            r, g, b = row[x * channels], row[x * channels + 1], row[x * channels + 2]
+            halo[y][x] = b >= 200 and g >= 100 and b - r >= 90
+    points = []
+    for y in range(0, top, 2):
+        xs = [x for x in range(width) if halo[y][x]]
+        if len(xs) >= 2:
+            points += [(xs[0], y), (xs[-1], y)]
+    for x in range(0, width, 2):
+        ys = [y for y in range(top) if halo[y][x]]
+        if len(ys) >= 2:
+            points += [(x, ys[0]), (x, ys[-1])]
+    if len(points) < 20:
+        return 0, 0
+    # Twice: the second fit leaves out the points far from the first (a card or
+    # a star at the edge).
+    for _ in range(2):
+        cx, cy, rx, ry = fit_ellipse(points)
+        near = [(x, y) for x, y in points
+                if abs((((x - cx) / rx) ** 2 + ((y - cy) / ry) ** 2) ** 0.5 - 1) < 0.05]
+        if len(near) >= 20:
+            points = near
+    cx, cy, rx, ry = fit_ellipse(points)
+    return round(2 * rx), round(2 * ry)
+
+
 if __name__ == "__main__":
     if sys.argv[1] == "colours":
         print(colours(sys.argv[2]))
     elif sys.argv[1] == "diff":
         mean, share = diff(sys.argv[2], sys.argv[3])
         print(f"{mean:.2f} {share:.2f}")
+    elif sys.argv[1] == "detail":
+        print(f"{detail(sys.argv[2]):.4f}")
+    elif sys.argv[1] == "globe":
+        print(*globe(sys.argv[2]))
     else:
         raise SystemExit(__doc__)

@@ -41,6 +41,7 @@ void Renderer::render(const Scene& scene, const GuiDrawList& gui, Vec2 guiSize, 
     const auto start = Clock::now();
     textures_.setFrame(++frames_);
     scene_->prepare(scene);
+    if (guiSize.y > 0) gui_->setPixelScale(static_cast<float>(viewportHeight) / guiSize.y);
     gui_->prepare(gui, guiSize);
     const auto prepared = Clock::now();
     // Pictures first seen this frame are read together, on worker threads.

@@ -283,20 +283,26 @@ void GuiRenderer::addText(const GuiDrawCommand& c, GuiRect rect) {
     if (!chain) return;
     const GuiRect r = textArea(c.kind, rect);
     const int placement = std::max(c.placementSize, 0);
-    const TextKeyView key{chain,   c.fontSize, placement, c.wrap ? r.width : 0.0f,
-                          r.width, r.height,   c.anchor,  c.text};
+    // The text is laid out and rasterised in device pixels; the glyphs of the
+    // largest texts stay within what the atlas takes comfortably.
+    constexpr float kMaxDevicePixelSize = 384.0f;
+    const float s =
+        std::clamp(std::min(pixelScale_, kMaxDevicePixelSize / static_cast<float>(c.fontSize)), 1.0f, 4.0f);
+    const auto device = [s](int size) { return static_cast<int>(std::lround(static_cast<float>(size) * s)); };
+    const TextKeyView key{chain,       device(c.fontSize), device(placement), c.wrap ? r.width * s : 0.0f,
+                          r.width * s, r.height * s,       c.anchor,          c.text};
     const TextRun* run = textRun(*chain, key);
     if (!run) return;
     const Color color = premultiply(c.color);
     const auto scale = 1.0f / static_cast<float>(atlas_.size());
     for (const PlacedGlyph& p : run->glyphs) {
-        // Whole pixels keep the coverage bitmaps crisp.
-        const float x0 = std::round(r.x + p.penX) + static_cast<float>(p.glyph.left);
-        const float y0 = std::round(r.y + p.penY) - static_cast<float>(p.glyph.top);
+        // Whole device pixels keep the coverage bitmaps crisp.
+        const float x0 = (std::round(r.x * s + p.penX) + static_cast<float>(p.glyph.left)) / s;
+        const float y0 = (std::round(r.y * s + p.penY) - static_cast<float>(p.glyph.top)) / s;
         const auto w = static_cast<float>(p.glyph.width), h = static_cast<float>(p.glyph.height);
         const auto ax = static_cast<float>(p.glyph.x), ay = static_cast<float>(p.glyph.y);
-        addQuad(kGlyph, atlasTexture_.id(), x0, y0, x0 + w, y0 + h, ax * scale, ay * scale, (ax + w) * scale,
-                (ay + h) * scale, color, nullptr);
+        addQuad(kGlyph, atlasTexture_.id(), x0, y0, x0 + w / s, y0 + h / s, ax * scale, ay * scale,
+                (ax + w) * scale, (ay + h) * scale, color, nullptr);
     }
 }
 

@@ -35,6 +35,9 @@ public:
     void prepare(const GuiDrawList& list, Vec2 screenSize);
     // Draws what the last prepare() made, over the current framebuffer.
     void draw() const;
+    // Device pixels per GUI pixel (2 or 3 on a high-density screen): text is
+    // rasterised at that many times its size, so that it stays sharp.
+    void setPixelScale(float scale) { pixelScale_ = scale > 0 ? scale : 1.0f; }
     const GlyphAtlas& atlas() const { return atlas_; }
 
 private:
@@ -123,6 +126,7 @@ private:
     std::vector<Vertex> vertices_;
     std::vector<Batch> batches_;
     Vec2 screen_{1, 1};
+    float pixelScale_ = 1.0f;
     std::unordered_map<TextKey, TextRun, TextKeyHash, TextKeyEqual> textRuns_;
 
     bool defaultFontTried_ = false;  // the missing default font was reported

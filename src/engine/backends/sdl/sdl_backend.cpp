@@ -12,6 +12,10 @@
 #include "engine/backends/sdl/sdl_input.h"
 #include "engine/services/log.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace engine {
 namespace {
 
@@ -108,7 +112,14 @@ std::unique_ptr<SdlBackend> SdlBackend::open(const SdlWindowSettings& settings, 
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN;
+    // The drawing follows the screen's own pixels (a 2x or 3x screen is sharp)
+    // while the window's size and the layout stay in the display's points.
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI;
+#ifdef __EMSCRIPTEN__
+    // The page's canvas follows the browser's window (a turned phone, a resized
+    // window); SDL passes a new size on only to a resizable window.
+    flags |= SDL_WINDOW_RESIZABLE;
+#endif
     if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     const int width = static_cast<int>(settings.size.x), height = static_cast<int>(settings.size.y);
     state->window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -221,7 +232,20 @@ bool SdlBackend::closeRequested() const {
     return state_->closed;
 }
 
+#ifdef __EMSCRIPTEN__
+// The page holds the browser's screen wake lock while the app wants the screen on.
+// The body is JavaScript, which clang-format must leave as it stands.
+// clang-format off
+EM_JS(void, webKeepScreenAwake, (int on), {
+    if (Module.keepScreenAwake) Module.keepScreenAwake(on !== 0);
+});
+// clang-format on
+#endif
+
 void SdlBackend::keepScreenAwake(bool on) {
+#ifdef __EMSCRIPTEN__
+    webKeepScreenAwake(on ? 1 : 0);
+#endif
     if (on) {
         SDL_DisableScreenSaver();
     } else {
