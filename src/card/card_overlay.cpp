@@ -51,7 +51,9 @@ void AnimalCardController::onGui() {
     skin.button.alignment = engine::TextAnchor::MiddleCenter;
     skin.button.fontSize = scaledSize(kCreditsFontBase, s);
     setupGuiContent.text = controller().tr("Credits");
-    gui.setEnabled(true);
+    // A box of the menu (or the parent gate) covers the whole screen above the
+    // card: the card's buttons under it take no press.
+    gui.setEnabled(!controller().isMenuOpen());
 
     if (creditsButtonAppear) {
         // The bottom strip is thin on wide screens: the text shrinks to stay inside its button.

@@ -52,13 +52,16 @@ void GameController::onGui() {
     engine::GuiSkin& skin = gui.skin();
     const float s = textScale();
     if (drawGatedBoxes()) return;
+    // An open box covers the whole screen: the strip's buttons under it take no
+    // press, so that a tap on the box (its privacy link, its corner) reaches the box.
+    const bool covered = creditsBoxAppear || languageBoxAppear;
 
     // The two buttons of the bottom strip: their text shrinks where the strip is thinner than its line.
     skin.font = myFont_Iw;
     skin.button.alignment = engine::TextAnchor::MiddleCenter;
     skin.button.fontSize = scaledSize(kStripFontBase, s);
     setupGuiContent.text = tr("Credits");
-    gui.setEnabled(true);
+    gui.setEnabled(!covered);
     if (creditsButtonAppear) {
         const engine::GuiRect credits = rectFromViewport(0, 0.97f, 0.2f, 1);
         skin.button.fontSize = gui.fitButtonFontSize(credits, setupGuiContent.text, skin.button.fontSize);
@@ -68,13 +71,14 @@ void GameController::onGui() {
     skin.button.alignment = engine::TextAnchor::MiddleCenter;
     skin.button.fontSize = scaledSize(kStripFontBase, s);
     setupGuiContent.text = languageText.at(static_cast<size_t>(localeNumber));
-    gui.setEnabled(true);
+    gui.setEnabled(!covered);
     if (languageButtonAppear) {
         const engine::GuiRect language = rectFromViewport(0.8f, 0.97f, 1, 1);
         skin.button.fontSize = gui.fitButtonFontSize(language, setupGuiContent.text, skin.button.fontSize);
         if (gui.button(language, setupGuiContent)) languageBoxAppear = !languageBoxAppear;
     }
 
+    gui.setEnabled(true);
     if (creditsBoxAppear) {
         languageButtonAppear = false;
         drawCreditsBox();
@@ -119,12 +123,12 @@ engine::GuiRect GameController::boxTextRect(const engine::GuiRect& box, int offs
     return {box.x + margin, box.y + offset, box.width - 2 * margin, box.height - kBoxTextHeightCut};
 }
 
-bool GameController::boxExitButton() {
+bool GameController::boxExitButton(bool takesInput) {
     engine::Gui& gui = engine().gui();
     gui.skin().button.fontSize = scaledSize(kExitFontBase, textScale());
     setupGuiContent.text = "";
     setupGuiContent.image = exitButtonTexture;
-    gui.setEnabled(true);
+    gui.setEnabled(takesInput);
     gui.skin().button.alignment = engine::TextAnchor::MiddleCenter;
     const bool clicked = gui.button(exitButtonRect(), setupGuiContent);
     setupGuiContent.image = nullptr;
@@ -143,14 +147,16 @@ void GameController::drawCreditsBox() {
     skin.label.fontSize = gui.fitLabelFontSize(text, setupGuiContent.text, skin.label.fontSize);
     gui.label(text, setupGuiContent);
 
-    if (boxExitButton()) creditsBoxAppear = !creditsBoxAppear;
+    // Under the language box the credits box's exit button and link take no press.
+    const bool covered = languageBoxAppear;
+    if (boxExitButton(!covered)) creditsBoxAppear = !creditsBoxAppear;
 
     skin.label.alignment = engine::TextAnchor::MiddleCenter;
     skin.label.fontSize = scaledSize(kStripFontBase, s);
     setupGuiContent.text = tr("Tap to see our Privacy Policy");
     const engine::GuiRect privacy = privacyLinkRect(box, exit, setupGuiContent.text);
     const engine::GuiEvent& event = gui.currentEvent();
-    if (event.type == engine::GuiEventType::MouseUp && privacy.contains(event.mousePosition))
+    if (!covered && event.type == engine::GuiEventType::MouseUp && privacy.contains(event.mousePosition))
         askForPrivacyStatement();
     gui.setEnabled(true);
     // The link's text stays wholly inside the frame: clear of its left and bottom

@@ -82,14 +82,18 @@ WorldOptions sized(engine::Vec2 size, SystemLanguage language = SystemLanguage::
     return o;
 }
 
-// Opens the language box and then the credits box under it (the "Credits" button
-// still takes clicks while the language box is open).
+// Opens the language box and then the credits box under it. No tap does this
+// (the strip's buttons under an open box take no press, and the language
+// button is hidden while the credits box is open), so the test sets the
+// second flag itself; the drawing and Escape must still handle both.
 void openBothBoxes(GameWorld& w) {
     w.click(centre(w, kLanguageButton));
     ASSERT_TRUE(w.view().languageBoxAppear);
     w.click(centre(w, kCreditsButton));
+    EXPECT_FALSE(w.view().creditsBoxAppear) << "the Credits button under the language box took the press";
+    w.controller().openBothBoxesForTest();
     ASSERT_TRUE(w.view().creditsBoxAppear);
-    w.frame();
+    w.frames(2);  // the language button is hidden from the pass after the one that finds the box open
 }
 
 struct SizeClass {
@@ -292,13 +296,15 @@ TEST(PrivacyLink, NeedsARelease) {
     EXPECT_TRUE(w.withEv("url").empty());
 }
 
-TEST(PrivacyLink, ClosingTheBoxWithTheCreditsButtonDoesNotOpenIt) {
+// The "Credits" button under the open box takes no press: a tap on the link
+// where the button lies under it opens the gate and leaves the box open.
+TEST(PrivacyLink, TheCreditsButtonUnderTheBoxDoesNotTakeTheTap) {
     GameWorld w;
     w.start();
     w.click(centre(w, kCreditsButton));
     w.click(centre(w, kCreditsButton));  // inside the link's rectangle too
-    EXPECT_FALSE(w.view().creditsBoxAppear);
-    EXPECT_FALSE(w.view().parentGateOpen);
+    EXPECT_TRUE(w.view().creditsBoxAppear);
+    EXPECT_TRUE(w.view().parentGateOpen);
 }
 
 TEST(LanguageBox, DrawsAllThirtyTwoEntriesInGridOrder) {
@@ -404,7 +410,9 @@ TEST(LanguageBox, TheExitButtonAndTheLanguageButtonCloseIt) {
     EXPECT_FALSE(w.view().languageBoxAppear);
     w.click(centre(w, kLanguageButton));
     ASSERT_TRUE(w.view().languageBoxAppear);
-    w.click({0.85f * 1920, 0.99f * 1080});  // the bottom-right strip, before the exit button
+    w.click({0.85f * 1920, 0.99f * 1080});  // the language button under the box: nothing
+    EXPECT_TRUE(w.view().languageBoxAppear);
+    w.click(centre(w, kExitButton));
     EXPECT_FALSE(w.view().languageBoxAppear);
     EXPECT_TRUE(w.withEv("prefs").empty());
 }
