@@ -12,7 +12,6 @@
 namespace {
 constexpr engine::Color kWhite{1, 1, 1, 1};
 constexpr engine::Color kRed{1, 0, 0, 1};
-constexpr engine::Color kBlue{0, 0, 1, 1};
 
 // Base sizes in pixels, scaled by the text scale.
 constexpr int kCreditsFontBase = 20;
@@ -56,13 +55,16 @@ void AnimalCardController::onGui() {
     gui.setEnabled(!controller().isMenuOpen());
 
     if (creditsButtonAppear) {
+        gui.setContentColor(kStripText);
         // The bottom strip is thin on wide screens: the text shrinks to stay inside its button.
-        const engine::GuiRect credits = guiRectFromViewport(e, 0, 0.97f, 0.2f, 1);
+        const engine::GuiRect credits =
+            atLeast(guiRectFromViewport(e, 0, 0.97f, 0.2f, 1), kTouchTarget, kTouchTarget, false, true);
         skin.button.fontSize = gui.fitButtonFontSize(credits, setupGuiContent.text, skin.button.fontSize);
         if (gui.button(credits, setupGuiContent))
             controller().openPictureCreditAfterParentGate(AnimalNumber,
                                                           creditURL.at(static_cast<size_t>(AnimalNumber)));
     }
+    gui.setContentColor(kWhite);
     if (!showAnimalName) return;
 
     const engine::GuiRect area =
@@ -90,10 +92,12 @@ void AnimalCardController::onGui() {
                                  ? centreSize
                                  : std::max(1, static_cast<int>(static_cast<float>(centreSize) * factor));
 
-    const engine::GuiRect nameButton =
-        wide ? guiRectFromViewport(e, 0.3f, 0.1f, 0.45f, 0.2f) : guiRectFromViewport(e, 0, 0.1f, 0.15f, 0.2f);
-    const engine::GuiRect voiceButton =
-        wide ? guiRectFromViewport(e, 0.55f, 0.1f, 0.7f, 0.2f) : guiRectFromViewport(e, 0.85f, 0.1f, 1, 0.2f);
+    const engine::GuiRect nameButton = atLeast(
+        wide ? guiRectFromViewport(e, 0.3f, 0.1f, 0.45f, 0.2f) : guiRectFromViewport(e, 0, 0.1f, 0.15f, 0.2f),
+        kTouchTarget, kTouchTarget, false, false);
+    const engine::GuiRect voiceButton = atLeast(
+        wide ? guiRectFromViewport(e, 0.55f, 0.1f, 0.7f, 0.2f) : guiRectFromViewport(e, 0.85f, 0.1f, 1, 0.2f),
+        kTouchTarget, kTouchTarget, true, false);
     // The buttons stand beside the name. On a low screen the name's line would
     // reach up into their band, where they are drawn over it: there the five
     // labels move down together until the name clears the buttons' lower edge.
@@ -117,7 +121,8 @@ void AnimalCardController::onGui() {
     gui.label({X + 10, top + 5 - d, w, h}, animalNameGuiContent);
     skin.label.wordWrap = wrap;
 
-    gui.setContentColor(kBlue);
+    // The pictures keep their own colours: a tint would dim their symbols.
+    gui.setContentColor(kWhite);
     if (gui.button(nameButton, buttonAnimalNameTexture)) controller().playAnimalName(AnimalNumber);
     if (gui.button(voiceButton, buttonAnimalVoiceTexture)) controller().playAnimalVoice(AnimalNumber);
 }

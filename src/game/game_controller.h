@@ -179,6 +179,8 @@ private:
     // The exit button of either box: true when it was clicked.
     // takesInput false: a box under another one, whose button a press does not reach.
     bool boxExitButton(bool takesInput = true);
+    engine::GuiRect creditsButtonRect() const;
+    int languageColumns() const;
     engine::GuiRect rectFromViewport(float x0, float y0, float x1, float y1) const;
     // The parent gate and the privacy box (gated_boxes.cpp). drawGatedBoxes
     // draws whichever is up and answers whether one was; it then covers the screen.

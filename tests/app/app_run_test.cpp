@@ -214,7 +214,7 @@ TEST_F(AppRun, EscapeEndsTheRunUnlessItRunsInClassroomMode) {
 // A language chosen in the box comes back at the next start, Thai and Hindi like any other.
 struct ChoiceCase {
     const char* name;
-    const char* click;  // the entry's centre at 1280x800 (sixteen rows from y 120 to 720)
+    const char* click;  // the entry's centre at 1280x800 (three columns of eleven rows from y 120 to 720)
     const char* state;
 };
 
@@ -239,9 +239,9 @@ TEST_P(ChosenLanguage, IsStoredAndRestoredAtTheNextStart) {
 
 INSTANTIATE_TEST_SUITE_P(
     Entries, ChosenLanguage,
-    ::testing::Values(ChoiceCase{"Thai", "896 514", R"("controller":{"localeNumber":27,"locale":"tl/")"},
-                      ChoiceCase{"Hindi", "384 701", R"("controller":{"localeNumber":16,"locale":"hi/")"},
-                      ChoiceCase{"Finnish", "384 514", R"("controller":{"localeNumber":28,"locale":"fi/")"}),
+    ::testing::Values(ChoiceCase{"Thai", "981 365", R"("controller":{"localeNumber":27,"locale":"tl/")"},
+                      ChoiceCase{"Hindi", "640 365", R"("controller":{"localeNumber":16,"locale":"hi/")"},
+                      ChoiceCase{"Finnish", "299 693", R"("controller":{"localeNumber":28,"locale":"fi/")"}),
     [](const ::testing::TestParamInfo<ChoiceCase>& test) { return std::string(test.param.name); });
 
 // The controls of a `gui` record that carry text: kind, text, rect, lines and textBox.

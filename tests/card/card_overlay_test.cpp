@@ -72,9 +72,15 @@ TEST_P(CardOverlayLayout, OpenCardDrawsCreditsOutlinedNameAndTwoPictureButtons) 
     const GuiDrawCommand& credits = commands[0];
     EXPECT_EQ(credits.kind, Kind::Button);
     EXPECT_EQ(credits.text, "Credits");
-    EXPECT_TRUE(sameRect(c.credits, credits.rect));
-    // The bottom strip of a wide screen is thinner than the given size's line: the text shrinks.
-    if (c.credits.height >= 1.5f * static_cast<float>(c.creditsFont)) {
+    // The given strip, grown to a finger's 48 pixels where it is thinner, along the bottom edge.
+    GuiRect strip = c.credits;
+    if (strip.height < 48) {
+        strip.y -= 48 - strip.height;
+        strip.height = 48;
+    }
+    EXPECT_TRUE(sameRect(strip, credits.rect));
+    // Where the strip is still thinner than the given size's line, the text shrinks.
+    if (strip.height >= 1.5f * static_cast<float>(c.creditsFont)) {
         EXPECT_EQ(credits.fontSize, c.creditsFont);
     } else {
         EXPECT_LT(credits.fontSize, c.creditsFont);
@@ -82,7 +88,7 @@ TEST_P(CardOverlayLayout, OpenCardDrawsCreditsOutlinedNameAndTwoPictureButtons) 
     }
     EXPECT_TRUE(testutil::textInside(credits));
     EXPECT_EQ(credits.anchor, engine::TextAnchor::MiddleCenter);
-    EXPECT_EQ(credits.color, engine::kWhite);
+    EXPECT_EQ(credits.color, (engine::Color{0.08f, 0.1f, 0.5f, 1})) << "deep blue on a light button";
 
     // Four white copies two pixels off the red one, diagonally, then the red one.
     const float y = -c.lift;
@@ -112,8 +118,8 @@ TEST_P(CardOverlayLayout, OpenCardDrawsCreditsOutlinedNameAndTwoPictureButtons) 
     EXPECT_EQ(voiceButton.picture, scene.content->buttonVoice);
     EXPECT_TRUE(sameRect(c.nameButton, nameButton.rect));
     EXPECT_TRUE(sameRect(c.voiceButton, voiceButton.rect));
-    EXPECT_EQ(nameButton.color, (engine::Color{0, 0, 1, 1}));
-    EXPECT_EQ(voiceButton.color, (engine::Color{0, 0, 1, 1}));
+    EXPECT_EQ(nameButton.color, (engine::Color{1, 1, 1, 1}));
+    EXPECT_EQ(voiceButton.color, (engine::Color{1, 1, 1, 1}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, CardOverlayLayout,
