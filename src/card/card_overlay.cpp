@@ -20,6 +20,12 @@ constexpr int kCentreFontBase = 65;
 constexpr float kLiftBase = 10;
 // How far the outline copies lie off the fill, in pixels.
 constexpr float kOutlineOffset = 2;
+// The name and the buttons fade in over this long once the card has arrived.
+constexpr double kFadeSeconds = 0.3;
+
+engine::Color faded(engine::Color c, float alpha) {
+    return {c.r, c.g, c.b, c.a * alpha};
+}
 
 bool overlap(const engine::GuiRect& a, const engine::GuiRect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
@@ -46,6 +52,7 @@ void AnimalCardController::onGui() {
     const float H = screenHeight;
     const float s = textScale();
     const bool wide = W > H;
+    const float alpha = static_cast<float>(std::clamp((e.clock() - openedAt) / kFadeSeconds, 0.0, 1.0));
 
     skin.button.alignment = engine::TextAnchor::MiddleCenter;
     skin.button.fontSize = scaledSize(kCreditsFontBase, s);
@@ -55,7 +62,7 @@ void AnimalCardController::onGui() {
     gui.setEnabled(!controller().isMenuOpen());
 
     if (creditsButtonAppear) {
-        gui.setContentColor(kStripText);
+        gui.setContentColor(faded(kStripText, alpha));
         // The bottom strip is thin on wide screens: the text shrinks to stay inside its button.
         const engine::GuiRect credits =
             atLeast(guiRectFromViewport(e, 0, 0.97f, 0.2f, 1), kTouchTarget, kTouchTarget, false, true);
@@ -107,7 +114,7 @@ void AnimalCardController::onGui() {
 
     // The white copies are placed as the red fill is, each of their larger
     // glyphs centred on its red one, so the outline rims every letter evenly.
-    gui.setContentColor(kWhite);
+    gui.setContentColor(faded(kWhite, alpha));
     skin.label.fontSize = outlineFitted;
     skin.label.placementSize = centreFitted;
     gui.label({X + 8, top + 3 - d, w, h}, animalNameGuiContent);
@@ -116,13 +123,13 @@ void AnimalCardController::onGui() {
     gui.label({X + 12, top + 7 - d, w, h}, animalNameGuiContent);
     skin.label.placementSize = 0;
 
-    gui.setContentColor(kRed);
+    gui.setContentColor(faded(kRed, alpha));
     skin.label.fontSize = centreFitted;
     gui.label({X + 10, top + 5 - d, w, h}, animalNameGuiContent);
     skin.label.wordWrap = wrap;
 
     // The pictures keep their own colours: a tint would dim their symbols.
-    gui.setContentColor(kWhite);
+    gui.setContentColor(faded(kWhite, alpha));
     if (gui.button(nameButton, buttonAnimalNameTexture)) controller().playAnimalName(AnimalNumber);
     if (gui.button(voiceButton, buttonAnimalVoiceTexture)) controller().playAnimalVoice(AnimalNumber);
 }
