@@ -74,8 +74,10 @@ void AnimalCardController::onGui() {
     gui.setContentColor(kWhite);
     if (!showAnimalName) return;
 
-    const engine::GuiRect area =
-        wide ? guiRectFromViewport(e, 0.3f, 0, 0.7f, 0.32f) : guiRectFromViewport(e, 0, 0, 1, 0.32f);
+    // The name gets the whole width between the screen's margins, on wide
+    // screens too: where its line would reach under the picture buttons, it
+    // moves down below them (further on).
+    const engine::GuiRect area = guiRectFromViewport(e, 0, 0, 1, 0.32f);
     const float X = area.x;
     const float Y = area.y;
     const float w = area.width - 20;
@@ -92,8 +94,20 @@ void AnimalCardController::onGui() {
     skin.label.wordWrap = false;
     const int outlineSize = scaledSize(kOutlineFontBase, s);
     const int centreSize = scaledSize(kCentreFontBase, s);
-    const int outlineFitted =
+    int outlineFitted =
         gui.fitLabelFontSize({X + 8, Y + 3 - d, w, h}, animalNameGuiContent.text, outlineSize);
+    // A name that one line would shrink below a readable size (half the given
+    // size) breaks into lines at its spaces instead, where that keeps it larger.
+    if (outlineFitted * 2 < outlineSize) {
+        skin.label.wordWrap = true;
+        const int wrapped =
+            gui.fitLabelFontSize({X + 8, Y + 3 - d, w, h}, animalNameGuiContent.text, outlineSize);
+        if (wrapped > outlineFitted) {
+            outlineFitted = wrapped;
+        } else {
+            skin.label.wordWrap = false;
+        }
+    }
     const float factor = static_cast<float>(outlineFitted) / static_cast<float>(outlineSize);
     const int centreFitted = outlineFitted == outlineSize
                                  ? centreSize

@@ -144,8 +144,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, CardOverlayLayout,
                                                       84,
                                                       13,
                                                       {0, 1047.6f, 384, 32.4f},
-                                                      576,
-                                                      748,
+                                                      0,
+                                                      1900,
                                                       325.6f,
                                                       {576, 108, 288, 108},
                                                       {1056, 108, 288, 108}},
@@ -319,6 +319,7 @@ TEST_P(CardName, LiesOnOneLineBesideThePictureButtonsWithItsOutlineRegisteredOnI
         return;
     }
     EXPECT_LT(outline, c.outlineFont);
+    EXPECT_GE(fill.fontSize, c.centreFont / 2) << "still readable";
     // One factor for all five: the fill keeps its share of the outline's size.
     const float factor = static_cast<float>(outline) / static_cast<float>(c.outlineFont);
     EXPECT_EQ(fill.fontSize, static_cast<int>(static_cast<float>(c.centreFont) * factor));
@@ -326,26 +327,26 @@ TEST_P(CardName, LiesOnOneLineBesideThePictureButtonsWithItsOutlineRegisteredOnI
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, CardName,
-    ::testing::Values(NameCase{"GermanWide1280x800", 1280, 800, "Meeresschildkröte", 87, 84, true, true},
+    ::testing::Values(NameCase{"GermanWide1280x800", 1280, 800, "Meeresschildkröte", 87, 84, false, true},
                       NameCase{"GermanPhone540x1170", 540, 1170, "Meeresschildkröte", 67, 65, true, false},
-                      NameCase{"EnglishWide800x600", 800, 600, "Woodpecker", 87, 84, true, true},
-                      NameCase{"EnglishWide1280x800", 1280, 800, "Chimpanzee", 87, 84, true, true},
+                      NameCase{"EnglishWide800x600", 800, 600, "Woodpecker", 87, 84, false, true},
+                      NameCase{"EnglishWide1280x800", 1280, 800, "Chimpanzee", 87, 84, false, true},
                       NameCase{"EnglishWide1920x1080", 1920, 1080, "Chimpanzee", 87, 84, false, true},
                       NameCase{"EnglishPortrait1080x2340", 1080, 2340, "Woodpecker", 100, 97, false, false},
                       NameCase{"ShortWide1280x800", 1280, 800, "Cat", 87, 84, false, true},
                       NameCase{"ShortPhone540x1170", 540, 1170, "Lion", 67, 65, false, false},
-                      NameCase{"ThaiWide800x600", 800, 600, "ปลาหมึกยักษ์", 87, 84, true, true},
+                      NameCase{"ThaiWide800x600", 800, 600, "ปลาหมึกยักษ์", 87, 84, false, true},
                       NameCase{"HindiPhone540x1170", 540, 1170, "झाऊ चूहा", 67, 65, false, false},
                       NameCase{"ArabicPhone540x1170", 540, 1170, "رحبلا ةفحلس", 67, 65, false, false},
                       NameCase{"ChinesePhone540x1170", 540, 1170, "大熊猫", 67, 65, false, false},
-                      NameCase{"SpacedWide1280x800", 1280, 800, "Afrikanischer Elefant", 87, 84, true, false},
+                      NameCase{"SpacedWide1280x800", 1280, 800, "Afrikanischer Elefant", 87, 84, false, true},
                       // Low landscape screens, where the given place lies under the buttons.
                       NameCase{"LatinWide1280x800", 1280, 800, "Sea urchin", 87, 84, false, true},
-                      NameCase{"GermanWide1280x800Hyrax", 1280, 800, "Klippschliefer", 87, 84, true, true},
+                      NameCase{"GermanWide1280x800Hyrax", 1280, 800, "Klippschliefer", 87, 84, false, true},
                       NameCase{"HindiWide1280x800", 1280, 800, "समुद्री साही", 87, 84, false, true},
-                      NameCase{"HindiWide800x600", 800, 600, "समुद्री साही", 87, 84, true, true},
+                      NameCase{"HindiWide800x600", 800, 600, "समुद्री साही", 87, 84, false, true},
                       NameCase{"ThaiWide1280x800", 1280, 800, "สุนัขจิ้งจอก", 87, 84, false, true},
-                      NameCase{"ThaiWide800x600Fox", 800, 600, "สุนัขจิ้งจอก", 87, 84, true, true},
+                      NameCase{"ThaiWide800x600Fox", 800, 600, "สุนัขจิ้งจอก", 87, 84, false, true},
                       NameCase{"ChineseWide800x600", 800, 600, "猫头鹰", 87, 84, false, true},
                       NameCase{"ChineseWide1280x800", 1280, 800, "猫头鹰", 87, 84, false, true},
                       NameCase{"HindiWide1920x1080", 1920, 1080, "समुद्री साही", 87, 84, false, true},
@@ -353,7 +354,10 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"ChineseWide1920x1080", 1920, 1080, "猫头鹰", 87, 84, false, true},
                       NameCase{"ShortWide1920x1080", 1920, 1080, "Cat", 87, 84, false, false},
                       NameCase{"ThaiPhone540x1170", 540, 1170, "สุนัขจิ้งจอก", 67, 65, false, false},
-                      NameCase{"HindiPhone540x1170Long", 540, 1170, "समुद्री साही", 67, 65, false, false}),
+                      NameCase{"HindiPhone540x1170Long", 540, 1170, "समुद्री साही", 67, 65, false, false},
+                      // On the whole width between the margins these shrink only a little.
+                      NameCase{"VietnameseWide800x600", 800, 600, "Linh dương sừng kiếm", 87, 84, true, true},
+                      NameCase{"RussianWide800x600", 800, 600, "тропическая рыба", 87, 84, true, true}),
     [](const ::testing::TestParamInfo<NameCase>& test) { return std::string(test.param.label); });
 
 struct ClosedCase {

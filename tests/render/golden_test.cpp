@@ -205,7 +205,7 @@ TEST_P(GoldenWindows, ACardOpenWithALongNameOnOneLine) {
     for (int i = 0; i < 600 && !cardShowsName(world.engine(), index); ++i) world.step();
     ASSERT_TRUE(cardShowsName(world.engine(), index)) << "card " << index << " did not open";
     world.step(60);  // the tap's sparks have faded
-    EXPECT_TRUE(matchesGolden(topBand(world.frame(), 0.35f), std::string("card_long_name_") + c.name));
+    EXPECT_TRUE(matchesGolden(topBand(world.frame(), 0.4f), std::string("card_long_name_") + c.name));
 }
 
 TEST_P(GoldenWindows, TheLanguageBox) {
