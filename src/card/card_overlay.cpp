@@ -97,12 +97,13 @@ void AnimalCardController::onGui() {
     int outlineFitted =
         gui.fitLabelFontSize({X + 8, Y + 3 - d, w, h}, animalNameGuiContent.text, outlineSize);
     // A name that one line would shrink below a readable size (half the given
-    // size) breaks into lines at its spaces instead, where that keeps it larger.
+    // size) breaks into two lines at its spaces instead, where that keeps it larger.
     if (outlineFitted * 2 < outlineSize) {
         skin.label.wordWrap = true;
-        const int wrapped =
-            gui.fitLabelFontSize({X + 8, Y + 3 - d, w, h}, animalNameGuiContent.text, outlineSize);
-        if (wrapped > outlineFitted) {
+        const engine::GuiRect place{X + 8, Y + 3 - d, w, h};
+        const int wrapped = gui.fitLabelFontSize(place, animalNameGuiContent.text, outlineSize);
+        if (wrapped > outlineFitted &&
+            gui.measureLabel(place, animalNameGuiContent.text, wrapped).lines <= 2) {
             outlineFitted = wrapped;
         } else {
             skin.label.wordWrap = false;

@@ -528,3 +528,42 @@ TEST(CardOverlay, TheCreditsButtonSpeaksTheChosenLanguage) {
 }
 
 }  // namespace
+
+namespace {
+
+// A long name of several words, which one line would shrink below half its
+// size, breaks into two lines and stays larger; all five copies alike.
+TEST(CardNameWrap, ALongNameOfSeveralWordsBreaksBeforeItShrinksUnreadably) {
+    CardScene scene({480, 800});
+    const int n = scene.openCentralCard();
+    const NameCell cell(0, n, "Zwergflusspferde Savannenelefanten");
+    scene.machine.step();
+    const auto& commands = scene.after->cardCommands;
+    ASSERT_EQ(commands.size(), 8u);
+    const GuiDrawCommand& fill = commands[5];
+    EXPECT_TRUE(fill.wrap);
+    EXPECT_EQ(engine::layoutControlText(fill).lines, 2);
+    EXPECT_GE(fill.fontSize, 48 / 2) << "the given fill size at 480 px is 48";
+    for (size_t i = 1; i <= 5; ++i) {
+        EXPECT_EQ(commands[i].wrap, fill.wrap) << "label " << i;
+        EXPECT_TRUE(testutil::textInside(commands[i], 2)) << "label " << i;
+    }
+}
+
+// The name and the buttons fade in once the card has arrived.
+TEST(CardFade, TheNameAndButtonsFadeInOverAThirdOfASecond) {
+    CardScene scene({1280, 800});
+    const auto [n, pixel] = scene.centralCard();
+    scene.tap(pixel);
+    for (int i = 0; i < 60 && !scene.card(n).view().showAnimalName; ++i) scene.machine.step();
+    ASSERT_TRUE(scene.card(n).view().showAnimalName);
+    scene.machine.step();
+    ASSERT_EQ(scene.after->cardCommands.size(), 8u);
+    const float early = scene.after->cardCommands[5].color.a;
+    EXPECT_GT(early, 0.0f);
+    EXPECT_LT(early, 0.5f);
+    scene.machine.steps(20);
+    for (const GuiDrawCommand& c : scene.after->cardCommands) EXPECT_EQ(c.color.a, 1.0f);
+}
+
+}  // namespace
