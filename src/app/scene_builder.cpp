@@ -263,6 +263,28 @@ void addGlobe(engine::Scene& scene, const SceneContent& c, const std::vector<Obj
 
 }  // namespace
 
+namespace {
+
+// A dark see-through sheet between the globe and an open card, which sets the
+// card off from the busy globe behind it. It is clear until a card flies in
+// (the card sets its tint), and takes no taps (it has no collider).
+void addShade(engine::Scene& scene) {
+    Object& shade = scene.create("Shade");
+    shade.setTag("Shade");
+    shade.transform().setLocalPosition(cameraPosition() +
+                                       cameraRotation() * Vec3(0, 0, SceneLayout::kShadeDistance));
+    shade.transform().setLocalRotation(cameraRotation());
+    shade.transform().setLocalScale(Vec3(SceneLayout::kShadeScale, SceneLayout::kShadeScale, 1));
+    auto black = std::make_shared<engine::Texture>();
+    black->name = "shade";
+    black->width = black->height = 4;
+    black->rgba.assign(4 * 4 * 4, 0);
+    for (size_t i = 3; i < black->rgba.size(); i += 4) black->rgba[i] = 255;
+    shade.visual() = engine::Visual{engine::Visual::Shape::Card, black, Color{0, 0, 0, 0}, false, 1};
+}
+
+}  // namespace
+
 void buildScene(engine::Engine& engine, const SceneContent& c, const SceneSettings& settings) {
     engine::Scene& scene = engine.scene();
     addCamera(scene);
@@ -270,6 +292,7 @@ void buildScene(engine::Engine& engine, const SceneContent& c, const SceneSettin
     const EffectTemplates effects = addEffectTemplates(scene, c.sparkle);
     addController(scene, c, settings, effects.timed);
     addGlobe(scene, c, effects.tap, engine.screenSize());
+    addShade(scene);
 }
 
 }  // namespace app

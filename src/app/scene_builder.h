@@ -34,6 +34,10 @@ struct SceneLayout {
         45.0f;                                  // after the zoom a landscape screen starts with
     static constexpr float kGlobeFit = 0.96f;   // share of the half field of view the globe's disc may fill
     static constexpr float kGlowShare = 0.06f;  // the glow's visible rim beyond the globe, in radii
+    // The shade behind an open card: this far in front of the camera (just
+    // behind the card), and wide enough to cover the widest screen there.
+    static constexpr float kShadeDistance = 8.5f;
+    static constexpr float kShadeScale = 60.0f;
     static constexpr float kBackgroundDistance = 110.0f;  // from the camera
     static constexpr float kBackgroundScale = 160.0f;     // portrait; landscape screens get 270
 };

@@ -84,6 +84,13 @@ void AnimalCardController::start() {
 void AnimalCardController::update() {
     // Setting the same parent again changes nothing, so this only re-attaches.
     if (engine::Object* earth = earthObject.get()) cardTransform().setParent(&earth->transform());
+    // The card that is open or flying darkens the shade behind it as far as it
+    // has come to the front.
+    if (holdsTheGlobe() || shadeShare > 0) {
+        if (engine::Object* shade = engine().scene().findWithTag("Shade"); shade && shade->visual())
+            shade->visual()->tint = {0, 0, 0, kShadeAlpha * shadeShare};
+        if (!holdsTheGlobe()) shadeShare = 0;
+    }
 }
 
 void AnimalCardController::fixedUpdate() {
@@ -198,6 +205,7 @@ engine::Routine AnimalCardController::cameraZoomIn() {
         if (i > 0 && !zoomed) co_return;
         placeOnFlight(pos_xyz_back, rot_xyz_back, startScale, target, rot_xyz_front, kFlightScale,
                       static_cast<float>(i + 1) / frames);
+        shadeShare = flightEase(static_cast<float>(i + 1) / frames);
         co_await engine::waitSeconds(0.01);
         ++i;
     }
@@ -233,12 +241,14 @@ engine::Routine AnimalCardController::cameraZoomOut() {
         const auto p = static_cast<float>((engine().clock() - start) / kFlightBackSeconds);
         if (p >= 1) break;
         placeOnFlight(fromPosition, fromRotation, fromScale, pos_xyz_back, rot_xyz_back, restScale, p);
+        shadeShare = std::min(shadeShare, 1 - flightEase(p));
         co_await engine::nextFrame();
     }
 
     cardTransform().setPosition(pos_xyz_back);
     cardTransform().setRotation(rot_xyz_back);
     cardTransform().setLocalScale(restScale);
+    shadeShare = 0;
     // The globe's flags and the menu's buttons are shared by every card: release
     // them only when no other card is open or flying, or that card would turn
     // with the globe while its name still shows.

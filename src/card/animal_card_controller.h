@@ -92,7 +92,9 @@ private:
     float correctionRatio = 1;
     engine::Quat rot_xyz_back{0, 0, 0, 0};
     engine::Vec3 scale_back{0, 0, 0};  // the resting card's local scale, saved with its pose
-    double openedAt = 0;               // engine clock when the card arrived: its name fades in from there
+    float shadeShare = 0;              // how dark the shade behind the card is, 0..1 of kShadeAlpha
+    static constexpr float kShadeAlpha = 0.45f;
+    double openedAt = 0;  // engine clock when the card arrived: its name fades in from there
     engine::Quat rot_xyz_front;
     bool zoomed = false;
     float lowOrbit = 45;
