@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/state_record.h"
 #include "engine/texture.h"
 #include "render_world.h"
 #include "sdl_events.h"
@@ -56,6 +57,8 @@ std::unique_ptr<app::SceneContent> contentWithThePacksButtons() {
     std::string error;
     const std::string ui = std::string(GLOBE_ASSET_PACK_DIR) + "/ui/";
     if (auto exit = engine::loadTexture(ui + "exit_button.png", &error)) content->exitButton = exit;
+    if (auto name = engine::loadTexture(ui + "button_name.png", &error)) content->buttonName = name;
+    if (auto voice = engine::loadTexture(ui + "button_voice.png", &error)) content->buttonVoice = voice;
 #endif
     return content;
 }
@@ -89,6 +92,37 @@ TEST(Contrast, StripTextExitCrossAndGateRingStandOut) {
     const double box = luminance(frame.at(left - 20, middle));
     EXPECT_GE(ratio(track, box), 3.0) << "the ring's track against the box";
 }
+
+#ifdef GLOBE_ASSET_PACK_DIR
+// The open card's two picture buttons, in their own colours: their symbols
+// stand out from their discs.
+TEST(Contrast, TheCardsPictureButtonsSymbolsStandOut) {
+    constexpr engine::Vec2 size{800, 600};
+    AppWorld world(size, contentWithThePacksButtons());
+    ASSERT_TRUE(world.ok());
+    world.step(40);
+    const engine::Json state = app::stateRecord(world.engine());
+    const engine::Json* visible = state.find("visible");
+    ASSERT_TRUE(visible && visible->asObject() && !visible->asObject()->empty());
+    engine::Vec2 pixel{0, 0};
+    double best = 1e9;
+    for (const auto& [key, value] : *visible->asObject()) {
+        const auto& xy = *value.asArray();
+        const engine::Vec2 p(static_cast<float>(xy[0].asNumber()), static_cast<float>(xy[1].asNumber()));
+        const double d = std::hypot(p.x - size.x / 2, p.y - size.y / 2);
+        if (d < best) best = d, pixel = p;
+    }
+    pushFinger(SDL_FINGERDOWN, 5, pixel, size);
+    world.step();
+    pushFinger(SDL_FINGERUP, 5, pixel, size);
+    world.step(60);
+    const Picture frame = world.frame();
+    // Wide 800 x 600: the name button at (240, 60) and the voice button at
+    // (440, 60), each 120 x 60; their pictures are discs in the middle.
+    EXPECT_GE(contrastIn(frame, 285, 75, 30, 30), 3.0) << "the name button's symbol";
+    EXPECT_GE(contrastIn(frame, 485, 75, 30, 30), 3.0) << "the voice button's symbol";
+}
+#endif
 
 }  // namespace
 }  // namespace render_test
