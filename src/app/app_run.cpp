@@ -116,6 +116,9 @@ Json guiRecord(const engine::GuiDrawList& list) {
                                      {"fontSize", c.fontSize},
                                      {"color", Json::array({c.color.r, c.color.g, c.color.b, c.color.a})},
                                      {"anchor", anchorName(c.anchor)}});
+        if (c.kind == engine::GuiDrawCommand::Kind::Button ||
+            c.kind == engine::GuiDrawCommand::Kind::PictureButton)
+            control.set("takesInput", c.takesInput);
         if (c.picture) control.set("picture", c.picture->name);
         if (c.placementSize > 0) control.set("placementSize", c.placementSize);
         if (!c.text.empty()) {

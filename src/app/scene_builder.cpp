@@ -81,6 +81,29 @@ Quat cameraRotation() {
     return frontRotation();
 }
 
+Vec3 globePosition(engine::Vec2 screen) {
+    // The globe stays on the line from the camera through the origin, and moves
+    // back along it until its whole disc, with its glow, fits the screen at the
+    // field of view the screen starts with (a landscape screen zooms in to the
+    // low orbit at once). A globe that already fits stays at the origin.
+    const Vec3 eye = cameraPosition();
+    const Quat r = cameraRotation();
+    const Vec3 right = r * Vec3(1, 0, 0), up = r * Vec3(0, 1, 0), forward = r * Vec3(0, 0, 1);
+    const float distance = glm::length(eye);
+    if (screen.x <= 0 || screen.y <= 0 || distance <= 0) return Vec3(0);
+    const Vec3 toGlobe = -eye / distance;
+    const float startFov =
+        screen.x > screen.y ? SceneLayout::kLandscapeStartFieldOfView : SceneLayout::kStartFieldOfView;
+    const float halfV = 0.5f * startFov * engine::kDegToRad;
+    const float halfH = std::atan(std::tan(halfV) * screen.x / screen.y);
+    const float offV = std::abs(std::atan2(glm::dot(toGlobe, up), glm::dot(toGlobe, forward)));
+    const float offH = std::abs(std::atan2(glm::dot(toGlobe, right), glm::dot(toGlobe, forward)));
+    const float room = std::min(SceneLayout::kGlobeFit * halfV - offV, SceneLayout::kGlobeFit * halfH - offH);
+    if (room <= 0.05f) return Vec3(0);
+    const float needed = SceneLayout::kGlobeRadius * (1 + SceneLayout::kGlowShare) / std::sin(room);
+    return needed <= distance ? Vec3(0) : eye + toGlobe * needed;
+}
+
 Vec3 cardLocalPosition(const AnimalPlace& place) {
     return unitDirection(place) * (SceneLayout::kGlobeRadius + SceneLayout::kCardLift);
 }
@@ -206,9 +229,17 @@ void addController(engine::Scene& scene, const SceneContent& c, const SceneSetti
     gc.elemental_effect = timedEffects;
 }
 
-void addGlobe(engine::Scene& scene, const SceneContent& c, const std::vector<Object*>& tapEffects) {
+void addGlobe(engine::Scene& scene, const SceneContent& c, const std::vector<Object*>& tapEffects,
+              engine::Vec2 screen) {
     Object& earth = scene.create("Earth");
     earth.setTag("Earth");
+    const Vec3 place = globePosition(screen);
+    earth.transform().setLocalPosition(place);
+    // A globe moved back shows its cards smaller: they grow with the distance,
+    // up to the size at which the closest two (8 degrees apart) would touch.
+    const float farther = glm::length(place - cameraPosition()) / glm::length(cameraPosition());
+    const float restScale =
+        SceneLayout::kCardRestScale * std::clamp(farther, 1.0f, SceneLayout::kCardGrowthLimit);
     earth.visual() = engine::Visual{engine::Visual::Shape::Sphere, c.earth, engine::kWhite, true,
                                     SceneLayout::kGlobeRadius};
     earth.collider() = engine::Collider::sphere(SceneLayout::kGlobeRadius);
@@ -222,7 +253,7 @@ void addGlobe(engine::Scene& scene, const SceneContent& c, const std::vector<Obj
         card.transform().setParent(&earth.transform());
         card.transform().setLocalPosition(cardLocalPosition(c.places[u]));
         card.transform().setLocalRotation(cardLocalRotation(c.places[u]));
-        card.transform().setLocalScale(Vec3(SceneLayout::kCardRestScale));
+        card.transform().setLocalScale(Vec3(restScale));
         card.visual() = engine::Visual{engine::Visual::Shape::Card, c.pictures[u], engine::kWhite, true, 1};
         card.collider() = engine::Collider::box({1, 1, 0.05f});
         auto& script = card.addScript<AnimalCardController>();
@@ -233,13 +264,36 @@ void addGlobe(engine::Scene& scene, const SceneContent& c, const std::vector<Obj
 
 }  // namespace
 
+namespace {
+
+// A dark see-through sheet between the globe and an open card, which sets the
+// card off from the busy globe behind it. It is clear until a card flies in
+// (the card sets its tint), and takes no taps (it has no collider).
+void addShade(engine::Scene& scene) {
+    Object& shade = scene.create("Shade");
+    shade.setTag("Shade");
+    shade.transform().setLocalPosition(cameraPosition() +
+                                       cameraRotation() * Vec3(0, 0, SceneLayout::kShadeDistance));
+    shade.transform().setLocalRotation(cameraRotation());
+    shade.transform().setLocalScale(Vec3(SceneLayout::kShadeScale, SceneLayout::kShadeScale, 1));
+    auto black = std::make_shared<engine::Texture>();
+    black->name = "shade";
+    black->width = black->height = 4;
+    black->rgba.assign(4 * 4 * 4, 0);
+    for (size_t i = 3; i < black->rgba.size(); i += 4) black->rgba[i] = 255;
+    shade.visual() = engine::Visual{engine::Visual::Shape::Card, black, Color{0, 0, 0, 0}, false, 1};
+}
+
+}  // namespace
+
 void buildScene(engine::Engine& engine, const SceneContent& c, const SceneSettings& settings) {
     engine::Scene& scene = engine.scene();
     addCamera(scene);
     addBackground(scene, c);
     const EffectTemplates effects = addEffectTemplates(scene, c.sparkle);
     addController(scene, c, settings, effects.timed);
-    addGlobe(scene, c, effects.tap);
+    addGlobe(scene, c, effects.tap, engine.screenSize());
+    addShade(scene);
 }
 
 }  // namespace app

@@ -14,7 +14,8 @@ class GameController;
 
 namespace app {
 
-// Where things stand (world units). The globe sits at the origin; the camera
+// Where things stand (world units). The globe sits at the origin, or farther
+// from the camera where the screen is too narrow or too low to show it whole; the camera
 // shares the open card's rotation and stands straight in front of the card's
 // front position, far enough back that the card stays wholly on screen at both
 // orbits and on landscape and tall portrait screens, and a little above it, so
@@ -26,14 +27,26 @@ struct SceneLayout {
     static constexpr float kCardDrop =
         0.3f;  // its centre below the screen centre, in half-heights at 70 degrees
     static constexpr float kCardRestScale = 2.8f;
-    static constexpr float kCardLift = 0.15f;  // above the globe's surface
+    static constexpr float kCardGrowthLimit = 1.2f;  // the rest scale's growth on a globe moved back
+    static constexpr float kCardLift = 0.15f;        // above the globe's surface
     static constexpr float kStartFieldOfView = 70.0f;
+    static constexpr float kLandscapeStartFieldOfView =
+        45.0f;                                  // after the zoom a landscape screen starts with
+    static constexpr float kGlobeFit = 0.96f;   // share of the half field of view the globe's disc may fill
+    static constexpr float kGlowShare = 0.06f;  // the glow's visible rim beyond the globe, in radii
+    // The shade behind an open card: this far in front of the camera (just
+    // behind the card), and wide enough to cover the widest screen there.
+    static constexpr float kShadeDistance = 8.5f;
+    static constexpr float kShadeScale = 60.0f;
     static constexpr float kBackgroundDistance = 110.0f;  // from the camera
     static constexpr float kBackgroundScale = 160.0f;     // portrait; landscape screens get 270
 };
 
 engine::Vec3 cameraPosition();
 engine::Quat cameraRotation();
+// Where the globe stands for a screen of that size: the origin, or farther back
+// along the camera's line through it so that the whole globe shows.
+engine::Vec3 globePosition(engine::Vec2 screen);
 // A card's resting local pose on the globe for a place.
 engine::Vec3 cardLocalPosition(const AnimalPlace& place);
 engine::Quat cardLocalRotation(const AnimalPlace& place);

@@ -4,6 +4,7 @@
 
 #include "card/animal_card_controller.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/engine.h"
@@ -83,6 +84,13 @@ void AnimalCardController::start() {
 void AnimalCardController::update() {
     // Setting the same parent again changes nothing, so this only re-attaches.
     if (engine::Object* earth = earthObject.get()) cardTransform().setParent(&earth->transform());
+    // The card that is open or flying darkens the shade behind it as far as it
+    // has come to the front.
+    if (holdsTheGlobe() || shadeShare > 0) {
+        if (engine::Object* shade = engine().scene().findWithTag("Shade"); shade && shade->visual())
+            shade->visual()->tint = {0, 0, 0, kShadeAlpha * shadeShare};
+        if (!holdsTheGlobe()) shadeShare = 0;
+    }
 }
 
 void AnimalCardController::fixedUpdate() {
@@ -126,6 +134,7 @@ void AnimalCardController::onClick() {
     if (globe().isAnimalCardOpen() || holdsTheGlobe() || anotherCardHoldsTheGlobe()) return;
     pos_xyz_back = cardTransform().position();
     rot_xyz_back = cardTransform().rotation();
+    scale_back = cardTransform().localScale();
     startRoutine(cameraZoomIn(), "cameraZoomIn");
     zoomed = true;
 }
@@ -156,10 +165,24 @@ float mainCameraFieldOfView(const engine::Engine& e) {
 
 }  // namespace
 
-engine::Vec3 AnimalCardController::flightStep(engine::Vec3 target) const {
-    // Per component, in single precision, as both flights step along one line.
-    return {(target.x - pos_xyz_back.x) / kFlightFrames, (target.y - pos_xyz_back.y) / kFlightFrames,
-            (target.z - pos_xyz_back.z) / kFlightFrames};
+float AnimalCardController::flightEase(float p) {
+    p = std::clamp(p, 0.0f, 1.0f);
+    return p * p * (3 - 2 * p);
+}
+
+void AnimalCardController::placeOnFlight(engine::Vec3 fromPosition, engine::Quat fromRotation,
+                                         engine::Vec3 fromScale, engine::Vec3 toPosition,
+                                         engine::Quat toRotation, engine::Vec3 toScale, float p) {
+    const float e = flightEase(p);
+    const float turn = flightEase(std::min(1.0f, p / kTurnShare));
+    engine::Transform& t = cardTransform();
+    t.setPosition(fromPosition + (toPosition - fromPosition) * e);
+    // A pose saved as all zeros (a card never opened) has no rotation to turn to.
+    const bool turnable =
+        glm::dot(fromRotation, fromRotation) > 0.5f && glm::dot(toRotation, toRotation) > 0.5f;
+    t.setRotation(turnable ? glm::normalize(glm::slerp(fromRotation, toRotation, turn))
+                           : (p >= 1 ? toRotation : fromRotation));
+    t.setLocalScale(fromScale + (toScale - fromScale) * e);
 }
 
 engine::Routine AnimalCardController::cameraZoomIn() {
@@ -168,27 +191,33 @@ engine::Routine AnimalCardController::cameraZoomIn() {
     globe().doStopTheEarth(true);
     const bool lowO = mainCameraFieldOfView(engine()) <= lowOrbit;
     const engine::Vec3 target = frontTarget(lowO);
+    const engine::Vec3 startScale = scale_back;
     const float frames = kFlightFrames;
-    const engine::Vec3 dp = flightStep(target);
     int i = 0;
 
+    // Ten moves, one a frame, along the straight line to the front, eased; the
+    // card turns to face the viewer and grows on the way, so nothing jumps when
+    // it arrives.
     while (static_cast<float>(i) < frames) {
-        engine::Transform& t = cardTransform();
-        t.setPosition(t.position() + dp);
-        t.setLocalScale(kFlightScale);
+        // A tap or Escape during the flight has sent the card back: from here on
+        // the flight back alone moves it. (The first move runs inside the tap,
+        // before the tap marks the card zoomed.)
+        if (i > 0 && !zoomed) co_return;
+        placeOnFlight(pos_xyz_back, rot_xyz_back, startScale, target, rot_xyz_front, kFlightScale,
+                      static_cast<float>(i + 1) / frames);
+        shadeShare = flightEase(static_cast<float>(i + 1) / frames);
         co_await engine::waitSeconds(0.01);
         ++i;
     }
+    if (!zoomed) co_return;
 
     cardTransform().setPosition(frontTarget(lowO));
     cardTransform().setRotation(rot_xyz_front);
-    // A tap or Escape during the flight has already sent the card back: it
-    // keeps flying home, and nothing of an open card (call, name, the globe's
-    // open-card flag) comes after the child closed it.
-    if (!zoomed) co_return;
+    cardTransform().setLocalScale(kFlightScale);
     controller().playAnimalVoice(AnimalNumber);
     showAnimalName = true;
     creditsButtonAppear = true;
+    openedAt = engine().clock();
     controller().setCreditsButtonVisibility(false);
     globe().doAnimalCardOpen(true);
     co_await engine::waitSeconds(0.1);
@@ -199,22 +228,27 @@ engine::Routine AnimalCardController::cameraZoomOut() {
     showAnimalName = false;
     creditsButtonAppear = false;
     controller().setCreditsButtonVisibility(true);
-    // The field of view is read anew; correctionRatio stays as the fly-in left it.
-    const engine::Vec3 target = frontTarget(mainCameraFieldOfView(engine()) <= lowOrbit);
-    const float frames = kFlightFrames;
-    const engine::Vec3 dp = flightStep(target);
-    int i = 0;
+    // The card flies home from wherever it stands (in front of the camera, or
+    // still on its way there), every frame along the straight line, eased, in
+    // the flight back's second, turning back to its resting pose and size.
+    const engine::Vec3 fromPosition = cardTransform().position();
+    const engine::Quat fromRotation = cardTransform().rotation();
+    const engine::Vec3 fromScale = cardTransform().localScale();
+    const engine::Vec3 restScale = glm::length(scale_back) > 0 ? scale_back : fromScale;
+    const double start = engine().clock();
 
-    while (static_cast<float>(i) < frames) {
-        engine::Transform& t = cardTransform();
-        t.setPosition(t.position() - dp);
-        t.setLocalScale(kFlightScale);
-        co_await engine::waitSeconds(0.1);
-        ++i;
+    for (;;) {
+        const auto p = static_cast<float>((engine().clock() - start) / kFlightBackSeconds);
+        if (p >= 1) break;
+        placeOnFlight(fromPosition, fromRotation, fromScale, pos_xyz_back, rot_xyz_back, restScale, p);
+        shadeShare = std::min(shadeShare, 1 - flightEase(p));
+        co_await engine::nextFrame();
     }
 
     cardTransform().setPosition(pos_xyz_back);
     cardTransform().setRotation(rot_xyz_back);
+    cardTransform().setLocalScale(restScale);
+    shadeShare = 0;
     // The globe's flags and the menu's buttons are shared by every card: release
     // them only when no other card is open or flying, or that card would turn
     // with the globe while its name still shows.

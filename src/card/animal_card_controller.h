@@ -59,9 +59,18 @@ private:
     void setAspectCorrection();
     // The open card's world position for the orbit, scaled by correctionRatio.
     engine::Vec3 frontTarget(bool lowO) const;
-    // One of the ten moves between the saved back position and `target`.
+    // The fly-in's ten moves, one a frame, and the fly-back's second.
     static constexpr float kFlightFrames = 10;
-    engine::Vec3 flightStep(engine::Vec3 target) const;
+    static constexpr double kFlightBackSeconds = 1.0;
+    static constexpr float kTurnShare = 0.75f;  // the card has turned by this share of its flight
+    // How far along its flight the card stands at share `p` (0..1) of the time:
+    // eased, so that it starts and lands gently.
+    static float flightEase(float p);
+    // The card's pose at share `p` of a flight between two poses; the rotation
+    // turns a little ahead of the move, so that a landing card lies flat above
+    // the globe before it reaches it.
+    void placeOnFlight(engine::Vec3 fromPosition, engine::Quat fromRotation, engine::Vec3 fromScale,
+                       engine::Vec3 toPosition, engine::Quat toRotation, engine::Vec3 toScale, float p);
     // Open or flying: this card holds the globe's flags and the menu's buttons.
     bool holdsTheGlobe() const;
     bool anotherCardHoldsTheGlobe() const;
@@ -82,6 +91,10 @@ private:
     engine::Vec3 pos_xyz_frontLow{-35.95f, 13.58f, -27.95f};
     float correctionRatio = 1;
     engine::Quat rot_xyz_back{0, 0, 0, 0};
+    engine::Vec3 scale_back{0, 0, 0};  // the resting card's local scale, saved with its pose
+    float shadeShare = 0;              // how dark the shade behind the card is, 0..1 of kShadeAlpha
+    static constexpr float kShadeAlpha = 0.45f;
+    double openedAt = 0;  // engine clock when the card arrived: its name fades in from there
     engine::Quat rot_xyz_front;
     bool zoomed = false;
     float lowOrbit = 45;

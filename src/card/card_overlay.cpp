@@ -12,7 +12,6 @@
 namespace {
 constexpr engine::Color kWhite{1, 1, 1, 1};
 constexpr engine::Color kRed{1, 0, 0, 1};
-constexpr engine::Color kBlue{0, 0, 1, 1};
 
 // Base sizes in pixels, scaled by the text scale.
 constexpr int kCreditsFontBase = 20;
@@ -21,6 +20,12 @@ constexpr int kCentreFontBase = 65;
 constexpr float kLiftBase = 10;
 // How far the outline copies lie off the fill, in pixels.
 constexpr float kOutlineOffset = 2;
+// The name and the buttons fade in over this long once the card has arrived.
+constexpr double kFadeSeconds = 0.3;
+
+engine::Color faded(engine::Color c, float alpha) {
+    return {c.r, c.g, c.b, c.a * alpha};
+}
 
 bool overlap(const engine::GuiRect& a, const engine::GuiRect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
@@ -47,24 +52,32 @@ void AnimalCardController::onGui() {
     const float H = screenHeight;
     const float s = textScale();
     const bool wide = W > H;
+    const float alpha = static_cast<float>(std::clamp((e.clock() - openedAt) / kFadeSeconds, 0.0, 1.0));
 
     skin.button.alignment = engine::TextAnchor::MiddleCenter;
     skin.button.fontSize = scaledSize(kCreditsFontBase, s);
     setupGuiContent.text = controller().tr("Credits");
-    gui.setEnabled(true);
+    // A box of the menu (or the parent gate) covers the whole screen above the
+    // card: the card's buttons under it take no press.
+    gui.setEnabled(!controller().isMenuOpen());
 
     if (creditsButtonAppear) {
+        gui.setContentColor(faded(kStripText, alpha));
         // The bottom strip is thin on wide screens: the text shrinks to stay inside its button.
-        const engine::GuiRect credits = guiRectFromViewport(e, 0, 0.97f, 0.2f, 1);
+        const engine::GuiRect credits =
+            atLeast(guiRectFromViewport(e, 0, 0.97f, 0.2f, 1), kTouchTarget, kTouchTarget, false, true);
         skin.button.fontSize = gui.fitButtonFontSize(credits, setupGuiContent.text, skin.button.fontSize);
         if (gui.button(credits, setupGuiContent))
             controller().openPictureCreditAfterParentGate(AnimalNumber,
                                                           creditURL.at(static_cast<size_t>(AnimalNumber)));
     }
+    gui.setContentColor(kWhite);
     if (!showAnimalName) return;
 
-    const engine::GuiRect area =
-        wide ? guiRectFromViewport(e, 0.3f, 0, 0.7f, 0.32f) : guiRectFromViewport(e, 0, 0, 1, 0.32f);
+    // The name gets the whole width between the screen's margins, on wide
+    // screens too: where its line would reach under the picture buttons, it
+    // moves down below them (further on).
+    const engine::GuiRect area = guiRectFromViewport(e, 0, 0, 1, 0.32f);
     const float X = area.x;
     const float Y = area.y;
     const float w = area.width - 20;
@@ -81,17 +94,32 @@ void AnimalCardController::onGui() {
     skin.label.wordWrap = false;
     const int outlineSize = scaledSize(kOutlineFontBase, s);
     const int centreSize = scaledSize(kCentreFontBase, s);
-    const int outlineFitted =
+    int outlineFitted =
         gui.fitLabelFontSize({X + 8, Y + 3 - d, w, h}, animalNameGuiContent.text, outlineSize);
+    // A name that one line would shrink below a readable size (half the given
+    // size) breaks into two lines at its spaces instead, where that keeps it larger.
+    if (outlineFitted * 2 < outlineSize) {
+        skin.label.wordWrap = true;
+        const engine::GuiRect place{X + 8, Y + 3 - d, w, h};
+        const int wrapped = gui.fitLabelFontSize(place, animalNameGuiContent.text, outlineSize);
+        if (wrapped > outlineFitted &&
+            gui.measureLabel(place, animalNameGuiContent.text, wrapped).lines <= 2) {
+            outlineFitted = wrapped;
+        } else {
+            skin.label.wordWrap = false;
+        }
+    }
     const float factor = static_cast<float>(outlineFitted) / static_cast<float>(outlineSize);
     const int centreFitted = outlineFitted == outlineSize
                                  ? centreSize
                                  : std::max(1, static_cast<int>(static_cast<float>(centreSize) * factor));
 
-    const engine::GuiRect nameButton =
-        wide ? guiRectFromViewport(e, 0.3f, 0.1f, 0.45f, 0.2f) : guiRectFromViewport(e, 0, 0.1f, 0.15f, 0.2f);
-    const engine::GuiRect voiceButton =
-        wide ? guiRectFromViewport(e, 0.55f, 0.1f, 0.7f, 0.2f) : guiRectFromViewport(e, 0.85f, 0.1f, 1, 0.2f);
+    const engine::GuiRect nameButton = atLeast(
+        wide ? guiRectFromViewport(e, 0.3f, 0.1f, 0.45f, 0.2f) : guiRectFromViewport(e, 0, 0.1f, 0.15f, 0.2f),
+        kTouchTarget, kTouchTarget, false, false);
+    const engine::GuiRect voiceButton = atLeast(
+        wide ? guiRectFromViewport(e, 0.55f, 0.1f, 0.7f, 0.2f) : guiRectFromViewport(e, 0.85f, 0.1f, 1, 0.2f),
+        kTouchTarget, kTouchTarget, true, false);
     // The buttons stand beside the name. On a low screen the name's line would
     // reach up into their band, where they are drawn over it: there the five
     // labels move down together until the name clears the buttons' lower edge.
@@ -101,7 +129,7 @@ void AnimalCardController::onGui() {
 
     // The white copies are placed as the red fill is, each of their larger
     // glyphs centred on its red one, so the outline rims every letter evenly.
-    gui.setContentColor(kWhite);
+    gui.setContentColor(faded(kWhite, alpha));
     skin.label.fontSize = outlineFitted;
     skin.label.placementSize = centreFitted;
     gui.label({X + 8, top + 3 - d, w, h}, animalNameGuiContent);
@@ -110,12 +138,13 @@ void AnimalCardController::onGui() {
     gui.label({X + 12, top + 7 - d, w, h}, animalNameGuiContent);
     skin.label.placementSize = 0;
 
-    gui.setContentColor(kRed);
+    gui.setContentColor(faded(kRed, alpha));
     skin.label.fontSize = centreFitted;
     gui.label({X + 10, top + 5 - d, w, h}, animalNameGuiContent);
     skin.label.wordWrap = wrap;
 
-    gui.setContentColor(kBlue);
+    // The pictures keep their own colours: a tint would dim their symbols.
+    gui.setContentColor(faded(kWhite, alpha));
     if (gui.button(nameButton, buttonAnimalNameTexture)) controller().playAnimalName(AnimalNumber);
     if (gui.button(voiceButton, buttonAnimalVoiceTexture)) controller().playAnimalVoice(AnimalNumber);
 }

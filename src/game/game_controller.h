@@ -93,6 +93,9 @@ public:
     // credit page.
     void openPictureCreditAfterParentGate(int animal, const std::string& page);
     bool isParentGateOpen() const { return parentGate.isOpen(); }
+    // For tests of the drawing: both boxes open, the language box over the
+    // credits box, a state that taps no longer reach.
+    void openBothBoxesForTest() { creditsBoxAppear = languageBoxAppear = true; }
     void setCreditsButtonVisibility(bool v);
     engine::TexturePtr getAnimalNameBoxTexture() const { return animalNameBoxTexture; }
     engine::TexturePtr getAnimalNameTexture() const { return buttonAnimalNameTexture; }
@@ -185,7 +188,10 @@ private:
     // The language grid's button for one entry.
     engine::GuiRect languageEntryRect(const data::LanguageBoxEntry& entry) const;
     // The exit button of either box: true when it was clicked.
-    bool boxExitButton();
+    // takesInput false: a box under another one, whose button a press does not reach.
+    bool boxExitButton(bool takesInput = true);
+    engine::GuiRect creditsButtonRect() const;
+    int languageColumns() const;
     engine::GuiRect rectFromViewport(float x0, float y0, float x1, float y1) const;
     // The parent gate and the privacy box (gated_boxes.cpp). drawGatedBoxes
     // draws whichever is up and answers whether one was; it then covers the screen.

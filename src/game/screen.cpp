@@ -26,3 +26,15 @@ engine::GuiRect guiRectFromViewport(const engine::Engine& engine, float x0, floa
     const engine::Vec3 p1 = camera.viewportToScreenPoint({x1, y1, 0});
     return {p0.x, p0.y, p1.x - p0.x, p1.y - p0.y};
 }
+
+engine::GuiRect atLeast(engine::GuiRect r, float width, float height, bool rightEdge, bool bottomEdge) {
+    if (r.width < width) {
+        if (rightEdge) r.x -= width - r.width;
+        r.width = width;
+    }
+    if (r.height < height) {
+        if (bottomEdge) r.y -= height - r.height;
+        r.height = height;
+    }
+    return r;
+}

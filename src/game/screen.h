@@ -24,3 +24,18 @@ int scaledSize(int base, float scale);
 // The rectangle from viewport points (x0, y0)-(x1, y1) of the main camera, the
 // screen points used unchanged as GUI left/top (a viewport y counts from the top).
 engine::GuiRect guiRectFromViewport(const engine::Engine& engine, float x0, float y0, float x1, float y1);
+
+// The least width and height, in pixels, of a control that a finger presses
+// (48 dp; the engine knows no display density, so one dp is one pixel), and of
+// the exit button of a box, the one way out of it.
+inline constexpr float kTouchTarget = 48;
+inline constexpr float kExitTarget = 64;
+
+// The text of the buttons along the bottom edge: deep blue, which the renderer
+// sets on a light button (over 4.5:1 against it) that stands out from the sky.
+inline constexpr engine::Color kStripText{0.08f, 0.1f, 0.5f, 1};
+
+// `r` grown to at least `width` x `height` (a larger side stays), keeping one
+// corner where it is: `rightEdge` keeps the right side, else the left;
+// `bottomEdge` keeps the bottom, else the top.
+engine::GuiRect atLeast(engine::GuiRect r, float width, float height, bool rightEdge, bool bottomEdge);

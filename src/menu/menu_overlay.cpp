@@ -28,6 +28,8 @@ constexpr float kHeaderGapShare = 0.01f;
 // The language grid: two columns between x 0.1 and 0.9, rows filling y 0.15 to 0.90.
 constexpr float kGridTop = 0.15f;
 constexpr float kGridBottom = 0.90f;
+constexpr float kGridLeft = 0.1f;
+constexpr float kGridRight = 0.9f;
 
 // A box's text rectangle is this much shorter than the box, in pixels (unscaled).
 constexpr float kBoxTextHeightCut = 60;
@@ -53,15 +55,19 @@ void GameController::onGui() {
     engine::GuiSkin& skin = gui.skin();
     const float s = textScale();
     if (drawGatedBoxes()) return;
+    // An open box covers the whole screen: the strip's buttons under it take no
+    // press, so that a tap on the box (its privacy link, its corner) reaches the box.
+    const bool covered = creditsBoxAppear || languageBoxAppear;
 
     // The two buttons of the bottom strip: their text shrinks where the strip is thinner than its line.
     skin.font = myFont_Iw;
     skin.button.alignment = engine::TextAnchor::MiddleCenter;
     skin.button.fontSize = scaledSize(kStripFontBase, s);
     setupGuiContent.text = tr("Credits");
-    gui.setEnabled(true);
+    gui.setEnabled(!covered);
+    gui.setContentColor(kStripText);
     if (creditsButtonAppear) {
-        const engine::GuiRect credits = rectFromViewport(0, 0.97f, 0.2f, 1);
+        const engine::GuiRect credits = creditsButtonRect();
         skin.button.fontSize = gui.fitButtonFontSize(credits, setupGuiContent.text, skin.button.fontSize);
         if (gui.button(credits, setupGuiContent)) creditsBoxAppear = !creditsBoxAppear;
     }
@@ -69,13 +75,16 @@ void GameController::onGui() {
     skin.button.alignment = engine::TextAnchor::MiddleCenter;
     skin.button.fontSize = scaledSize(kStripFontBase, s);
     setupGuiContent.text = languageName(localeNumber);
-    gui.setEnabled(true);
+    gui.setEnabled(!covered);
     if (languageButtonAppear) {
-        const engine::GuiRect language = rectFromViewport(0.8f, 0.97f, 1, 1);
+        const engine::GuiRect language =
+            atLeast(rectFromViewport(0.8f, 0.97f, 1, 1), kTouchTarget, kTouchTarget, true, true);
         skin.button.fontSize = gui.fitButtonFontSize(language, setupGuiContent.text, skin.button.fontSize);
         if (gui.button(language, setupGuiContent)) languageBoxAppear = !languageBoxAppear;
     }
 
+    gui.setEnabled(true);
+    gui.setContentColor(engine::kWhite);
     if (creditsBoxAppear) {
         languageButtonAppear = false;
         drawCreditsBox();
@@ -102,7 +111,11 @@ float GameController::boxMargin(const engine::GuiRect& box) const {
 }
 
 engine::GuiRect GameController::exitButtonRect() const {
-    return rectFromViewport(0.9f, 0.95f, 1, 1);
+    return atLeast(rectFromViewport(0.9f, 0.95f, 1, 1), kExitTarget, kExitTarget, true, true);
+}
+
+engine::GuiRect GameController::creditsButtonRect() const {
+    return atLeast(rectFromViewport(0, 0.97f, 0.2f, 1), kTouchTarget, kTouchTarget, false, true);
 }
 
 engine::GuiRect GameController::boxBodyRect(const engine::GuiRect& box, int offsetBase) const {
@@ -120,14 +133,19 @@ engine::GuiRect GameController::boxTextRect(const engine::GuiRect& box, int offs
     return {box.x + margin, box.y + offset, box.width - 2 * margin, box.height - kBoxTextHeightCut};
 }
 
-bool GameController::boxExitButton() {
+bool GameController::boxExitButton(bool takesInput) {
     engine::Gui& gui = engine().gui();
     gui.skin().button.fontSize = scaledSize(kExitFontBase, textScale());
     setupGuiContent.text = "";
     setupGuiContent.image = exitButtonTexture;
-    gui.setEnabled(true);
+    gui.setEnabled(takesInput);
     gui.skin().button.alignment = engine::TextAnchor::MiddleCenter;
+    // The picture keeps its own colours (a dark cross on a light disc); the box's
+    // texts around it stay in the box's colour.
+    const engine::Color boxColour = gui.contentColor();
+    gui.setContentColor(engine::kWhite);
     const bool clicked = gui.button(exitButtonRect(), setupGuiContent);
+    gui.setContentColor(boxColour);
     setupGuiContent.image = nullptr;
     return clicked;
 }
@@ -145,14 +163,16 @@ void GameController::drawCreditsBox() {
     skin.label.fontSize = gui.fitLabelFontSize(text, setupGuiContent.text, skin.label.fontSize);
     gui.label(text, setupGuiContent);
 
-    if (boxExitButton()) creditsBoxAppear = !creditsBoxAppear;
+    // Under the language box the credits box's exit button and link take no press.
+    const bool covered = languageBoxAppear;
+    if (boxExitButton(!covered)) creditsBoxAppear = !creditsBoxAppear;
 
     skin.label.alignment = engine::TextAnchor::MiddleCenter;
     skin.label.fontSize = scaledSize(kStripFontBase, s);
     setupGuiContent.text = tr("Tap to see our Privacy Policy");
     const engine::GuiRect privacy = privacyLinkRect(box, exit, setupGuiContent.text);
     const engine::GuiEvent& event = gui.currentEvent();
-    if (event.type == engine::GuiEventType::MouseUp && privacy.contains(event.mousePosition))
+    if (!covered && event.type == engine::GuiEventType::MouseUp && privacy.contains(event.mousePosition))
         askForPrivacyStatement();
     gui.setEnabled(true);
     // The link's text stays wholly inside the frame: clear of its left and bottom
@@ -171,7 +191,8 @@ engine::GuiRect GameController::privacyTextRect(const engine::GuiRect& box,
 
 engine::GuiRect GameController::privacyLinkRect(const engine::GuiRect& box, const engine::GuiRect& exit,
                                                 const std::string& text) {
-    engine::GuiRect privacy = rectFromViewport(0, 0.96f, 0.3f, 1);
+    engine::GuiRect privacy =
+        atLeast(rectFromViewport(0, 0.96f, 0.3f, 1), kTouchTarget, kTouchTarget, false, true);
     // On a narrow screen the link's line is wider than its rectangle: the link then
     // reaches to the exit button, so that it stays one line at a size a parent can read.
     engine::Gui& gui = engine().gui();
@@ -182,11 +203,29 @@ engine::GuiRect GameController::privacyLinkRect(const engine::GuiRect& box, cons
     return privacy;
 }
 
+int GameController::languageColumns() const {
+    // Two columns where their rows are tall enough for a finger; on a lower
+    // screen the entries spread over more, narrower columns of fewer, taller rows.
+    const float gridHeight = (kGridBottom - kGridTop) * screenHeight;
+    const int entries = 2 * data::kLanguageBoxRows;
+    int columns = 2;
+    while (columns < 4 && gridHeight / static_cast<float>((entries + columns - 1) / columns) < kTouchTarget)
+        ++columns;
+    return columns;
+}
+
 engine::GuiRect GameController::languageEntryRect(const data::LanguageBoxEntry& entry) const {
-    const float rowHeight = (kGridBottom - kGridTop) / static_cast<float>(data::kLanguageBoxRows);
-    const float x0 = entry.column == 0 ? 0.1f : 0.5f;
-    const float y0 = kGridTop + rowHeight * static_cast<float>(entry.row - 1);
-    return rectFromViewport(x0, y0, x0 + 0.4f, y0 + rowHeight);
+    // The entries keep their reading order down the columns: the left column's
+    // rows, then the right column's.
+    const int columns = languageColumns();
+    const int entries = 2 * data::kLanguageBoxRows;
+    const int rows = (entries + columns - 1) / columns;
+    const int place = entry.column * data::kLanguageBoxRows + entry.row - 1;
+    const float rowHeight = (kGridBottom - kGridTop) / static_cast<float>(rows);
+    const float columnWidth = (kGridRight - kGridLeft) / static_cast<float>(columns);
+    const float x0 = kGridLeft + columnWidth * static_cast<float>(place / rows);
+    const float y0 = kGridTop + rowHeight * static_cast<float>(place % rows);
+    return rectFromViewport(x0, y0, x0 + columnWidth, y0 + rowHeight);
 }
 
 void GameController::drawLanguageBox() {
@@ -205,9 +244,15 @@ void GameController::drawLanguageBox() {
     for (const data::LanguageBoxEntry& entry : data::languageBoxEntries()) {
         setupGuiContent.text = languageName(entry.locale);
         const engine::GuiRect rect = languageEntryRect(entry);
-        // Each entry's text shrinks until it fits its button.
+        // Each entry's text shrinks until it fits its button. The current
+        // language stands out: white letters, which the renderer sets on its bold
+        // button, among the blue-on-white others.
         skin.button.fontSize = gui.fitButtonFontSize(rect, setupGuiContent.text, entryFont);
-        if (gui.button(rect, setupGuiContent)) {
+        const engine::Color entryColour = gui.contentColor();
+        if (entry.locale == localeNumber) gui.setContentColor(engine::kWhite);
+        const bool chosen = gui.button(rect, setupGuiContent);
+        gui.setContentColor(entryColour);
+        if (chosen) {
             locale = std::string(data::localeTable().at(static_cast<size_t>(entry.locale)).folderPrefix);
             localeNumber = entry.locale;
             saveLanguage();

@@ -93,16 +93,18 @@ engine::TexturePtr makeRingPicture(double fraction, int size) {
             const float centreCover = band(r, 0, inner * 0.78f);
             const bool onRing = r > (inner + inner * 0.78f) / 2;
             const bool filled = onRing && turn < static_cast<float>(fraction);
-            // Track: pale blue; filled arc: green; centre disc: white.
+            // Track: slate blue; filled arc: deep green; centre disc: white. Track
+            // and fill both stand out from the white box (over 4:1), so the circle
+            // to hold is plain to see before and while it fills.
             float red = 1, green = 1, blue = 1;
             if (filled) {
-                red = 0.22f;
-                green = 0.72f;
-                blue = 0.28f;
+                red = 0.10f;
+                green = 0.52f;
+                blue = 0.18f;
             } else if (onRing) {
-                red = 0.86f;
-                green = 0.90f;
-                blue = 0.96f;
+                red = 0.40f;
+                green = 0.46f;
+                blue = 0.62f;
             }
             const float alpha = std::max(ringCover, centreCover);
             const size_t i =

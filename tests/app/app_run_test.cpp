@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -240,7 +241,7 @@ TEST_F(AppRun, EscapeEndsTheRunUnlessItRunsInClassroomMode) {
 // A language chosen in the box comes back at the next start, Thai and Hindi like any other.
 struct ChoiceCase {
     const char* name;
-    const char* click;  // the entry's centre at 1280x800 (sixteen rows from y 120 to 720)
+    const char* click;  // the entry's centre at 1280x800 (three columns of eleven rows from y 120 to 720)
     const char* state;
 };
 
@@ -265,9 +266,9 @@ TEST_P(ChosenLanguage, IsStoredAndRestoredAtTheNextStart) {
 
 INSTANTIATE_TEST_SUITE_P(
     Entries, ChosenLanguage,
-    ::testing::Values(ChoiceCase{"Thai", "896 514", R"("controller":{"localeNumber":27,"locale":"tl/")"},
-                      ChoiceCase{"Hindi", "384 701", R"("controller":{"localeNumber":16,"locale":"hi/")"},
-                      ChoiceCase{"Finnish", "384 514", R"("controller":{"localeNumber":28,"locale":"fi/")"}),
+    ::testing::Values(ChoiceCase{"Thai", "981 365", R"("controller":{"localeNumber":27,"locale":"tl/")"},
+                      ChoiceCase{"Hindi", "640 365", R"("controller":{"localeNumber":16,"locale":"hi/")"},
+                      ChoiceCase{"Finnish", "299 693", R"("controller":{"localeNumber":28,"locale":"fi/")"}),
     [](const ::testing::TestParamInfo<ChoiceCase>& test) { return std::string(test.param.name); });
 
 // The controls of a `gui` record that carry text: kind, text, rect, lines and textBox.
@@ -371,5 +372,142 @@ TEST_F(AppRun, AScriptedTapOnThePrivacyLinkOpensOnlyTheGateAndAHoldOpensTheState
         << states[1];
     EXPECT_TRUE(withEv(r, "url").empty());
 }
+
+}  // namespace
+
+namespace {
+
+// A control of a `gui` record: kind, rectangle, text and whether a press reaches it.
+struct TracedControl {
+    std::string kind, text;
+    double x, y, w, h;
+    bool takesInput = false;
+};
+
+std::vector<TracedControl> tracedControls(const std::string& record) {
+    static const std::regex head(
+        R"re(\{"kind":"([a-z-]+)","rect":\[([-0-9.e]+),([-0-9.e]+),([-0-9.e]+),([-0-9.e]+)\],"text":"((?:[^"\\]|\\.)*)")re");
+    std::vector<TracedControl> out;
+    for (std::sregex_iterator it(record.begin(), record.end(), head), end; it != end; ++it) {
+        TracedControl c;
+        c.kind = (*it)[1];
+        c.x = std::stod((*it)[2]);
+        c.y = std::stod((*it)[3]);
+        c.w = std::stod((*it)[4]);
+        c.h = std::stod((*it)[5]);
+        c.text = (*it)[6];
+        const size_t from = static_cast<size_t>(it->position());
+        const size_t next = record.find("{\"kind\":", from + 1);
+        const std::string rest =
+            record.substr(from, next == std::string::npos ? std::string::npos : next - from);
+        c.takesInput = rest.find("\"takesInput\":true") != std::string::npos;
+        out.push_back(c);
+    }
+    return out;
+}
+
+struct TargetScreen {
+    int width, height;
+};
+
+std::ostream& operator<<(std::ostream& out, const TargetScreen& s) {
+    return out << s.width << "x" << s.height;
+}
+
+class Targets : public AppRun, public ::testing::WithParamInterface<TargetScreen> {
+protected:
+    std::string size() const {
+        return std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height);
+    }
+    // Window pixels of the bottom strip's buttons: the Credits button at the
+    // bottom left, the language button at the bottom right.
+    std::string credits() const {
+        return std::to_string(GetParam().width / 10) + " " + std::to_string(GetParam().height - 12);
+    }
+    std::string language() const {
+        return std::to_string(GetParam().width * 9 / 10) + " " + std::to_string(GetParam().height - 12);
+    }
+    // The last gui record of a run of `seconds` on `script`.
+    std::string lastGui(const std::string& script, const char* seconds) {
+        const RunResult r = run({"--size", size(), "--trace-gui", "--seconds", seconds}, script);
+        EXPECT_EQ(r.status, 0) << r.err;
+        const auto records = withEv(r, "gui");
+        return records.empty() ? std::string() : records.back();
+    }
+    // Every control a press reaches is at least 48 pixels each way, a box's exit
+    // button (the button in its bottom-right corner) 64; nothing drawn before a
+    // box over the whole screen takes a press.
+    void expectFingerSized(const std::string& record, const std::string& what) {
+        SCOPED_TRACE(what);
+        const TargetScreen s = GetParam();
+        const auto controls = tracedControls(record);
+        ASSERT_FALSE(controls.empty());
+        size_t lastBox = 0;
+        bool boxOpen = false;
+        for (size_t i = 0; i < controls.size(); ++i)
+            if (controls[i].kind == "box" && controls[i].w >= s.width && controls[i].h >= s.height) {
+                lastBox = i;
+                boxOpen = true;
+            }
+        for (size_t i = 0; i < controls.size(); ++i) {
+            const TracedControl& c = controls[i];
+            const bool button = c.kind == "button" || c.kind == "picture-button";
+            if (!button) continue;
+            SCOPED_TRACE(c.kind + " \"" + c.text + "\" at " + std::to_string(c.x) + "," +
+                         std::to_string(c.y));
+            if (boxOpen && i < lastBox) {
+                EXPECT_FALSE(c.takesInput) << "a control under the open box takes presses";
+                continue;
+            }
+            if (!c.takesInput) continue;
+            EXPECT_GE(c.w, 48);
+            EXPECT_GE(c.h, 48);
+            const bool corner = std::abs(c.x + c.w - s.width) < 1 && std::abs(c.y + c.h - s.height) < 1;
+            if (boxOpen && corner) {
+                EXPECT_GE(c.w, 64) << "the exit button";
+                EXPECT_GE(c.h, 64) << "the exit button";
+            }
+        }
+        // The privacy link is a label a finger taps.
+        for (const TracedControl& c : controls) {
+            if (c.text == "Tap to see our Privacy Policy") {
+                EXPECT_GE(c.h, 48 - 0.01 * s.height - 1);
+            }
+        }
+    }
+};
+
+TEST_P(Targets, EveryControlAFingerPressesIsLargeEnoughAndNoneUnderABoxTakesAPress) {
+    expectFingerSized(lastGui("", "0.8"), "the bottom strip");
+    expectFingerSized(lastGui("at 0.7 tap " + credits() + "\n", "1.0"), "the credits box");
+    expectFingerSized(lastGui("at 0.7 tap " + language() + "\n", "1.0"), "the language box");
+
+    // The Credits button under the language box takes no tap: the box stays,
+    // and nothing opens under it.
+    const RunResult r = run({"--size", size(), "--seconds", "1.6"},
+                            "at 0.7 tap " + language() + "\nat 1.1 tap " + credits() + "\nat 1.5 snapshot\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string state = withEv(r, "state").front();
+    EXPECT_NE(state.find(R"("creditsBoxAppear":false,"languageBoxAppear":true)"), std::string::npos) << state;
+
+    // A tap on the privacy link where the Credits button lies under it opens the gate.
+    const RunResult link =
+        run({"--size", size(), "--seconds", "1.6"},
+            "at 0.7 tap " + credits() + "\nat 1.1 tap " + credits() + "\nat 1.5 snapshot\n");
+    ASSERT_EQ(link.status, 0) << link.err;
+    const std::string gate = withEv(link, "state").front();
+    EXPECT_NE(gate.find(R"("creditsBoxAppear":true)"), std::string::npos) << gate;
+    EXPECT_NE(gate.find(R"("parentGateOpen":true)"), std::string::npos) << gate;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, Targets,
+                         ::testing::Values(TargetScreen{1920, 1080}, TargetScreen{1000, 1000},
+                                           TargetScreen{800, 600}, TargetScreen{480, 800},
+                                           TargetScreen{540, 1170}, TargetScreen{720, 1280},
+                                           TargetScreen{1080, 1920}, TargetScreen{1081, 1920}),
+                         [](const ::testing::TestParamInfo<TargetScreen>& test) {
+                             return std::to_string(test.param.width) + "x" +
+                                    std::to_string(test.param.height);
+                         });
 
 }  // namespace

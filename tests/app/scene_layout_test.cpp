@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "app/content.h"
 #include "app/scene_builder.h"
 #include "card/animal_card_controller.h"
@@ -19,10 +21,11 @@ TEST(SceneLayout, FiguresStandOnTheGlobeFacingOutward) {
     engine::Engine engine(backend);
     app::buildScene(engine, *app::generatedContent(1.0), {});
     int cards = 0;
+    const Vec3 centre = engine.scene().findWithTag("Earth")->transform().position();
     for (engine::Object* o : engine.scene().objects()) {
         if (!o->getScript<AnimalCardController>()) continue;
         ++cards;
-        const Vec3 p = o->transform().position();
+        const Vec3 p = o->transform().position() - centre;
         EXPECT_NEAR(glm::length(p), app::SceneLayout::kGlobeRadius + app::SceneLayout::kCardLift, 1e-3f)
             << o->name();
         const Vec3 face = o->transform().rotation() * Vec3(0, 0, -1);
@@ -65,6 +68,34 @@ TEST_P(OpenCard, LiesWhollyOnScreenBelowTheNameArea) {
                     << "below the name area: " << c.width << "x" << c.height << " at " << orbit.fov;
             }
         }
+    }
+}
+
+// The whole globe, with its glow, shows at the orbit the screen starts with: a
+// landscape screen zooms in to 45 degrees at once, the others stay at 70.
+TEST_P(OpenCard, TheWholeGlobeShowsAtTheStartingOrbit) {
+    const ScreenCase c = GetParam();
+    engine::HeadlessBackend backend({c.width, c.height});
+    engine::Engine engine(backend);
+    app::buildScene(engine, *app::generatedContent(1.0), {});
+    engine::Camera& camera = *engine.scene().mainCamera();
+    camera.fieldOfView = c.width > c.height ? 45 : 70;
+    const engine::Object& earth = *engine.scene().findWithTag("Earth");
+    const Vec3 centre = earth.transform().position();
+    const Vec3 eye = engine.scene().mainCameraHolder()->transform().position();
+    const Vec3 toEye = glm::normalize(eye - centre);
+    // Points of the globe's silhouette as the camera sees it.
+    const Vec3 side = glm::normalize(glm::cross(toEye, Vec3(0, 1, 0)));
+    const Vec3 up = glm::cross(side, toEye);
+    const float r = app::SceneLayout::kGlobeRadius;
+    for (int i = 0; i < 16; ++i) {
+        const float a = static_cast<float>(i) * 6.2831853f / 16;
+        const Vec3 rim = centre + (side * std::cos(a) + up * std::sin(a)) * r;
+        const Vec3 s = camera.worldToScreenPoint(rim);
+        EXPECT_GE(s.x, 0) << c.width << "x" << c.height << " rim point " << i;
+        EXPECT_LE(s.x, c.width) << c.width << "x" << c.height << " rim point " << i;
+        EXPECT_GE(s.y, 0) << c.width << "x" << c.height << " rim point " << i;
+        EXPECT_LE(s.y, c.height) << c.width << "x" << c.height << " rim point " << i;
     }
 }
 

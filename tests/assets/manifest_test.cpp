@@ -92,11 +92,12 @@ TEST_F(CommittedManifest, NamedPlacesAreWhereTheAnimalsLive) {
         double latMin, latMax, lonMin, lonMax;
     };
     const Home homes[] = {
-        {0, 15, 32, -15, 35},       // camel: Sahara
-        {96, 66, 90, -180, 180},    // polar bear: Arctic
-        {88, -40, -11, 113, 154},   // kangaroo: Australia
-        {31, -90, -60, -180, 180},  // penguin: Antarctica
-        {97, 21, 40, 95, 115},      // panda: China
+        {0, 15, 32, -15, 35},      // camel: Sahara
+        {96, 66, 90, -180, 180},   // polar bear: Arctic
+        {88, -40, -11, 113, 154},  // kangaroo: Australia
+        {31, -56, -4, -82, -68},   // penguin: the Humboldt penguin's coast of Peru and Chile
+        {67, -56, 60, -130, -60},  // cougar: the Rockies to the Andes
+        {97, 21, 40, 95, 115},     // panda: China
     };
     for (const Home& h : homes) {
         const auto& a = animals_.at(static_cast<size_t>(h.index));

@@ -42,7 +42,19 @@ Vec3 scaled(float ratio, Vec3 front) {
     return {ratio * front.x, ratio * front.y, ratio * front.z};
 }
 
-TEST(CardFlyIn, TenMovesOnePerFrameThenRotationJumpNameFirstCallLast) {
+// How far along the line from `a` to `b` the point `p` lies (0 at a, 1 at b),
+// and how far off the line it is.
+std::pair<float, float> alongLine(Vec3 a, Vec3 b, Vec3 p) {
+    const Vec3 d = b - a;
+    const float share = glm::dot(p - a, d) / glm::dot(d, d);
+    return {share, glm::length(a + d * share - p)};
+}
+
+float angleBetween(Quat a, Quat b) {
+    return 2 * std::acos(std::min(1.0f, std::abs(glm::dot(glm::normalize(a), glm::normalize(b)))));
+}
+
+TEST(CardFlyIn, TenEasedMovesOnePerFrameTurningAndGrowingNameFirstCallLast) {
     // Short clips: the name has ended when the card arrives, so the call plays at once.
     CardScene scene({1080, 2340}, 0.05);
     const auto [n, pixel] = scene.centralCard();
@@ -50,7 +62,7 @@ TEST(CardFlyIn, TenMovesOnePerFrameThenRotationJumpNameFirstCallLast) {
     const Vec3 back = t.position();
     const Quat backRotation = t.rotation();
     const Vec3 target{-36.75f, 13.83172f, -28.616f};
-    const Vec3 step = (target - back) / 10.0f;
+    const Vec3 restScale = t.localScale();
 
     scene.machine.touchDown(0, pixel);
     scene.machine.step();
@@ -64,17 +76,29 @@ TEST(CardFlyIn, TenMovesOnePerFrameThenRotationJumpNameFirstCallLast) {
     EXPECT_TRUE(scene.globe().view().stopTheEarth);
     EXPECT_EQ(scene.globe().view().rotation, 0.0f);
 
+    // Every frame the card moves on along the straight line, eased (slow at both
+    // ends), turns toward the viewer and takes the open card's size, 3.
+    float lastShare = 0, lastAngle = angleBetween(backRotation, kFront), lastScale = restScale.x;
     for (int move = 1; move <= 10; ++move) {
-        EXPECT_TRUE(near(back + step * static_cast<float>(move), t.position())) << "after move " << move;
-        EXPECT_TRUE(sameRotation(backRotation, t.rotation())) << "the rotation waits for the last step";
-        EXPECT_EQ(t.localScale(), Vec3(3, 3, 3));
-        EXPECT_FALSE(scene.card(n).view().showAnimalName) << "after move " << move;
+        const auto [share, off] = alongLine(back, target, t.position());
+        EXPECT_LT(off, 1e-3f) << "after move " << move;
+        EXPECT_GT(share, lastShare) << "after move " << move;
+        const float p = static_cast<float>(move) / 10;
+        EXPECT_NEAR(share, p * p * (3 - 2 * p), 1e-4f) << "after move " << move;
+        const float angle = angleBetween(t.rotation(), kFront);
+        EXPECT_LE(angle, lastAngle + 1e-5f) << "after move " << move;
+        EXPECT_LE(std::abs(t.localScale().x - 3), std::abs(lastScale - 3) + 1e-5f) << "after move " << move;
+        lastShare = share, lastAngle = angle, lastScale = t.localScale().x;
+        if (move < 10) {
+            EXPECT_FALSE(scene.card(n).view().showAnimalName) << "after move " << move;
+        }
         EXPECT_TRUE(scene.playFrames(cardtest::callClip(n)).empty()) << "after move " << move;
         scene.machine.step();
     }
 
     EXPECT_TRUE(near(target, t.position()));
     EXPECT_TRUE(sameRotation(kFront, t.rotation()));
+    EXPECT_EQ(t.localScale(), Vec3(3, 3, 3));
     EXPECT_EQ(scene.playFrames(cardtest::callClip(n)), std::vector<long long>{tapFrame + 10});
     const auto v = scene.card(n).view();
     EXPECT_TRUE(v.showAnimalName);
@@ -173,6 +197,7 @@ TEST_P(CardFlyBack, LandsExactlyOnTheSavedPoseAndLeavesTheGlobeStill) {
     engine::Transform& t = scene.cardTransform(n);
     const Vec3 back = t.position();
     const Quat backRotation = t.rotation();
+    const Vec3 restScale = t.localScale();
     scene.tap(pixel);
     scene.machine.steps(12);
     ASSERT_TRUE(scene.card(n).view().showAnimalName);
@@ -194,8 +219,13 @@ TEST_P(CardFlyBack, LandsExactlyOnTheSavedPoseAndLeavesTheGlobeStill) {
         scene.liftAt(openPixel);
     }
 
-    // The first move follows the line of the field of view of now.
-    EXPECT_TRUE(near(open - (closeTarget - back) / 10.0f, t.position()));
+    // The card flies home from where it stands, along the straight line; the
+    // field of view of now does not bend its way.
+    (void)closeTarget;
+    const auto [share, off] = alongLine(open, back, t.position());
+    EXPECT_LT(off, 1e-3f);
+    EXPECT_GE(share, -1e-5f);
+    EXPECT_LT(share, 0.05f) << "it starts gently";
     auto v = scene.card(n).view();
     EXPECT_FALSE(v.zoomed);
     EXPECT_FALSE(v.showAnimalName);
@@ -207,7 +237,7 @@ TEST_P(CardFlyBack, LandsExactlyOnTheSavedPoseAndLeavesTheGlobeStill) {
     scene.machine.runUntil(scene.engine.clock() + 1.5);
     EXPECT_TRUE(near(back, t.position()));
     EXPECT_TRUE(sameRotation(backRotation, t.rotation()));
-    EXPECT_EQ(t.localScale(), Vec3(3, 3, 3)) << "the flight scale stays";
+    EXPECT_EQ(t.localScale(), restScale) << "back at its resting size";
     v = scene.card(n).view();
     EXPECT_FALSE(v.zoomed || v.showAnimalName || v.creditsButtonAppear);
     EXPECT_FALSE(scene.globe().view().stopTheEarth);
@@ -447,6 +477,63 @@ TEST(CardEscape, WithAMenuBoxOpenEscapeClosesItAndDoesNotQuit) {
     scene.pressEscape();
     EXPECT_FALSE(scene.controller().view().creditsBoxAppear);
     EXPECT_FALSE(scene.engine.quitRequested());
+}
+
+}  // namespace
+
+namespace {
+
+// Both flights move the card in every frame, without a jump at either end, and
+// keep all of it in front of the globe until it lies on it again.
+TEST(CardFlights, MoveEveryFrameWithoutAJumpAndStayClearOfTheGlobe) {
+    for (const engine::Vec2 size : {engine::Vec2{1280, 800}, engine::Vec2{540, 1170}}) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(size.x)) + "x" +
+                     std::to_string(static_cast<int>(size.y)));
+        CardScene scene(size);
+        const auto [n, pixel] = scene.centralCard();
+        engine::Transform& t = scene.cardTransform(n);
+        const engine::Transform& earth = scene.engine.scene().findWithTag("Earth")->transform();
+        const Vec3 back = t.position();
+        const Vec3 front = t.position();
+        (void)front;
+        // The corners of the card's face (a unit square scaled by its local scale).
+        const auto clearOfTheGlobe = [&] {
+            float least = 1e9f;
+            for (float dx : {-0.5f, 0.5f})
+                for (float dy : {-0.5f, 0.5f}) {
+                    const Vec3 corner = t.position() + t.rotation() * (Vec3(dx, dy, 0) * t.localScale());
+                    least = std::min(least, glm::length(corner - earth.position()));
+                }
+            return least;
+        };
+        std::vector<Vec3> path{t.position()};
+        scene.tap(pixel);
+        for (int i = 0; i < 12; ++i) {
+            path.push_back(t.position());
+            EXPECT_GE(clearOfTheGlobe(), 25.0f) << "flying in, frame " << i;
+            scene.machine.step();
+        }
+        ASSERT_TRUE(scene.card(n).view().showAnimalName);
+        scene.machine.keyDown(engine::Key::Escape);
+        scene.machine.step();
+        scene.machine.keyUp(engine::Key::Escape);
+        std::vector<float> moves;
+        Vec3 last = t.position();
+        for (int i = 0; i < 80 && !near(back, last); ++i) {
+            scene.machine.step();
+            moves.push_back(glm::length(t.position() - last));
+            last = t.position();
+            EXPECT_GE(clearOfTheGlobe(), 25.0f) << "flying back, frame " << i;
+        }
+        ASSERT_TRUE(near(back, t.position())) << "landed";
+        ASSERT_GE(moves.size(), 50u) << "the flight back lasts about a second";
+        const float longest = *std::max_element(moves.begin(), moves.end());
+        for (size_t i = 0; i < moves.size(); ++i) {
+            EXPECT_GT(moves[i], 0.0f) << "the card stood still in frame " << i << " of the flight back";
+        }
+        EXPECT_LT(moves.back(), 0.1f * longest) << "it lands gently, without a final jump";
+        EXPECT_LT(moves.front(), 0.1f * longest) << "it sets off gently";
+    }
 }
 
 }  // namespace

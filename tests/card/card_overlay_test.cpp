@@ -72,9 +72,15 @@ TEST_P(CardOverlayLayout, OpenCardDrawsCreditsOutlinedNameAndTwoPictureButtons) 
     const GuiDrawCommand& credits = commands[0];
     EXPECT_EQ(credits.kind, Kind::Button);
     EXPECT_EQ(credits.text, "Credits");
-    EXPECT_TRUE(sameRect(c.credits, credits.rect));
-    // The bottom strip of a wide screen is thinner than the given size's line: the text shrinks.
-    if (c.credits.height >= 1.5f * static_cast<float>(c.creditsFont)) {
+    // The given strip, grown to a finger's 48 pixels where it is thinner, along the bottom edge.
+    GuiRect strip = c.credits;
+    if (strip.height < 48) {
+        strip.y -= 48 - strip.height;
+        strip.height = 48;
+    }
+    EXPECT_TRUE(sameRect(strip, credits.rect));
+    // Where the strip is still thinner than the given size's line, the text shrinks.
+    if (strip.height >= 1.5f * static_cast<float>(c.creditsFont)) {
         EXPECT_EQ(credits.fontSize, c.creditsFont);
     } else {
         EXPECT_LT(credits.fontSize, c.creditsFont);
@@ -82,7 +88,7 @@ TEST_P(CardOverlayLayout, OpenCardDrawsCreditsOutlinedNameAndTwoPictureButtons) 
     }
     EXPECT_TRUE(testutil::textInside(credits));
     EXPECT_EQ(credits.anchor, engine::TextAnchor::MiddleCenter);
-    EXPECT_EQ(credits.color, engine::kWhite);
+    EXPECT_EQ(credits.color, (engine::Color{0.08f, 0.1f, 0.5f, 1})) << "deep blue on a light button";
 
     // Four white copies two pixels off the red one, diagonally, then the red one.
     const float y = -c.lift;
@@ -112,8 +118,8 @@ TEST_P(CardOverlayLayout, OpenCardDrawsCreditsOutlinedNameAndTwoPictureButtons) 
     EXPECT_EQ(voiceButton.picture, scene.content->buttonVoice);
     EXPECT_TRUE(sameRect(c.nameButton, nameButton.rect));
     EXPECT_TRUE(sameRect(c.voiceButton, voiceButton.rect));
-    EXPECT_EQ(nameButton.color, (engine::Color{0, 0, 1, 1}));
-    EXPECT_EQ(voiceButton.color, (engine::Color{0, 0, 1, 1}));
+    EXPECT_EQ(nameButton.color, (engine::Color{1, 1, 1, 1}));
+    EXPECT_EQ(voiceButton.color, (engine::Color{1, 1, 1, 1}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, CardOverlayLayout,
@@ -138,8 +144,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, CardOverlayLayout,
                                                       84,
                                                       13,
                                                       {0, 1047.6f, 384, 32.4f},
-                                                      576,
-                                                      748,
+                                                      0,
+                                                      1900,
                                                       325.6f,
                                                       {576, 108, 288, 108},
                                                       {1056, 108, 288, 108}},
@@ -313,6 +319,7 @@ TEST_P(CardName, LiesOnOneLineBesideThePictureButtonsWithItsOutlineRegisteredOnI
         return;
     }
     EXPECT_LT(outline, c.outlineFont);
+    EXPECT_GE(fill.fontSize, c.centreFont / 2) << "still readable";
     // One factor for all five: the fill keeps its share of the outline's size.
     const float factor = static_cast<float>(outline) / static_cast<float>(c.outlineFont);
     EXPECT_EQ(fill.fontSize, static_cast<int>(static_cast<float>(c.centreFont) * factor));
@@ -320,26 +327,26 @@ TEST_P(CardName, LiesOnOneLineBesideThePictureButtonsWithItsOutlineRegisteredOnI
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, CardName,
-    ::testing::Values(NameCase{"GermanWide1280x800", 1280, 800, "Meeresschildkröte", 87, 84, true, true},
+    ::testing::Values(NameCase{"GermanWide1280x800", 1280, 800, "Meeresschildkröte", 87, 84, false, true},
                       NameCase{"GermanPhone540x1170", 540, 1170, "Meeresschildkröte", 67, 65, true, false},
-                      NameCase{"EnglishWide800x600", 800, 600, "Woodpecker", 87, 84, true, true},
-                      NameCase{"EnglishWide1280x800", 1280, 800, "Chimpanzee", 87, 84, true, true},
+                      NameCase{"EnglishWide800x600", 800, 600, "Woodpecker", 87, 84, false, true},
+                      NameCase{"EnglishWide1280x800", 1280, 800, "Chimpanzee", 87, 84, false, true},
                       NameCase{"EnglishWide1920x1080", 1920, 1080, "Chimpanzee", 87, 84, false, true},
                       NameCase{"EnglishPortrait1080x2340", 1080, 2340, "Woodpecker", 100, 97, false, false},
                       NameCase{"ShortWide1280x800", 1280, 800, "Cat", 87, 84, false, true},
                       NameCase{"ShortPhone540x1170", 540, 1170, "Lion", 67, 65, false, false},
-                      NameCase{"ThaiWide800x600", 800, 600, "ปลาหมึกยักษ์", 87, 84, true, true},
+                      NameCase{"ThaiWide800x600", 800, 600, "ปลาหมึกยักษ์", 87, 84, false, true},
                       NameCase{"HindiPhone540x1170", 540, 1170, "झाऊ चूहा", 67, 65, false, false},
                       NameCase{"ArabicPhone540x1170", 540, 1170, "رحبلا ةفحلس", 67, 65, false, false},
                       NameCase{"ChinesePhone540x1170", 540, 1170, "大熊猫", 67, 65, false, false},
-                      NameCase{"SpacedWide1280x800", 1280, 800, "Afrikanischer Elefant", 87, 84, true, false},
+                      NameCase{"SpacedWide1280x800", 1280, 800, "Afrikanischer Elefant", 87, 84, false, true},
                       // Low landscape screens, where the given place lies under the buttons.
                       NameCase{"LatinWide1280x800", 1280, 800, "Sea urchin", 87, 84, false, true},
-                      NameCase{"GermanWide1280x800Hyrax", 1280, 800, "Klippschliefer", 87, 84, true, true},
+                      NameCase{"GermanWide1280x800Hyrax", 1280, 800, "Klippschliefer", 87, 84, false, true},
                       NameCase{"HindiWide1280x800", 1280, 800, "समुद्री साही", 87, 84, false, true},
-                      NameCase{"HindiWide800x600", 800, 600, "समुद्री साही", 87, 84, true, true},
+                      NameCase{"HindiWide800x600", 800, 600, "समुद्री साही", 87, 84, false, true},
                       NameCase{"ThaiWide1280x800", 1280, 800, "สุนัขจิ้งจอก", 87, 84, false, true},
-                      NameCase{"ThaiWide800x600Fox", 800, 600, "สุนัขจิ้งจอก", 87, 84, true, true},
+                      NameCase{"ThaiWide800x600Fox", 800, 600, "สุนัขจิ้งจอก", 87, 84, false, true},
                       NameCase{"ChineseWide800x600", 800, 600, "猫头鹰", 87, 84, false, true},
                       NameCase{"ChineseWide1280x800", 1280, 800, "猫头鹰", 87, 84, false, true},
                       NameCase{"HindiWide1920x1080", 1920, 1080, "समुद्री साही", 87, 84, false, true},
@@ -347,7 +354,10 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"ChineseWide1920x1080", 1920, 1080, "猫头鹰", 87, 84, false, true},
                       NameCase{"ShortWide1920x1080", 1920, 1080, "Cat", 87, 84, false, false},
                       NameCase{"ThaiPhone540x1170", 540, 1170, "สุนัขจิ้งจอก", 67, 65, false, false},
-                      NameCase{"HindiPhone540x1170Long", 540, 1170, "समुद्री साही", 67, 65, false, false}),
+                      NameCase{"HindiPhone540x1170Long", 540, 1170, "समुद्री साही", 67, 65, false, false},
+                      // On the whole width between the margins these shrink only a little.
+                      NameCase{"VietnameseWide800x600", 800, 600, "Linh dương sừng kiếm", 87, 84, true, true},
+                      NameCase{"RussianWide800x600", 800, 600, "тропическая рыба", 87, 84, true, true}),
     [](const ::testing::TestParamInfo<NameCase>& test) { return std::string(test.param.label); });
 
 struct ClosedCase {
@@ -515,6 +525,45 @@ TEST(CardOverlay, TheCreditsButtonSpeaksTheChosenLanguage) {
     scene.machine.step();
     EXPECT_TRUE(scene.card(n).view().showAnimalName);
     EXPECT_EQ(scene.after->cardCommands.at(0).text, "Mitwirkende");
+}
+
+}  // namespace
+
+namespace {
+
+// A long name of several words, which one line would shrink below half its
+// size, breaks into two lines and stays larger; all five copies alike.
+TEST(CardNameWrap, ALongNameOfSeveralWordsBreaksBeforeItShrinksUnreadably) {
+    CardScene scene({480, 800});
+    const int n = scene.openCentralCard();
+    const NameCell cell(0, n, "Zwergflusspferde Savannenelefanten");
+    scene.machine.step();
+    const auto& commands = scene.after->cardCommands;
+    ASSERT_EQ(commands.size(), 8u);
+    const GuiDrawCommand& fill = commands[5];
+    EXPECT_TRUE(fill.wrap);
+    EXPECT_EQ(engine::layoutControlText(fill).lines, 2);
+    EXPECT_GE(fill.fontSize, 48 / 2) << "the given fill size at 480 px is 48";
+    for (size_t i = 1; i <= 5; ++i) {
+        EXPECT_EQ(commands[i].wrap, fill.wrap) << "label " << i;
+        EXPECT_TRUE(testutil::textInside(commands[i], 2)) << "label " << i;
+    }
+}
+
+// The name and the buttons fade in once the card has arrived.
+TEST(CardFade, TheNameAndButtonsFadeInOverAThirdOfASecond) {
+    CardScene scene({1280, 800});
+    const auto [n, pixel] = scene.centralCard();
+    scene.tap(pixel);
+    for (int i = 0; i < 60 && !scene.card(n).view().showAnimalName; ++i) scene.machine.step();
+    ASSERT_TRUE(scene.card(n).view().showAnimalName);
+    scene.machine.step();
+    ASSERT_EQ(scene.after->cardCommands.size(), 8u);
+    const float early = scene.after->cardCommands[5].color.a;
+    EXPECT_GT(early, 0.0f);
+    EXPECT_LT(early, 0.5f);
+    scene.machine.steps(20);
+    for (const GuiDrawCommand& c : scene.after->cardCommands) EXPECT_EQ(c.color.a, 1.0f);
 }
 
 }  // namespace

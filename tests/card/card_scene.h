@@ -168,7 +168,8 @@ public:
     int openCentralCard() {
         const auto [n, pixel] = centralCard();
         tap(pixel);
-        machine.steps(12);
+        // Ten moves, then the name and buttons fade in for a third of a second.
+        machine.steps(32);
         EXPECT_TRUE(card(n).view().showAnimalName) << "card " << n << " did not open";
         return n;
     }

@@ -33,6 +33,21 @@ GuiRect pixels(const GameWorld& w, Fractions f) {
     return {f.x0 * W, f.y0 * H, (f.x1 - f.x0) * W, (f.y1 - f.y0) * H};
 }
 
+// A control of the bottom edge as drawn: its given rectangle grown to at least
+// `least` pixels each way, keeping the screen's bottom edge and its own side.
+GuiRect grown(const GameWorld& w, Fractions f, float least) {
+    GuiRect r = pixels(w, f);
+    if (r.height < least) {
+        r.y -= least - r.height;
+        r.height = least;
+    }
+    if (r.width < least) {
+        if (f.x1 == 1) r.x -= least - r.width;
+        r.width = least;
+    }
+    return r;
+}
+
 engine::Vec2 centre(const GameWorld& w, Fractions f) {
     return w.at(f.x0, f.y0, f.x1, f.y1);
 }
@@ -84,14 +99,18 @@ WorldOptions sized(engine::Vec2 size, SystemLanguage language = SystemLanguage::
     return o;
 }
 
-// Opens the language box and then the credits box under it (the "Credits" button
-// still takes clicks while the language box is open).
+// Opens the language box and then the credits box under it. No tap does this
+// (the strip's buttons under an open box take no press, and the language
+// button is hidden while the credits box is open), so the test sets the
+// second flag itself; the drawing and Escape must still handle both.
 void openBothBoxes(GameWorld& w) {
     w.click(centre(w, kLanguageButton));
     ASSERT_TRUE(w.view().languageBoxAppear);
     w.click(centre(w, kCreditsButton));
+    EXPECT_FALSE(w.view().creditsBoxAppear) << "the Credits button under the language box took the press";
+    w.controller().openBothBoxesForTest();
     ASSERT_TRUE(w.view().creditsBoxAppear);
-    w.frame();
+    w.frames(2);  // the language button is hidden from the pass after the one that finds the box open
 }
 
 struct SizeClass {
@@ -114,14 +133,17 @@ TEST_P(OverlaySizes, RectanglesAndFontSizesFollowTheScreenClass) {
     const GuiDrawCommand* credits = w.drawnText("Credits");
     const GuiDrawCommand* language = w.drawnText("English");
     ASSERT_TRUE(credits && language);
-    expectRect(credits->rect, pixels(w, kCreditsButton), "Credits button");
-    expectRect(language->rect, pixels(w, kLanguageButton), "language button");
+    expectRect(credits->rect, grown(w, kCreditsButton, 48), "Credits button");
+    expectRect(language->rect, grown(w, kLanguageButton, 48), "language button");
     for (const GuiDrawCommand* button : {credits, language}) {
-        if (c.stripShrinks) {
+        // The strip, now a finger's height, holds the given size's line; only the
+        // largest class's line is taller still and shrinks.
+        if (c.stripShrinks && button->rect.height < 1.5f * static_cast<float>(c.button)) {
             EXPECT_LT(button->fontSize, c.button) << button->text;
         } else {
             EXPECT_EQ(button->fontSize, c.button) << button->text;
         }
+        EXPECT_GE(button->rect.height, 48) << button->text;
         EXPECT_TRUE(testutil::textInside(*button));
     }
     EXPECT_EQ(credits->anchor, engine::TextAnchor::MiddleCenter);
@@ -129,7 +151,7 @@ TEST_P(OverlaySizes, RectanglesAndFontSizesFollowTheScreenClass) {
     openBothBoxes(w);
     // The frame of the boxes' picture lies about 0.8 % of the screen inside its edges.
     const float frame = 0.008f * W;
-    const GuiRect exit = pixels(w, kExitButton);
+    const GuiRect exit = grown(w, kExitButton, 64);
     const GuiDrawCommand* text = w.drawnText(w.controller().creditsText);
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->kind, Kind::Label);
@@ -170,7 +192,7 @@ TEST_P(OverlaySizes, RectanglesAndFontSizesFollowTheScreenClass) {
     for (const GuiDrawCommand& d : w.drawn()) {
         if (d.kind == Kind::PictureButton && d.picture == w.content->exitButton) {
             ++exits;
-            expectRect(d.rect, pixels(w, kExitButton), "exit button");
+            expectRect(d.rect, grown(w, kExitButton, 64), "exit button");
             EXPECT_EQ(d.fontSize, c.exit);
         }
         if (d.kind == Kind::Box && d.background == w.content->creditsBox) {
@@ -294,13 +316,15 @@ TEST(PrivacyLink, NeedsARelease) {
     EXPECT_TRUE(w.withEv("url").empty());
 }
 
-TEST(PrivacyLink, ClosingTheBoxWithTheCreditsButtonDoesNotOpenIt) {
+// The "Credits" button under the open box takes no press: a tap on the link
+// where the button lies under it opens the gate and leaves the box open.
+TEST(PrivacyLink, TheCreditsButtonUnderTheBoxDoesNotTakeTheTap) {
     GameWorld w;
     w.start();
     w.click(centre(w, kCreditsButton));
     w.click(centre(w, kCreditsButton));  // inside the link's rectangle too
-    EXPECT_FALSE(w.view().creditsBoxAppear);
-    EXPECT_FALSE(w.view().parentGateOpen);
+    EXPECT_TRUE(w.view().creditsBoxAppear);
+    EXPECT_TRUE(w.view().parentGateOpen);
 }
 
 TEST(LanguageBox, DrawsAllThirtyTwoEntriesInGridOrder) {
@@ -406,7 +430,9 @@ TEST(LanguageBox, TheExitButtonAndTheLanguageButtonCloseIt) {
     EXPECT_FALSE(w.view().languageBoxAppear);
     w.click(centre(w, kLanguageButton));
     ASSERT_TRUE(w.view().languageBoxAppear);
-    w.click({0.85f * 1920, 0.99f * 1080});  // the bottom-right strip, before the exit button
+    w.click({0.85f * 1920, 0.99f * 1080});  // the language button under the box: nothing
+    EXPECT_TRUE(w.view().languageBoxAppear);
+    w.click(centre(w, kExitButton));
     EXPECT_FALSE(w.view().languageBoxAppear);
     EXPECT_TRUE(w.withEv("prefs").empty());
 }

@@ -126,8 +126,8 @@ TEST(ParentGate, TheRingFillsAndCountsDownWhileHeld) {
     // Half the ring is green: a pixel on the right of the ring, none on the left.
     const auto half = makeRingPicture(0.5, 64);
     auto green = [&](int x, int y) {
-        return half->rgba[static_cast<size_t>((y * 64 + x) * 4 + 1)] > 150 &&
-               half->rgba[static_cast<size_t>((y * 64 + x) * 4)] < 100;
+        const auto* p = &half->rgba[static_cast<size_t>((y * 64 + x) * 4)];
+        return p[1] > 100 && p[1] > p[0] + 60 && p[1] > p[2] + 60;
     };
     EXPECT_TRUE(green(58, 32));
     EXPECT_FALSE(green(5, 32));

@@ -113,8 +113,35 @@ TEST(GoldenFramesPortrait, ACardOpenWithItsName) {
     pushFinger(SDL_FINGERUP, 5, pixel, kPortrait);
     for (int i = 0; i < 600 && !cardShowsName(world.engine(), index); ++i) world.step();
     ASSERT_TRUE(cardShowsName(world.engine(), index)) << "card " << index << " did not open";
-    world.step(5);
+    world.step(25);  // the name and the buttons have faded in
     EXPECT_TRUE(matchesGolden(world.frame(), "card_open"));
+}
+
+// The card in flight: halfway to the front, and on its way back, halfway and
+// about to land. It moves in every frame, turning as it goes.
+TEST(GoldenFramesPortrait, ACardInFlight) {
+    if (!haveEarthPicture()) GTEST_SKIP() << "the reference pictures show xplanet-images' earth.jpg";
+    AppWorld world(kPortrait);
+    ASSERT_TRUE(world.ok());
+    world.step(10);
+    int index = -1;
+    engine::Vec2 pixel;
+    ASSERT_TRUE(centralCard(world.engine(), kPortrait, &index, &pixel)) << "no card in view";
+    pushFinger(SDL_FINGERDOWN, 5, pixel, kPortrait);
+    world.step();
+    pushFinger(SDL_FINGERUP, 5, pixel, kPortrait);
+    world.step(4);
+    EXPECT_TRUE(matchesGolden(world.frame(), "card_flight_in"));
+    for (int i = 0; i < 600 && !cardShowsName(world.engine(), index); ++i) world.step();
+    ASSERT_TRUE(cardShowsName(world.engine(), index)) << "card " << index << " did not open";
+    world.step(30);
+    pushKey(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE);
+    world.step();
+    pushKey(SDL_KEYUP, SDL_SCANCODE_ESCAPE);
+    world.step(29);
+    EXPECT_TRUE(matchesGolden(world.frame(), "card_flight_back_half"));
+    world.step(24);
+    EXPECT_TRUE(matchesGolden(world.frame(), "card_flight_back_landing"));
 }
 
 TEST_F(GoldenFrames, TheGlobeAtStart) {
@@ -178,7 +205,7 @@ TEST_P(GoldenWindows, ACardOpenWithALongNameOnOneLine) {
     for (int i = 0; i < 600 && !cardShowsName(world.engine(), index); ++i) world.step();
     ASSERT_TRUE(cardShowsName(world.engine(), index)) << "card " << index << " did not open";
     world.step(60);  // the tap's sparks have faded
-    EXPECT_TRUE(matchesGolden(topBand(world.frame(), 0.35f), std::string("card_long_name_") + c.name));
+    EXPECT_TRUE(matchesGolden(topBand(world.frame(), 0.4f), std::string("card_long_name_") + c.name));
 }
 
 TEST_P(GoldenWindows, TheLanguageBox) {
@@ -193,6 +220,26 @@ TEST_P(GoldenWindows, TheLanguageBox) {
     pushMouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, button);
     world.step(3);
     EXPECT_TRUE(matchesGolden(world.frame(), std::string("language_box_") + c.name));
+}
+
+// The credits box, and the parent gate that a tap on its privacy link opens
+// (the "Credits" button under the box takes no press).
+TEST_P(GoldenWindows, TheCreditsBoxAndTheParentGate) {
+    const WindowCase& c = GetParam();
+    AppWorld world(c.size);
+    ASSERT_TRUE(world.ok());
+    world.step(10);
+    const engine::Vec2 credits{0.1f * c.size.x, c.size.y - 20};
+    pushMouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, credits);
+    world.step();
+    pushMouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, credits);
+    world.step(3);
+    EXPECT_TRUE(matchesGolden(world.frame(), std::string("credits_box_") + c.name));
+    pushMouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, credits);
+    world.step();
+    pushMouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, credits);
+    world.step(3);
+    EXPECT_TRUE(matchesGolden(world.frame(), std::string("parent_gate_") + c.name));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, GoldenWindows,

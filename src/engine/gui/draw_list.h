@@ -33,6 +33,7 @@ struct GuiDrawCommand {
     TexturePtr picture;                     // content picture (picture button, or a content with a picture)
     TexturePtr background;                  // style background (boxes), if any
     bool pressed = false;                   // a button held down by the pointer
+    bool takesInput = false;                // a button that a press on it would reach (enabled)
     bool wrap = false;                      // the text wraps at the rectangle's width (the style's word wrap)
     const text::FontChain* font = nullptr;  // the skin's font, null for the default
     // When > 0: the text is laid out and placed at this size, and each glyph is

@@ -132,6 +132,7 @@ bool Gui::handleButton(GuiRect rect, GuiDrawCommand::Kind kind, const GuiContent
         case GuiEventType::Repaint: {
             GuiDrawCommand c = command(kind, rect, content, skin_.button);
             c.pressed = hot_ == id;
+            c.takesInput = enabled_;
             draw(std::move(c));
             break;
         }
