@@ -162,13 +162,18 @@ engine::Vec3 AnimalCardController::flightStep(engine::Vec3 target) const {
             (target.z - pos_xyz_back.z) / kFlightFrames};
 }
 
+float AnimalCardController::flightFrames() const {
+    // With reduced motion the card does not fly: one step, and it is at its end.
+    return engine().services().settings.reducedMotion ? 1.0f : kFlightFrames;
+}
+
 engine::Routine AnimalCardController::cameraZoomIn() {
     setAspectCorrection();
     controller().playAnimalName(AnimalNumber);
     globe().doStopTheEarth(true);
     const bool lowO = mainCameraFieldOfView(engine()) <= lowOrbit;
     const engine::Vec3 target = frontTarget(lowO);
-    const float frames = kFlightFrames;
+    const float frames = flightFrames();
     const engine::Vec3 dp = flightStep(target);
     int i = 0;
 
@@ -201,7 +206,7 @@ engine::Routine AnimalCardController::cameraZoomOut() {
     controller().setCreditsButtonVisibility(true);
     // The field of view is read anew; correctionRatio stays as the fly-in left it.
     const engine::Vec3 target = frontTarget(mainCameraFieldOfView(engine()) <= lowOrbit);
-    const float frames = kFlightFrames;
+    const float frames = flightFrames();
     const engine::Vec3 dp = flightStep(target);
     int i = 0;
 

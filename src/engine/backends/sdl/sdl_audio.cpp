@@ -139,7 +139,12 @@ void SdlAudioDevice::play(int channel, const AudioClip& clip) {
     if (!error.empty() && log_) log_->error(error);
     std::unique_ptr<ChannelSound> sound;
     if (pcm) sound = convert(pcm->samples.data(), pcm->samples.size(), pcm->channels, pcm->sampleRate);
-    replace(channel, std::move(sound), 1.0f, 0.0f);
+    replace(channel, std::move(sound), clipVolumes_[static_cast<std::size_t>(channel)], 0.0f);
+}
+
+void SdlAudioDevice::setVolume(int channel, float volume) {
+    if (validChannel(channel))
+        clipVolumes_[static_cast<std::size_t>(channel)] = std::clamp(volume, 0.0f, 1.0f);
 }
 
 void SdlAudioDevice::stop(int channel) {
