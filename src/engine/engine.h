@@ -71,6 +71,7 @@ public:
     MessageQueue& messages() { return messages_; }
     RoutineScheduler& routines() { return routines_; }
     Services& services() { return services_; }
+    const Services& services() const { return services_; }
 
     // Seconds since the program started, sampled once at the start of the frame.
     double clock() const { return clock_; }

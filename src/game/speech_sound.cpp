@@ -14,9 +14,9 @@ void GameController::playAnimalName(int ind) {
     if (source.isPlaying()) source.stop();
     animalNumber = ind;
     if (ind == -1) return;
-    // Muted, or names switched off: the card says nothing and plays only its call.
+    // Names switched off: the card says nothing and plays only its call.
     const engine::PlaySettings& settings = engine().services().settings;
-    if (!settings.sound || !settings.namesSpoken) return;
+    if (!settings.namesSpoken) return;
 
     const ClipList* recorded = recordedNames();
     if (recorded) {
