@@ -158,12 +158,13 @@ float mainCameraFieldOfView(const engine::Engine& e) {
 
 engine::Vec3 AnimalCardController::flightStep(engine::Vec3 target) const {
     // Per component, in single precision, as both flights step along one line.
-    return {(target.x - pos_xyz_back.x) / kFlightFrames, (target.y - pos_xyz_back.y) / kFlightFrames,
-            (target.z - pos_xyz_back.z) / kFlightFrames};
+    const float frames = flightFrames();
+    return {(target.x - pos_xyz_back.x) / frames, (target.y - pos_xyz_back.y) / frames,
+            (target.z - pos_xyz_back.z) / frames};
 }
 
 float AnimalCardController::flightFrames() const {
-    // With reduced motion the card does not fly: one step, and it is at its end.
+    // With reduced motion the card does not fly: one step takes it to its end.
     return engine().services().settings.reducedMotion ? 1.0f : kFlightFrames;
 }
 

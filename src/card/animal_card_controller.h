@@ -62,7 +62,7 @@ private:
     // One of the ten moves between the saved back position and `target`.
     static constexpr float kFlightFrames = 10;
     engine::Vec3 flightStep(engine::Vec3 target) const;
-    // How many steps a flight takes: kFlightFrames, or 1 with reduced motion.
+    // How many steps a flight takes: kFlightFrames, or 1 (a move at once) with reduced motion.
     float flightFrames() const;
     // Open or flying: this card holds the globe's flags and the menu's buttons.
     bool holdsTheGlobe() const;
