@@ -213,6 +213,7 @@ struct Run {
         if (trace.failed()) return "trace";  // a run whose trace is lost has nothing left to show
         if (e.quitRequested()) return e.quitReason();
         if (backend->closeRequested()) return "closed";
+        if (machine.window && machine.window->teacherExitRequested()) return "teacher-exit";
         // a headless run without limits or script runs until quit
         if (!o.frames && !o.seconds && o.headless && player && player->finished()) return "script";
         return std::nullopt;
