@@ -61,10 +61,13 @@ const std::vector<OptionHelp>& optionHelp() {
         std::vector<OptionHelp> options = {
             {"--help", "", "", "show this help and exit", false},
             {"--version", "", "", "show the version and exit", false},
-            {"--fullscreen", "", "", "fill the screen", false},
+            {"--fullscreen", "", "", "fill the screen (F11 switches)", false},
             {"--size", "WxH", "540x1170", "the window size in pixels (default 1280x800)", false},
             {"--windowed", "", "", "use a window, also where the settings file says fullscreen", false},
-            {"--no-quit", "", "", "classroom mode: Escape and closing the window do not end the app", false},
+            {"--no-quit", "", "",
+             "classroom mode: Escape and closing the window do not end the app (Shift+Ctrl+Escape held 2 s "
+             "does)",
+             false},
             {"--mute", "", "", "no calls and no spoken names", false},
             {"--no-spin", "", "", "the globe does not turn by itself (dragging still turns it)", false},
             {"--reduced-motion", "", "", "no spin, and cards move at once instead of flying", false},
