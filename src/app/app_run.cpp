@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/app_run.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -12,6 +13,7 @@
 #include "app/content.h"
 #include "app/input_script.h"
 #include "app/options.h"
+#include "app/play_settings.h"
 #include "app/scene_builder.h"
 #include "app/scene_loading.h"
 #include "app/state_record.h"
@@ -214,6 +216,7 @@ struct Run {
         if (trace.failed()) return "trace";  // a run whose trace is lost has nothing left to show
         if (e.quitRequested()) return e.quitReason();
         if (backend->closeRequested()) return "closed";
+        if (machine.window && machine.window->teacherExitRequested()) return "teacher-exit";
         // a headless run without limits or script runs until quit
         if (!o.frames && !o.seconds && o.headless && player && player->finished()) return "script";
         return std::nullopt;
@@ -273,6 +276,17 @@ std::unique_ptr<Run> startRun(const std::vector<std::string>& args, int* status)
         }
     }
 
+    // The system-wide settings file: read before the window, which it may make
+    // fill the screen; its error lines wait for the engine's log and the trace.
+    engine::Log settingsLog;
+    std::vector<std::string> settingsErrors;
+    settingsLog.setEchoToStderr(false);
+    settingsLog.addSink(
+        [&settingsErrors](engine::LogLevel, std::string_view line) { settingsErrors.emplace_back(line); });
+    const SystemSettings systemSettings = readSystemSettings(
+        findSystemSettings([](const char* name) -> const char* { return std::getenv(name); }), settingsLog);
+    run->options.fullscreen = resolveFullscreen(systemSettings, o.settings);
+
     if (std::string error; !openMachine(o, run->bootLog, &run->machine, &error)) {
         *status = fail(1, error);
         return nullptr;
@@ -299,6 +313,14 @@ std::unique_ptr<Run> startRun(const std::vector<std::string>& args, int* status)
         return nullptr;
     }
     if (run->trace.isOpen()) run->services->reportPreferenceWrites();
+    for (const std::string& line : settingsErrors) e.log().error(line);
+    e.services().settings =
+        resolvePlaySettings(systemSettings, &run->services->preferences(), o.settings, e.log());
+    if (!e.services().settings.ads) {
+        // Ads off: no SDK to call, so no ad is ever requested or shown.
+        e.services().adNetwork = nullptr;
+        e.services().adPlacement = nullptr;
+    }
 
     ContentOptions content;
     content.packDir = dataPathOf(o);

@@ -61,9 +61,20 @@ const std::vector<OptionHelp>& optionHelp() {
         std::vector<OptionHelp> options = {
             {"--help", "", "", "show this help and exit", false},
             {"--version", "", "", "show the version and exit", false},
-            {"--fullscreen", "", "", "fill the screen", false},
+            {"--fullscreen", "", "", "fill the screen (F11 switches)", false},
             {"--size", "WxH", "540x1170", "the window size in pixels (default 1280x800)", false},
-            {"--no-quit", "", "", "classroom mode: Escape and closing the window do not end the app", false},
+            {"--windowed", "", "", "use a window, also where the settings file says fullscreen", false},
+            {"--no-quit", "", "",
+             "classroom mode: Escape and closing the window do not end the app (Shift+Ctrl+Escape held 2 s "
+             "does)",
+             false},
+            {"--mute", "", "", "no calls and no spoken names", false},
+            {"--no-spin", "", "", "the globe does not turn by itself (dragging still turns it)", false},
+            {"--reduced-motion", "", "", "no spin, and cards move at once instead of flying", false},
+            {"--language", "CODE", "de", "start in this language: en, de, fr, zh-CN, ...", false},
+            {"--lock-language", "", "", "the language box offers only the current language", false},
+            {"--no-links", "", "", "never open a web page (Credits and privacy still show their text)",
+             false},
             {"--data", "FOLDER|URL", "/tmp", "the asset pack (default: the installed one)", false},
             {"--names", "FOLDER", "/tmp/names",
              "your names files, looked in before --data (default: XDG data)", false},
@@ -152,6 +163,25 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             o.headless = true;
         } else if (a == "--fullscreen") {
             o.fullscreen = true;
+            o.settings.fullscreen = true;
+        } else if (a == "--windowed") {
+            o.fullscreen = false;
+            o.settings.fullscreen = false;
+        } else if (a == "--mute") {
+            o.settings.sound = false;
+        } else if (a == "--no-spin") {
+            o.settings.spin = false;
+        } else if (a == "--reduced-motion") {
+            o.settings.reducedMotion = true;
+        } else if (a == "--lock-language") {
+            o.settings.languageLocked = true;
+        } else if (a == "--no-links") {
+            o.settings.links = false;
+        } else if (a == "--language") {
+            if (!value(&v)) return fail("--language wants a language code, e.g. en, de or zh-CN");
+            const auto locale = localeForCode(v);
+            if (!locale) return fail("--language: unknown language code \"" + v + "\" (e.g. en, de, zh-CN)");
+            o.settings.language = *locale;
         } else if (a == "--trace-gui") {
             o.traceGui = true;
         } else if (a == "--help" || a == "-h") {
@@ -208,6 +238,7 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
                 return fail("--ads wants test or off");
             if (o.adsMode == "test" && !adsBuiltIn())
                 return fail("--ads test: this build has no ads (GLOBE_ADS=OFF)");
+            if (o.adsMode == "off") o.settings.ads = false;
         } else if (a == "--clip-seconds") {
             double s = 0;
             if (!value(&v) || !parseSeconds(v, &s)) return fail("--clip-seconds wants a finite number >= 0");

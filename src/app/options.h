@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/play_settings.h"
 #include "engine/math.h"
 #include "engine/services/system_language.h"
 
@@ -46,6 +47,9 @@ struct Options {
     bool showHelp = false;
     bool showVersion = false;
     bool noQuit = false;  // Escape and the window's close do not end the run
+    // --mute, --no-spin, --reduced-motion, --language, --lock-language,
+    // --no-links, --fullscreen and --windowed: the first layer of the settings.
+    SettingsOverrides settings;
 };
 
 // One line of --help. sample is a valid value, for the tests; testing marks the

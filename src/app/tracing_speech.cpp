@@ -18,6 +18,11 @@ void TracingSpeechService::setLanguage(const engine::SpeechLanguage& language) {
 }
 
 void TracingSpeechService::speak(const engine::SpeakRequest& r) {
+    if (!engine_.services().settings.sound) {
+        // Muted: the service is not asked to say anything.
+        engine_.emit("speech", Json::object({{"op", "muted"}, {"text", r.text}, {"id", r.utteranceId}}));
+        return;
+    }
     engine_.emit("speech", Json::object({{"op", "speak"},
                                          {"text", r.text},
                                          {"id", r.utteranceId},

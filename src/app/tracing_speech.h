@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// A speech service that reports every call made to it before passing it on.
+// A speech service that reports every call made to it before passing it on;
+// while the sound is muted it passes no request to speak on.
 
 #include <memory>
 

@@ -31,6 +31,9 @@ class Window : public engine::Backend {
 public:
     // Writes the last frame drawn as a PNG; false with a message when it cannot.
     virtual bool screenshot(const std::string& path, std::string* error) = 0;
+    // The teacher held Shift+Ctrl+Escape for two seconds: the run ends, also
+    // in the classroom mode.
+    virtual bool teacherExitRequested() const { return false; }
 };
 
 // Opens the window; null with a message that says what is missing.

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <SDL.h>
 #include <SDL_hints.h>
 
 #include <utility>
 
+#include "app/teacher_exit.h"
 #include "app/window.h"
 #include "engine/backends/sdl/sdl_audio.h"
 #include "engine/backends/sdl/sdl_backend.h"
@@ -18,7 +20,9 @@ public:
 
     engine::Vec2 screenSize() const override { return backend_->screenSize(); }
     double beginFrame(std::vector<engine::InputEvent>& events) override {
-        return backend_->beginFrame(events);
+        const double clock = backend_->beginFrame(events);
+        readWindowKeys();
+        return clock;
     }
     void render(const engine::Scene& scene, const engine::GuiDrawList& gui) override {
         backend_->render(scene, gui);
@@ -29,8 +33,38 @@ public:
         return backend_->screenshot(path, error);
     }
 
+    bool teacherExitRequested() const override { return teacherExit_; }
+
 private:
+    // F11 toggles full screen; Shift+Ctrl+Escape held is the teacher's exit.
+    // Both are read from the keyboard's state once the frame's events are in
+    // (the scenes still see the Escape, which alone closes what is open).
+    void readWindowKeys() {
+        const Uint8* keys = SDL_GetKeyboardState(nullptr);
+        const SDL_Keymod mods = SDL_GetModState();
+        const bool f11 = keys[SDL_SCANCODE_F11] != 0;
+#ifndef __EMSCRIPTEN__
+        if (f11 && !f11WasDown_) toggleFullscreen();  // a browser keeps F11 for itself
+#endif
+        f11WasDown_ = f11;
+        const bool chord =
+            keys[SDL_SCANCODE_ESCAPE] != 0 && (mods & KMOD_CTRL) != 0 && (mods & KMOD_SHIFT) != 0;
+        if (chordTimer_.update(chord, static_cast<double>(SDL_GetTicks64()) / 1000.0)) teacherExit_ = true;
+    }
+#ifndef __EMSCRIPTEN__
+    void toggleFullscreen() {
+        SDL_Window* window = SDL_GL_GetCurrentWindow();
+        if (!window) return;
+        const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+        // The size change arrives as a window event, and the frame after it lays out anew.
+        SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
+#endif
+
     std::unique_ptr<engine::SdlBackend> backend_;
+    bool f11WasDown_ = false;
+    TeacherExit chordTimer_;
+    bool teacherExit_ = false;
 };
 
 }  // namespace
@@ -41,6 +75,9 @@ std::unique_ptr<Window> openWindow(const WindowOptions& options, engine::Log& lo
     settings.size = options.size;
     settings.fullscreen = options.fullscreen;
     settings.title = options.title;
+#ifndef __EMSCRIPTEN__
+    settings.resizable = true;  // the page sizes its own canvas
+#endif
     auto backend = engine::SdlBackend::open(settings, log, error);
     if (!backend) return nullptr;
     if (options.fixedFrameTime > 0) backend->setFixedFrameTime(options.fixedFrameTime);

@@ -185,6 +185,11 @@ void AnimalCardController::placeOnFlight(engine::Vec3 fromPosition, engine::Quat
     t.setLocalScale(fromScale + (toScale - fromScale) * e);
 }
 
+float AnimalCardController::flightFrames() const {
+    // With reduced motion the card does not fly: one step takes it to its end.
+    return engine().services().settings.reducedMotion ? 1.0f : kFlightFrames;
+}
+
 engine::Routine AnimalCardController::cameraZoomIn() {
     setAspectCorrection();
     controller().playAnimalName(AnimalNumber);
@@ -192,7 +197,7 @@ engine::Routine AnimalCardController::cameraZoomIn() {
     const bool lowO = mainCameraFieldOfView(engine()) <= lowOrbit;
     const engine::Vec3 target = frontTarget(lowO);
     const engine::Vec3 startScale = scale_back;
-    const float frames = kFlightFrames;
+    const float frames = flightFrames();
     int i = 0;
 
     // Ten moves, one a frame, along the straight line to the front, eased; the
@@ -236,9 +241,12 @@ engine::Routine AnimalCardController::cameraZoomOut() {
     const engine::Vec3 fromScale = cardTransform().localScale();
     const engine::Vec3 restScale = glm::length(scale_back) > 0 ? scale_back : fromScale;
     const double start = engine().clock();
+    // With reduced motion the card is home at once.
+    const double seconds = engine().services().settings.reducedMotion ? 0.0 : kFlightBackSeconds;
 
     for (;;) {
-        const auto p = static_cast<float>((engine().clock() - start) / kFlightBackSeconds);
+        if (seconds <= 0) break;
+        const auto p = static_cast<float>((engine().clock() - start) / seconds);
         if (p >= 1) break;
         placeOnFlight(fromPosition, fromRotation, fromScale, pos_xyz_back, rot_xyz_back, restScale, p);
         shadeShare = std::min(shadeShare, 1 - flightEase(p));

@@ -71,6 +71,9 @@ private:
     // the globe before it reaches it.
     void placeOnFlight(engine::Vec3 fromPosition, engine::Quat fromRotation, engine::Vec3 fromScale,
                        engine::Vec3 toPosition, engine::Quat toRotation, engine::Vec3 toScale, float p);
+    // How many frames the flight to the front takes: kFlightFrames, or 1 (a move at once) with reduced
+    // motion.
+    float flightFrames() const;
     // Open or flying: this card holds the globe's flags and the menu's buttons.
     bool holdsTheGlobe() const;
     bool anotherCardHoldsTheGlobe() const;

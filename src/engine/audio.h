@@ -35,6 +35,11 @@ public:
     virtual ~AudioDevice() = default;
     virtual void play(int channel, const AudioClip& clip) = 0;
     virtual void stop(int channel) = 0;
+    // The loudness of what the channel plays next, 0..1 (1 as recorded).
+    virtual void setVolume(int channel, float volume) {
+        (void)channel;
+        (void)volume;
+    }
 };
 
 // An audio device that makes no sound (headless runs, no sound card).

@@ -22,7 +22,16 @@ void AudioSource::stop() {
 }
 
 void AudioSource::play() {
-    engine_.emit("audio", Json::object({{"op", "play"}, {"clip", clipField(clip_)}}));
+    const PlaySettings& settings = engine_.services().settings;
+    if (!settings.sound) {
+        // Muted: nothing reaches the device, and the trace says what was kept quiet.
+        engine_.emit("audio", Json::object({{"op", "muted"}, {"clip", clipField(clip_)}}));
+        playing_ = false;
+        return;
+    }
+    Json fields = Json::object({{"op", "play"}, {"clip", clipField(clip_)}});
+    if (settings.volume != 100) fields.set("volume", settings.volume);
+    engine_.emit("audio", std::move(fields));
     if (!clip_) {
         playing_ = false;
         return;
@@ -30,7 +39,10 @@ void AudioSource::play() {
     playing_ = true;
     startedAt_ = engine_.clock();
     length_ = clip_->seconds();
-    if (auto* device = engine_.services().audio) device->play(channel_, *clip_);
+    if (auto* device = engine_.services().audio) {
+        device->setVolume(channel_, static_cast<float>(settings.volume) / 100.0f);
+        device->play(channel_, *clip_);
+    }
 }
 
 }  // namespace engine

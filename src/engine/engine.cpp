@@ -103,7 +103,11 @@ void Engine::quit(std::string reason) {
 
 void Engine::openUrl(const std::string& url) {
     OpenResult result{false, "no web-page opener on this device"};
-    if (services_.urlOpener) {
+    if (!services_.settings.links) {
+        // Links out are switched off: the browser is never asked.
+        result.why = "links out are switched off";
+        log_.debug("Not opening \"" + url + "\": " + result.why);
+    } else if (services_.urlOpener) {
         result = services_.urlOpener->open(url);  // the opener logs a refusal itself
     } else {
         log_.error("Not opening \"" + url + "\": " + result.why);

@@ -21,6 +21,7 @@
 #include "engine/routine_scheduler.h"
 #include "engine/scene.h"
 #include "engine/services/log.h"
+#include "engine/services/play_settings.h"
 #include "engine/services/system_language.h"
 
 namespace engine {
@@ -48,6 +49,7 @@ struct Services {
     PlacementAdSdk* adPlacement = nullptr;
     SystemLanguage systemLanguage = SystemLanguage::Unknown;
     std::string operatingSystem;
+    PlaySettings settings;  // a parent's or a teacher's choices for this run
 };
 
 class Engine {
@@ -69,6 +71,7 @@ public:
     MessageQueue& messages() { return messages_; }
     RoutineScheduler& routines() { return routines_; }
     Services& services() { return services_; }
+    const Services& services() const { return services_; }
 
     // Seconds since the program started, sampled once at the start of the frame.
     double clock() const { return clock_; }

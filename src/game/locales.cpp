@@ -25,6 +25,15 @@ void GameController::takeSystemLanguage() {
 
 void GameController::loadLanguage() {
     engine::PreferenceStore* prefs = engine().services().preferences;
+    // A language the command line or a school's locked setting gives wins over
+    // the stored choice; a school's default only stands in for a missing one.
+    const engine::PlaySettings& settings = engine().services().settings;
+    if (settings.language >= 0 && settings.language < data::kLocaleCount &&
+        (settings.languageOverridesStore || !prefs || !prefs->hasKey(kLocaleNumberKey))) {
+        localeNumber = settings.language;
+        locale = std::string(data::localeTable()[static_cast<size_t>(localeNumber)].folderPrefix);
+        return;
+    }
     if (!prefs || !prefs->hasKey(kLocaleNumberKey)) return;
     // A damaged value would break every later GUI pass: keep the device's language.
     if (!prefs->hasInt(kLocaleNumberKey)) {

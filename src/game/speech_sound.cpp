@@ -14,6 +14,9 @@ void GameController::playAnimalName(int ind) {
     if (source.isPlaying()) source.stop();
     animalNumber = ind;
     if (ind == -1) return;
+    // Names switched off: the card says nothing and plays only its call.
+    const engine::PlaySettings& settings = engine().services().settings;
+    if (!settings.namesSpoken) return;
 
     const ClipList* recorded = recordedNames();
     if (recorded) {
@@ -34,7 +37,7 @@ void GameController::playAnimalName(int ind) {
             request.text = _inputText;
             request.addToQueue = false;
             request.stream = 3;
-            request.volume = 2.0f;
+            request.volume = 2.0f * static_cast<float>(settings.volume) / 100.0f;
             request.pan = 0.0f;
             request.callbackObject = object().name();
             request.callbackMethod = "OnSpeechCompleted";

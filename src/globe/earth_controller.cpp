@@ -30,10 +30,16 @@ void EarthController::start() {
     screenWidth = pointMax.x;
     screenHeight = pointMax.y;
     if (screenWidth > screenHeight) startRoutine(cameraZoom(), "cameraZoom");
+    if (!engine().services().settings.globeSpins()) rotation = 0;
 }
 
 void EarthController::update() {
     object().transform().rotateLocal({0, 1, 0}, rotation);
+    // A calm globe turns only while a finger drags it or an arrow key is held:
+    // no turn is left going once the hand lets go.
+    if (!engine().services().settings.globeSpins() && engine().input().touchCount() == 0 &&
+        engine().input().axis("Horizontal") == 0)
+        rotation = 0;
     const engine::Input& input = engine().input();
     const int touches = input.touchCount();
     if (touches == 2) {

@@ -51,7 +51,8 @@ bool GameController::closeGatedBox() {
 void GameController::askForPrivacyStatement() {
     // A web page given in the settings opens in the browser; otherwise the
     // statement shipped with the app shows in its own box.
-    openAfterParentGate(privacyPolicyUrl);
+    // With links out switched off the shipped statement shows even then.
+    openAfterParentGate(engine().services().settings.links ? privacyPolicyUrl : "");
 }
 
 engine::GuiRect GameController::parentGateRing() const {

@@ -241,7 +241,10 @@ void GameController::drawLanguageBox() {
 
     skin.button.fontSize = scaledSize(kLanguageEntryFontBase, s);
     const int entryFont = skin.button.fontSize;
+    const bool locked = engine().services().settings.languageLocked;
     for (const data::LanguageBoxEntry& entry : data::languageBoxEntries()) {
+        // A locked language: the box shows the current one alone.
+        if (locked && entry.locale != localeNumber) continue;
         setupGuiContent.text = languageName(entry.locale);
         const engine::GuiRect rect = languageEntryRect(entry);
         // Each entry's text shrinks until it fits its button. The current

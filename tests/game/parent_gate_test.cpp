@@ -166,4 +166,20 @@ TEST(OwnWords, TheCreditsButtonPrivacyLinkGateAndStatementFollowTheLanguage) {
     EXPECT_NE(w.drawnText("Privacy\n\nAnimal Globe collects nothing and sends nothing.\n"), nullptr);
 }
 
+TEST(ParentGate, WithLinksOutOffThePrivacyLinkShowsTheShippedStatementInsteadOfThePage) {
+    for (const bool links : {true, false}) {
+        GameWorld w;
+        w.engine.services().settings.links = links;
+        w.beforeStart = [](GameController& gc) {
+            gc.privacyText = "We keep your language and send nothing.";
+        };
+        w.start();  // the settings give a privacy web page
+        tapPrivacyLink(w);
+        hold(w, kRing, 3.1);
+        EXPECT_EQ(w.view().privacyBoxAppear, !links) << links;
+        EXPECT_EQ(w.drawnText("We keep your language and send nothing.") != nullptr, !links) << links;
+        EXPECT_EQ(w.withEv("url").size(), links ? 1u : 0u) << "the page is asked for only with links on";
+    }
+}
+
 }  // namespace

@@ -154,6 +154,7 @@ void SdlAudioDevice::play(int channel, const AudioClip& clip) {
     assert(validChannel(channel));
     if (!mixing_ || !validChannel(channel)) return;
     flushLog();
+    const float volume = clipVolumes_[static_cast<std::size_t>(channel)];
     // What played stops now; the clip follows as soon as it is decoded.
     replace(channel, nullptr, 1.0f, 0.0f);
     std::uint64_t request = 0;
@@ -165,17 +166,17 @@ void SdlAudioDevice::play(int channel, const AudioClip& clip) {
     constexpr std::chrono::milliseconds kWait{15};
     const double length = clip.seconds();
     const std::string name = clip.name;
-    const auto now = [this, channel](std::shared_ptr<const PcmClipData> pcm, const std::string& error,
-                                     std::chrono::steady_clock::duration) {
+    const auto now = [this, channel, volume](std::shared_ptr<const PcmClipData> pcm, const std::string& error,
+                                             std::chrono::steady_clock::duration) {
         if (!error.empty() && log_) log_->error(error);
         if (pcm)
             replace(channel,
-                    convert(pcm->samples.data(), pcm->samples.size(), pcm->channels, pcm->sampleRate), 1.0f,
+                    convert(pcm->samples.data(), pcm->samples.size(), pcm->channels, pcm->sampleRate), volume,
                     0.0f);
     };
-    const auto later = [this, channel, request, length, name](std::shared_ptr<const PcmClipData> pcm,
-                                                              const std::string& error,
-                                                              std::chrono::steady_clock::duration waited) {
+    const auto later = [this, channel, request, length, name, volume](
+                           std::shared_ptr<const PcmClipData> pcm, const std::string& error,
+                           std::chrono::steady_clock::duration waited) {
         std::unique_ptr<ChannelSound> sound;
         const bool tooLate = std::chrono::duration<double>(waited).count() >= length;
         if (pcm && !tooLate)
@@ -184,9 +185,14 @@ void SdlAudioDevice::play(int channel, const AudioClip& clip) {
         if (!error.empty()) pendingLog_.push_back(error);
         if (requests_[static_cast<std::size_t>(channel)] != request) return;  // stopped or replaced meanwhile
         if (pcm && tooLate) pendingLog_.push_back(name + " was decoded too late to play");
-        if (sound) replaceLocked(channel, std::move(sound), 1.0f, 0.0f);
+        if (sound) replaceLocked(channel, std::move(sound), volume, 0.0f);
     };
     decoder_->decode(clip, kWait, now, later);
+}
+
+void SdlAudioDevice::setVolume(int channel, float volume) {
+    if (validChannel(channel))
+        clipVolumes_[static_cast<std::size_t>(channel)] = std::clamp(volume, 0.0f, 1.0f);
 }
 
 void SdlAudioDevice::stop(int channel) {

@@ -6,6 +6,7 @@
 // Without a sound card it runs silent after one log line; the audio sources keep
 // their timing from the clips' lengths and the engine clock either way.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -46,6 +47,7 @@ public:
     // meanwhile, or the clip would have ended by then.
     void play(int channel, const AudioClip& clip) override;
     void stop(int channel) override;
+    void setVolume(int channel, float volume) override;
 
     bool playPcm(int channel, const std::int16_t* samples, std::size_t count, int sampleRate, float volume,
                  float pan) override;
@@ -77,6 +79,12 @@ private:
     std::mutex mutex_;
     // What each channel plays; a sound is freed only after its channel was halted.
     std::vector<std::unique_ptr<ChannelSound>> sounds_;
+    // The loudness play() gives each channel's next clip (main thread only).
+    std::array<float, kChannels> clipVolumes_ = [] {
+        std::array<float, kChannels> v{};
+        v.fill(1.0f);
+        return v;
+    }();
     // Counts what each channel was asked to play, so that a clip decoded late
     // starts only when nothing else was asked of its channel since.
     std::vector<std::uint64_t> requests_;

@@ -121,6 +121,7 @@ std::unique_ptr<SdlBackend> SdlBackend::open(const SdlWindowSettings& settings, 
     flags |= SDL_WINDOW_RESIZABLE;
 #endif
     if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (settings.resizable) flags |= SDL_WINDOW_RESIZABLE;
     const int width = static_cast<int>(settings.size.x), height = static_cast<int>(settings.size.y);
     state->window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                      width, height, flags);

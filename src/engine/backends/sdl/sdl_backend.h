@@ -20,7 +20,8 @@ struct SdlWindowSettings {
     Vec2 size{1280, 800};     // window pixels
     bool fullscreen = false;  // the whole desktop; the size then follows the screen
     std::string title = "Animal Globe";
-    bool vsync = true;  // wait for the display when it can; frames never come faster than kMaxFps
+    bool resizable = false;  // the user may resize the window; the size follows each change
+    bool vsync = true;       // wait for the display when it can; frames never come faster than kMaxFps
 };
 
 class SdlBackend final : public Backend {
