@@ -30,8 +30,8 @@ std::unique_ptr<Renderer> Renderer::create(Log& log, std::string* error) {
     return renderer;
 }
 
-void Renderer::render(const Scene& scene, const GuiDrawList& gui, Vec2 guiSize, int viewportWidth,
-                      int viewportHeight) {
+bool Renderer::render(const Scene& scene, const GuiDrawList& gui, Vec2 guiSize, int viewportWidth,
+                      int viewportHeight, bool force) {
     viewportWidth_ = viewportWidth;
     viewportHeight_ = viewportHeight;
     using Clock = std::chrono::steady_clock;
@@ -50,8 +50,22 @@ void Renderer::render(const Scene& scene, const GuiDrawList& gui, Vec2 guiSize, 
     if (!uploads.empty()) runUploads(uploads);
     if (frames_ % kSweepInterval == 0) textures_.sweep(frames_, kSweepInterval);
     const auto uploaded = Clock::now();
-    redraw();
+    // A picture uploaded this frame may fill a texture name drawn before (a
+    // card's layer), so such a frame is always drawn.
+    FrameSignature signature;
+    signature.add(viewportWidth);
+    signature.add(viewportHeight);
+    scene_->sign(signature);
+    gui_->sign(signature);
+    const std::uint64_t value = signature.value();
+    const bool draw = force || drawn_ == 0 || !uploads.empty() || value != drawnSignature_;
+    if (draw) {
+        redraw();
+        drawnSignature_ = value;
+        ++drawn_;
+    }
     timings_ = {seconds(start, prepared), seconds(prepared, uploaded), seconds(uploaded, Clock::now())};
+    return draw;
 }
 
 bool Renderer::redraw() const {

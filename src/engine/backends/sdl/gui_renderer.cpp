@@ -143,6 +143,13 @@ void GuiRenderer::prepare(const GuiDrawList& list, Vec2 screenSize) {
     glBindVertexArray(0);
 }
 
+void GuiRenderer::sign(FrameSignature& signature) const {
+    signature.add(screen_);
+    signature.add(atlasUploads_);
+    signature.addArray(vertices_);
+    signature.addArray(batches_);
+}
+
 bool GuiRenderer::build(const GuiDrawList& list) {
     vertices_.clear();
     batches_.clear();
@@ -303,6 +310,7 @@ void GuiRenderer::addText(const GuiDrawCommand& c, GuiRect rect) {
 void GuiRenderer::uploadAtlas() {
     const GlyphAtlas::Changes changes = atlas_.takeChanges();
     if (!changes.resized && changes.firstRow >= changes.endRow) return;
+    ++atlasUploads_;
     glBindTexture(GL_TEXTURE_2D, atlasTexture_.id());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     const int size = atlas_.size();

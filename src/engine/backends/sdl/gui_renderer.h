@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/backends/sdl/frame_signature.h"
 #include "engine/backends/sdl/gl_objects.h"
 #include "engine/backends/sdl/glyph_atlas.h"
 #include "engine/gui/draw_list.h"
@@ -33,6 +34,8 @@ public:
 
     // Turns the draw list into vertices (text laid out, glyphs rasterised).
     void prepare(const GuiDrawList& list, Vec2 screenSize);
+    // Adds what the last prepare() made (and each change of the glyph atlas) to `signature`.
+    void sign(FrameSignature& signature) const;
     // Draws what the last prepare() made, over the current framebuffer.
     void draw() const;
     const GlyphAtlas& atlas() const { return atlas_; }
@@ -119,6 +122,7 @@ private:
     gl::TextureHandle atlasTexture_;
     GlyphAtlas atlas_;
     bool atlasFull_ = false;
+    std::uint32_t atlasUploads_ = 0;  // counts the atlas texture's changes
 
     std::vector<Vertex> vertices_;
     std::vector<Batch> batches_;

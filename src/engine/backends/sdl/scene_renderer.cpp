@@ -227,6 +227,37 @@ void SceneRenderer::prepare(const Scene& scene) {
                  particleData_.data(), GL_STREAM_DRAW);
 }
 
+void SceneRenderer::sign(FrameSignature& signature) const {
+    signature.add(static_cast<std::uint32_t>(hasCamera_));
+    if (!hasCamera_) return;
+    signature.add(view_);
+    signature.add(projection_);
+    signature.add(clear_);
+    const auto signQuads = [&](const std::vector<QuadDraw>& quads) {
+        signature.add(quads.size());
+        for (const QuadDraw& d : quads) {
+            signature.add(d.model);
+            signature.add(d.texture);
+            signature.add(d.tint);
+            signature.add(static_cast<std::uint32_t>(d.lit));
+        }
+    };
+    signQuads(backdrops_);
+    signature.add(spheres_.size());
+    for (const SphereDraw& s : spheres_) {
+        signature.add(s.model);
+        signature.add(s.texture);
+        signature.add(s.tint);
+        signature.add(static_cast<std::uint32_t>(s.lit));
+        signature.add(s.radius);
+    }
+    signature.addArray(instances_);
+    signQuads(details_);
+    signature.addArray(cardRuns_);
+    signature.addArray(particleData_);
+    signature.addArray(particleRuns_);
+}
+
 void SceneRenderer::gatherCards() {
     instances_.clear();
     details_.clear();

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/backends/sdl/card_layers.h"
+#include "engine/backends/sdl/frame_signature.h"
 #include "engine/backends/sdl/gl_objects.h"
 #include "engine/math.h"
 #include "engine/texture.h"
@@ -35,6 +36,8 @@ public:
     void prepare(const Scene& scene);
     // The uploads of the card pictures seen for the first time (done before draw()).
     void takeUploads(std::vector<PictureUpload>& uploads) { layers_.takeUploads(uploads); }
+    // Adds what the prepared frame draws to `signature`.
+    void sign(FrameSignature& signature) const;
     // Clears and draws the prepared frame into the current framebuffer.
     void draw(int viewportWidth, int viewportHeight) const;
 
