@@ -9,6 +9,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "app/state_record.h"
 #include "engine/services/log.h"
 #include "render_world.h"
 #include "sdl_events.h"
@@ -65,6 +66,35 @@ TEST(DrawOnChange, AStillSceneIsDrawnOnceAMovingOneEveryFrame) {
     pushWindowEvent(SDL_WINDOWEVENT_EXPOSED);
     engine.runFrame();
     EXPECT_EQ(backend->drawnFrames(), turned + 1);
+}
+
+TEST(DrawOnChange, TheSpinningGlobeIsDrawnEveryFrameTheLanguageBoxOnlyWhileItChanges) {
+    AppWorld world(kSize);
+    ASSERT_TRUE(world.ok());
+    world.step(60);
+    long long drawn = world.backend().drawnFrames();
+    world.step(10);
+    EXPECT_EQ(world.backend().drawnFrames(), drawn + 10) << "the idle globe spins";
+
+    // The language button along the bottom-right edge opens a box over the whole window.
+    const engine::Vec2 button{0.9f * kSize.x, 0.985f * kSize.y};
+    pushMouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, button);
+    world.step();
+    pushMouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, button);
+    world.step(3);
+    ASSERT_TRUE(app::stateRecord(world.engine()).find("controller")->find("languageBoxAppear")->dump() ==
+                "true");
+    world.step(120);
+    drawn = world.backend().drawnFrames();
+    const Picture box = world.frame();
+    world.step(60);
+    EXPECT_EQ(world.backend().drawnFrames(), drawn) << "the open box does not change";
+    EXPECT_TRUE(samePicture(world.frame(), box));
+
+    // Pressing one of its buttons changes the picture.
+    pushMouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, {0.3f * kSize.x, 0.175f * kSize.y});
+    world.step();
+    EXPECT_EQ(world.backend().drawnFrames(), drawn + 1);
 }
 
 }  // namespace

@@ -40,8 +40,9 @@ bool Renderer::render(const Scene& scene, const GuiDrawList& gui, Vec2 guiSize, 
     };
     const auto start = Clock::now();
     textures_.setFrame(++frames_);
-    scene_->prepare(scene);
+    // The GUI first: the scene leaves out what lies under its opaque boxes.
     gui_->prepare(gui, guiSize);
+    scene_->prepare(scene, gui_->covers());
     const auto prepared = Clock::now();
     // Pictures first seen this frame are read together, on worker threads.
     std::vector<PictureUpload> uploads;

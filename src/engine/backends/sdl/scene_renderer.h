@@ -14,6 +14,7 @@
 #include "engine/backends/sdl/card_layers.h"
 #include "engine/backends/sdl/frame_signature.h"
 #include "engine/backends/sdl/gl_objects.h"
+#include "engine/gui/draw_list.h"
 #include "engine/math.h"
 #include "engine/texture.h"
 
@@ -32,8 +33,10 @@ public:
     bool ok() const { return error_.empty(); }
     const std::string& error() const { return error_; }
 
-    // Gathers what to draw this frame.
-    void prepare(const Scene& scene);
+    // Gathers what to draw this frame, leaving out what lies wholly under one
+    // of `covers` (window pixels, y down: opaque GUI drawn over the scene) or
+    // outside the window.
+    void prepare(const Scene& scene, const std::vector<GuiRect>& covers = {});
     // The uploads of the card pictures seen for the first time (done before draw()).
     void takeUploads(std::vector<PictureUpload>& uploads) { layers_.takeUploads(uploads); }
     // Adds what the prepared frame draws to `signature`.
@@ -90,6 +93,9 @@ private:
     void updateSky(int viewportWidth, int viewportHeight, bool withHalos) const;
     // Copies the cached sky; behind what is drawn already when `behind`.
     void drawSky(bool behind) const;
+    // Whether what lies within these view-space points' hull leaves no pixel
+    // visible: off the window, or under one of the covers.
+    bool unseen(const Vec3* points, int count) const;
     // Whether a card's four corners all lie behind an opaque globe.
     bool hiddenByGlobes(const Mat4& model) const;
     void drawHalos(bool depthTested) const;
@@ -123,10 +129,13 @@ private:
 
     // The prepared frame.
     bool hasCamera_ = false;
+    Vec2 screen_{0, 0};
+    const std::vector<GuiRect>* covers_ = nullptr;
     Mat4 view_{1.0f}, projection_{1.0f};
     Color clear_{0, 0, 0, 1};
     std::vector<QuadDraw> backdrops_;
-    std::vector<SphereDraw> spheres_;
+    std::vector<SphereDraw> globes_;   // every globe: its glow, and the cards it hides
+    std::vector<SphereDraw> spheres_;  // the globes drawn: those not wholly under opaque GUI
     std::vector<SortedCard> sorted_;
     std::vector<CardInstance> instances_;
     std::vector<QuadDraw> details_;
