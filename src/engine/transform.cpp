@@ -48,6 +48,9 @@ Vec3 Transform::inverseTransformPoint(Vec3 world) const {
 }
 
 void Transform::rotateLocal(Vec3 axis, float degrees) {
+    // No turn leaves the rotation as it is: normalising it again would move
+    // its last bits back and forth from frame to frame, and so the picture.
+    if (degrees == 0.0f) return;
     localRotation_ = glm::normalize(localRotation_ * angleAxisDegrees(degrees, axis));
 }
 

@@ -32,6 +32,21 @@ TEST(Rotations, TurningAboutLocalYFollowsTheLeftHandRule) {
     expectNear(o.transform().forward(), {1, 0, 0});
 }
 
+TEST(Rotations, NoTurnLeavesTheRotationBitForBit) {
+    // A still globe is turned by 0 degrees every frame; its picture must not
+    // move, for any rotation it stopped at.
+    TestWorld w;
+    auto& o = w.engine.scene().create("o");
+    int moved = 0;
+    for (int i = 0; i < 360; ++i) {
+        o.transform().rotateLocal({0, 1, 0}, 1.37f);
+        const engine::Quat before = o.transform().localRotation();
+        for (int j = 0; j < 3; ++j) o.transform().rotateLocal({0, 1, 0}, 0);
+        if (o.transform().localRotation() != before) ++moved;
+    }
+    EXPECT_EQ(moved, 0);
+}
+
 TEST(Transforms, SettingAParentKeepsTheWorldPose) {
     TestWorld w;
     auto& parent = w.engine.scene().create("parent");

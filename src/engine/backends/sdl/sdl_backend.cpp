@@ -50,9 +50,10 @@ struct SdlBackend::State {
     double fixedFrameTime = 0;
     double fixedClock = 0;
     long long frames = 0;
-    bool drewLast = true;    // the last frame was drawn (not the same as the one before)
-    bool forceDraw = false;  // the window lost its pixels (exposed, resized): draw the next frame
-    double wakeAt = 1e300;   // the engine's next scheduled change, as a clock value
+    bool drewLast = true;         // the last frame was drawn (not the same as the one before)
+    bool forceDraw = false;       // the window lost its pixels (exposed, resized): draw the next frame
+    bool drawEveryFrame = false;  // benchmarks: draw unchanged frames too
+    double wakeAt = 1e300;        // the engine's next scheduled change, as a clock value
 
     ~State() {
         renderer.reset();
@@ -243,7 +244,7 @@ void SdlBackend::render(const Scene& scene, const GuiDrawList& gui) {
     State& s = *state_;
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(s.window, &w, &h);
-    s.drewLast = s.renderer->render(scene, gui, s.size, w, h, s.forceDraw);
+    s.drewLast = s.renderer->render(scene, gui, s.size, w, h, s.forceDraw || s.drawEveryFrame);
     s.forceDraw = false;
     // An undrawn frame is not swapped either: the window keeps showing the last one.
     if (s.drewLast) SDL_GL_SwapWindow(s.window);
@@ -295,6 +296,10 @@ void SdlBackend::setFixedFrameTime(double seconds) {
 
 void SdlBackend::setPacing(bool on) {
     state_->pacing = on;
+}
+
+void SdlBackend::setDrawEveryFrame(bool on) {
+    state_->drawEveryFrame = on;
 }
 
 void SdlBackend::finish() {

@@ -55,6 +55,8 @@ public:
     void setFixedFrameTime(double seconds);
     // Turns the kMaxFps pacing off (or on again).
     void setPacing(bool on);
+    // Draws and shows every frame, changed or not (to measure what skipping saves).
+    void setDrawEveryFrame(bool on);
     // Waits until the GPU has drawn everything asked of it.
     void finish();
     // Where the last render's time went: preparing, uploading pictures, drawing (seconds).
