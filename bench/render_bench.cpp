@@ -222,6 +222,8 @@ void renderFrames(benchmark::State& state, Scene scene, const char* name) {
         state.SkipWithError(("cannot open the window: " + error).c_str());
         return;
     }
+    // What a frame costs to draw, even one the same as the last.
+    world.backend->setDrawEveryFrame(true);
     for (int i = 0; i < kSettleFrames; ++i) world.frame();
     if (scene == Scene::FullCardOpen) world.openCard(size);
     if (scene == Scene::FullLanguageBox) world.click({size.x * 0.9f, size.y * 0.985f});

@@ -413,9 +413,13 @@ void SceneRenderer::updateSky(int viewportWidth, int viewportHeight, bool withHa
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-void SceneRenderer::drawSky(bool behind) const {
+void SceneRenderer::drawSky(bool behind, bool depthTested) const {
     // On the far plane: behind what is drawn already, it shows only where nothing is.
-    glEnable(GL_DEPTH_TEST);
+    if (depthTested) {
+        glEnable(GL_DEPTH_TEST);
+    } else {
+        glDisable(GL_DEPTH_TEST);
+    }
     glDepthFunc(behind ? GL_LEQUAL : GL_ALWAYS);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
@@ -440,24 +444,35 @@ void SceneRenderer::draw(int viewportWidth, int viewportHeight) const {
         updateSky(viewportWidth, viewportHeight, opaque);
     }
     const bool copy = cached && skyValid_;
+    // One opaque globe over the copied sky needs no depth buffer at all: the
+    // sky is copied first, the globe's front faces cover each of its pixels
+    // once, and the cards work out for themselves where the globe hides them.
+    // The software rasterizers spend more on the depth test than on the globe.
+    const bool depthless = copy && opaque && globes_.size() == 1;
     glViewport(0, 0, viewportWidth, viewportHeight);
     glClearColor(clear_.r, clear_.g, clear_.b, 1.0f);
     glDepthMask(GL_TRUE);
     // The copied sky (clear colour included) and the globes together cover every pixel.
-    glClear(copy ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (!depthless) glClear(copy ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (!hasCamera_) return;
     glActiveTexture(GL_TEXTURE0);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    if (!copy) drawBackdrops();
-    if (copy && !opaque) drawSky(false);
-    drawSpheres();
-    if (copy && opaque) {
-        drawSky(true);
+    if (depthless) {
+        drawSky(false, false);
+        drawSpheres(false);
+        drawCards(true);
     } else {
-        drawHalos(true);
+        if (!copy) drawBackdrops();
+        if (copy && !opaque) drawSky(false, true);
+        drawSpheres(true);
+        if (copy && opaque) {
+            drawSky(true, true);
+        } else {
+            drawHalos(true);
+        }
+        drawCards(false);
     }
-    drawCards();
     drawParticles();
     glBindVertexArray(0);
 }
@@ -514,11 +529,15 @@ void SceneRenderer::drawHalos(bool depthTested) const {
     }
 }
 
-void SceneRenderer::drawSpheres() const {
+void SceneRenderer::drawSpheres(bool depthTested) const {
     if (spheres_.empty()) return;
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LESS);
-    glDepthMask(GL_TRUE);
+    if (depthTested) {
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LESS);
+        glDepthMask(GL_TRUE);
+    } else {
+        glDisable(GL_DEPTH_TEST);
+    }
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glFrontFace(GL_CCW);
@@ -544,22 +563,29 @@ void SceneRenderer::drawSpheres() const {
     glDisable(GL_CULL_FACE);
 }
 
-void SceneRenderer::drawCards() const {
+void SceneRenderer::drawCards(bool behindGlobeTest) const {
     if (cardRuns_.empty()) return;
     // Back to front, each over the ones behind: only the globe's depth matters,
-    // and without depth writes the hidden parts are not shaded at all.
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LESS);
+    // and without depth writes the hidden parts are not shaded at all. Without
+    // a depth buffer each card's pixels ask whether the globe lies in front.
+    if (behindGlobeTest) {
+        glDisable(GL_DEPTH_TEST);
+    } else {
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LESS);
+    }
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
-    glUseProgram(cards_.id());
-    setMatrix(cards_, "uView", view_);
-    setMatrix(cards_, "uProjection", projection_);
-    setVec3(cards_, "uLightDir", kLightDirection);
-    glUseProgram(quad_.id());
-    setMatrix(quad_, "uView", view_);
-    setMatrix(quad_, "uProjection", projection_);
-    setVec3(quad_, "uLightDir", kLightDirection);
+    Vec4 globe(0.0f);
+    if (behindGlobeTest && !globes_.empty())
+        globe = Vec4(Vec3(view_ * globes_.front().model[3]), globes_.front().radius);
+    for (const Program* p : {&cards_, &quad_}) {
+        glUseProgram(p->id());
+        setMatrix(*p, "uView", view_);
+        setMatrix(*p, "uProjection", projection_);
+        setVec3(*p, "uLightDir", kLightDirection);
+        glUniform4f(uniform(*p, "uGlobe"), globe.x, globe.y, globe.z, globe.w);
+    }
 
     for (const CardRun& run : cardRuns_) {
         if (run.detail >= 0) {

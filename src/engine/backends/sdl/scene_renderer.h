@@ -92,15 +92,16 @@ private:
     // Makes the cached sky again when what it shows has changed.
     void updateSky(int viewportWidth, int viewportHeight, bool withHalos) const;
     // Copies the cached sky; behind what is drawn already when `behind`.
-    void drawSky(bool behind) const;
+    void drawSky(bool behind, bool depthTested) const;
     // Whether what lies within these view-space points' hull leaves no pixel
     // visible: off the window, or under one of the covers.
     bool unseen(const Vec3* points, int count) const;
     // Whether a card's four corners all lie behind an opaque globe.
     bool hiddenByGlobes(const Mat4& model) const;
     void drawHalos(bool depthTested) const;
-    void drawSpheres() const;
-    void drawCards() const;
+    void drawSpheres(bool depthTested) const;
+    // behindGlobeTest: no depth buffer; the shaders leave out what the one globe hides.
+    void drawCards(bool behindGlobeTest) const;
     void drawParticles() const;
 
     TextureCache& textures_;
