@@ -8,12 +8,16 @@
 // The scene uses the asset pack (GLOBE_PACK_DIR, else the build's pack, else the
 // installed one) or, without one, the generated content with the installed NASA
 // Earth picture.
+// SteadyState measures the CPU time a second of the app left alone on its
+// own clock (scene 0 the spinning globe, 1 a card open, 2 the language box),
+// drawing only on change or, with every_frame set, every frame.
 // With GLOBE_BENCH_SHOTS=DIR each benchmark first writes the frame it measures
 // to DIR/<name>-<W>x<H>.png, to look at.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
@@ -114,15 +118,19 @@ struct World {
     std::filesystem::path folder;
     std::string source;
 
-    World(engine::Vec2 size, Scene scene, std::string* error) {
+    // realTime: the window's own clock and frame pacing, as the app runs (else
+    // a fixed 1/60 s a frame, drawn as fast as the machine can).
+    World(engine::Vec2 size, Scene scene, std::string* error, bool realTime = false) {
         log.setEchoToStderr(false);
         engine::SdlWindowSettings settings;
         settings.size = size;
         settings.vsync = false;
         backend = engine::SdlBackend::open(settings, log, error);
         if (!backend) return;
-        backend->setFixedFrameTime(1.0 / 60.0);
-        backend->setPacing(false);
+        if (!realTime) {
+            backend->setFixedFrameTime(1.0 / 60.0);
+            backend->setPacing(false);
+        }
         engine = std::make_unique<engine::Engine>(*backend);
         engine->log().setEchoToStderr(false);
         if (scene == Scene::BareGlobe) {
@@ -214,6 +222,8 @@ void renderFrames(benchmark::State& state, Scene scene, const char* name) {
         state.SkipWithError(("cannot open the window: " + error).c_str());
         return;
     }
+    // What a frame costs to draw, even one the same as the last.
+    world.backend->setDrawEveryFrame(true);
     for (int i = 0; i < kSettleFrames; ++i) world.frame();
     if (scene == Scene::FullCardOpen) world.openCard(size);
     if (scene == Scene::FullLanguageBox) world.click({size.x * 0.9f, size.y * 0.985f});
@@ -233,6 +243,51 @@ void renderFrames(benchmark::State& state, Scene scene, const char* name) {
         (processCpuSeconds() - cpuBefore) * 1000.0 /
         static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
     state.SetLabel(world.backend->description() + "; " + world.source);
+}
+
+// CPU seconds a second of the wall clock while the app runs as it would on a
+// screen (its own clock, at most 60 frames a second) and nothing is touched:
+// the globe spinning, a card open after its flight, the language box open.
+// Argument 2 set: every frame drawn and shown even when nothing changed, as
+// the app did before it drew only on change.
+void SteadyState(benchmark::State& state) {
+    const engine::Vec2 size(static_cast<float>(state.range(0)), static_cast<float>(state.range(1)));
+    const auto scene = static_cast<Scene>(state.range(2));
+    std::string error;
+    World world(size, scene, &error, true);
+    if (!world.backend) {
+        state.SkipWithError(("cannot open the window: " + error).c_str());
+        return;
+    }
+    world.backend->setDrawEveryFrame(state.range(3) != 0);
+    for (int i = 0; i < kSettleFrames; ++i) world.frame();
+    if (scene == Scene::FullCardOpen) world.openCard(size);
+    if (scene == Scene::FullLanguageBox) world.click({size.x * 0.9f, size.y * 0.985f});
+    // Past the card's flight and the box's first frames, and until no sparks
+    // fly (a timed shower may be under way).
+    const auto sparks = [&] {
+        for (const engine::Object* o : world.engine->scene().objects())
+            if (o->particles() && !o->particles()->particles.empty()) return true;
+        return false;
+    };
+    for (int i = 0; i < 120 || (sparks() && i < 900); ++i) world.frame();
+
+    using WallClock = std::chrono::steady_clock;
+    double cpu = 0, wall = 0;
+    const long long drawnBefore = world.backend->drawnFrames();
+    for (auto _ : state) {
+        const double cpuBefore = processCpuSeconds();
+        const auto start = WallClock::now();
+        while (WallClock::now() - start < std::chrono::seconds(1)) world.frame();
+        const double seconds = std::chrono::duration<double>(WallClock::now() - start).count();
+        state.SetIterationTime(seconds);
+        wall += seconds;
+        cpu += processCpuSeconds() - cpuBefore;
+    }
+    state.counters["cpu_s_per_s"] = cpu / std::max(wall, 1e-9);
+    state.counters["drawn_per_s"] =
+        static_cast<double>(world.backend->drawnFrames() - drawnBefore) / std::max(wall, 1e-9);
+    state.SetLabel(world.backend->description());
 }
 
 void FullScene(benchmark::State& state) {
@@ -257,6 +312,16 @@ void sizes(benchmark::internal::Benchmark* b) {
         ->MinTime(2.0);
 }
 
+BENCHMARK(SteadyState)
+    ->ArgNames({"w", "h", "scene", "every_frame"})
+    ->ArgsProduct({{1280},
+                   {800},
+                   {static_cast<int>(Scene::Full), static_cast<int>(Scene::FullCardOpen),
+                    static_cast<int>(Scene::FullLanguageBox)},
+                   {0, 1}})
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(FullScene)->Apply(sizes);
 BENCHMARK(FullSceneCardOpen)->Apply(sizes);
 BENCHMARK(FullSceneLanguageBox)->Apply(sizes);

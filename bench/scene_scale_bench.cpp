@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The per-frame CPU cost of the scene as the number of figures grows: the whole
-// scene (its 101 cards) and a synthetic one of 1,000 and 10,000 cards (the
+// scene (its 101 cards) and a synthetic one of 1,000, 10,000 and 100,000 cards (the
 // app's card script and picture on each extra figure, spread over the globe),
 // drawn by the real renderer (SDL's offscreen driver unless SDL_VIDEODRIVER
 // names another). A left click on the empty corner every other frame casts the
@@ -126,6 +126,7 @@ BENCHMARK(ScaledScene)
     ->Arg(app::kAnimals)
     ->Arg(1000)
     ->Arg(10000)
+    ->Arg(100000)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(1.0);
 

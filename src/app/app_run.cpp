@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/app_run.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -59,6 +60,9 @@ public:
     }
     bool closeRequested() const override { return quit_ || (!ignoreWindowClose_ && inner_.closeRequested()); }
     void keepScreenAwake(bool on) override { inner_.keepScreenAwake(on); }
+    void setNextChange(double clock) override {
+        inner_.setNextChange(player_ ? std::min(clock, player_->nextAt()) : clock);
+    }
     bool snapshotDue() const { return snapshot_; }
 
 private:

@@ -43,6 +43,11 @@ public:
     };
     Due take(double clock);
     bool finished() const { return next_ >= script_.events.size() && followUps_.empty(); }
+    // The clock of the next event to hand out (follow-ups: the next frame's, so 0).
+    double nextAt() const {
+        if (!followUps_.empty()) return 0;
+        return next_ < script_.events.size() ? script_.events[next_].at : 1e300;
+    }
 
 private:
     InputScript script_;

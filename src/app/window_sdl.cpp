@@ -29,6 +29,7 @@ public:
     }
     bool closeRequested() const override { return backend_->closeRequested(); }
     void keepScreenAwake(bool on) override { backend_->keepScreenAwake(on); }
+    void setNextChange(double clock) override { backend_->setNextChange(clock); }
     bool screenshot(const std::string& path, std::string* error) override {
         return backend_->screenshot(path, error);
     }

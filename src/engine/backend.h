@@ -23,6 +23,9 @@ public:
     virtual void render(const Scene& scene, const GuiDrawList& gui) = 0;
     // The window was closed (the real backend); the run ends.
     virtual bool closeRequested() const { return false; }
+    // The clock of the next change the engine has scheduled (a routine's wait
+    // ending); a backend whose screen stays the same may sleep until then.
+    virtual void setNextChange(double /*clock*/) {}
     // Keeps the screen from going to sleep while the app runs.
     virtual void keepScreenAwake(bool) {}
 };

@@ -327,6 +327,7 @@ void Engine::runFrame() {
     timings_.gui = lap();
     stepParticleEffects(frame_ == 0 ? 0.0f : static_cast<float>(clock_ - lastClock_));
     timings_.particles = lap();
+    backend_.setNextChange(routines_.nextDue());
     backend_.render(scene_, gui_.drawList());
     scene_.sweepDestroyed();
     timings_.render = lap();

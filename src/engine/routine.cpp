@@ -61,6 +61,20 @@ void RoutineScheduler::start(Routine routine, const void* owner, std::string whe
     }
 }
 
+double RoutineScheduler::nextDue() const {
+    double next = 1e300;
+    for (const Run& r : runs_) {
+        if (!r.handle) continue;
+        const RoutineWait& w = r.handle.promise().wait;
+        if (w.kind == RoutineWait::Kind::Seconds) {
+            next = std::min(next, w.due);
+        } else if (w.kind != RoutineWait::Kind::Condition) {
+            return clock_;
+        }
+    }
+    return next;
+}
+
 void RoutineScheduler::resumeDue() {
     resuming_ = true;
     // Routines started during this pass are appended and first checked next frame.

@@ -33,6 +33,10 @@ public:
     }
     double clock() const { return clock_; }
     long long frame() const { return frame_; }
+    // The earliest clock at which a routine's wait may end: the current clock
+    // for one that waits a frame, a timed wait's end, and a huge value when
+    // only conditions are waited for (they are checked whenever a frame runs).
+    double nextDue() const;
     size_t activeCount() const { return runs_.size(); }
     bool hasRoutinesOf(const void* owner) const {
         for (const auto& r : runs_)

@@ -93,7 +93,10 @@ void Scene::sweepDestroyed() {
     }
     for (auto& o : gone) {
         o->transform_.detachFromParent();
-        for (auto* child : std::vector<Transform*>(o->transform_.children())) child->parent_ = nullptr;
+        for (auto* child : std::vector<Transform*>(o->transform_.children())) {
+            child->parent_ = nullptr;
+            child->invalidate();
+        }
         o->transform_.children_.clear();
     }
     gone.clear();  // the last owners: handles now report the objects gone

@@ -22,17 +22,22 @@ Vec3 Transform::lossyScale() const {
 
 void Transform::setPosition(Vec3 world) {
     localPosition_ = parent_ ? parent_->inverseTransformPoint(world) : world;
+    invalidate();
 }
 
 void Transform::setRotation(Quat world) {
     localRotation_ =
         parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * world) : glm::normalize(world);
+    invalidate();
 }
 
 Mat4 Transform::localToWorld() const {
-    Mat4 m = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-             glm::scale(Mat4(1.0f), localScale_);
-    return parent_ ? parent_->localToWorld() * m : m;
+    if (worldValid_) return world_;
+    const Mat4 m = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                   glm::scale(Mat4(1.0f), localScale_);
+    world_ = parent_ ? parent_->localToWorld() * m : m;
+    worldValid_ = true;
+    return world_;
 }
 
 Mat4 Transform::worldToLocal() const {
@@ -48,7 +53,11 @@ Vec3 Transform::inverseTransformPoint(Vec3 world) const {
 }
 
 void Transform::rotateLocal(Vec3 axis, float degrees) {
+    // No turn leaves the rotation as it is: normalising it again would move
+    // its last bits back and forth from frame to frame, and so the picture.
+    if (degrees == 0.0f) return;
     localRotation_ = glm::normalize(localRotation_ * angleAxisDegrees(degrees, axis));
+    invalidate();
 }
 
 void Transform::detachFromParent() {
@@ -56,6 +65,7 @@ void Transform::detachFromParent() {
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
+    invalidate();
 }
 
 void Transform::setParent(Transform* parent) {
@@ -67,12 +77,14 @@ void Transform::setParent(Transform* parent) {
     detachFromParent();
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    invalidate();
     setPosition(worldPos);
     setRotation(worldRot);
     const Vec3 parentScale = parent_ ? parent_->lossyScale() : Vec3(1.0f);
     localScale_ = Vec3(parentScale.x != 0 ? worldScale.x / parentScale.x : worldScale.x,
                        parentScale.y != 0 ? worldScale.y / parentScale.y : worldScale.y,
                        parentScale.z != 0 ? worldScale.z / parentScale.z : worldScale.z);
+    invalidate();
 }
 
 }  // namespace engine

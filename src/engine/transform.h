@@ -19,9 +19,18 @@ public:
     Vec3 localPosition() const { return localPosition_; }
     Quat localRotation() const { return localRotation_; }
     Vec3 localScale() const { return localScale_; }
-    void setLocalPosition(Vec3 p) { localPosition_ = p; }
-    void setLocalRotation(Quat q) { localRotation_ = glm::normalize(q); }
-    void setLocalScale(Vec3 s) { localScale_ = s; }
+    void setLocalPosition(Vec3 p) {
+        localPosition_ = p;
+        invalidate();
+    }
+    void setLocalRotation(Quat q) {
+        localRotation_ = glm::normalize(q);
+        invalidate();
+    }
+    void setLocalScale(Vec3 s) {
+        localScale_ = s;
+        invalidate();
+    }
 
     Vec3 position() const;
     Quat rotation() const;
@@ -30,6 +39,7 @@ public:
     void setPosition(Vec3 world);
     void setRotation(Quat world);
 
+    // Kept from call to call until this transform or one of its parents changes.
     Mat4 localToWorld() const;
     Mat4 worldToLocal() const;
     Vec3 transformPoint(Vec3 local) const;
@@ -48,6 +58,13 @@ public:
 
 private:
     void detachFromParent();
+    // Forgets the world matrix of this transform and of everything under it. A
+    // transform without one has none below it either, so the walk stops there.
+    void invalidate() {
+        if (!worldValid_) return;
+        worldValid_ = false;
+        for (Transform* child : children_) child->invalidate();
+    }
 
     Object& owner_;
     Vec3 localPosition_{0, 0, 0};
@@ -55,6 +72,8 @@ private:
     Vec3 localScale_{1, 1, 1};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    mutable Mat4 world_{1.0f};
+    mutable bool worldValid_ = false;
 
     friend class Scene;
 };

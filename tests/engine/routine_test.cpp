@@ -113,4 +113,17 @@ TEST(Routines, WaitForAConditionResumesOnTheFirstFrameItHolds) {
     EXPECT_EQ(s.resumedAt, 4);
 }
 
+TEST(Routines, TheNextChangeIsTheEarliestTimedWaitOrNowForAFrameWait) {
+    TestWorld w;
+    auto& r = w.engine.scene().create("r").addScript<Runner>();
+    w.machine.step();
+    EXPECT_GT(w.engine.routines().nextDue(), 1e9) << "nothing scheduled";
+    r.startRoutine(r.waitThenMark(2.0, "late"));
+    r.startRoutine(r.waitThenMark(0.5, "soon"));
+    EXPECT_DOUBLE_EQ(w.engine.routines().nextDue(), w.engine.clock() + 0.5);
+    int steps = 0;
+    r.startRoutine(r.forever(&steps));
+    EXPECT_DOUBLE_EQ(w.engine.routines().nextDue(), w.engine.clock()) << "a frame wait is due at once";
+}
+
 }  // namespace

@@ -32,6 +32,44 @@ TEST(Rotations, TurningAboutLocalYFollowsTheLeftHandRule) {
     expectNear(o.transform().forward(), {1, 0, 0});
 }
 
+TEST(Rotations, NoTurnLeavesTheRotationBitForBit) {
+    // A still globe is turned by 0 degrees every frame; its picture must not
+    // move, for any rotation it stopped at.
+    TestWorld w;
+    auto& o = w.engine.scene().create("o");
+    int moved = 0;
+    for (int i = 0; i < 360; ++i) {
+        o.transform().rotateLocal({0, 1, 0}, 1.37f);
+        const engine::Quat before = o.transform().localRotation();
+        for (int j = 0; j < 3; ++j) o.transform().rotateLocal({0, 1, 0}, 0);
+        if (o.transform().localRotation() != before) ++moved;
+    }
+    EXPECT_EQ(moved, 0);
+}
+
+TEST(Transforms, AWorldMatrixKeptFromCallToCallFollowsEveryChangeAbove) {
+    TestWorld w;
+    engine::Scene& scene = w.engine.scene();
+    auto& root = scene.create("root");
+    auto& middle = scene.create("middle");
+    auto& leaf = scene.create("leaf");
+    middle.transform().setParent(&root.transform());
+    leaf.transform().setParent(&middle.transform());
+    leaf.transform().setLocalPosition({1, 0, 0});
+    const auto leafAt = [&] { return Vec3(leaf.transform().localToWorld()[3]); };
+    expectNear(leafAt(), {1, 0, 0});
+    root.transform().setLocalPosition({0, 5, 0});
+    expectNear(leafAt(), {1, 5, 0});
+    middle.transform().rotateLocal({0, 1, 0}, 90);  // x turns to -z (left-hand rule)
+    expectNear(leafAt(), {0, 5, -1}, 1e-5f);
+    root.transform().setLocalScale({2, 2, 2});
+    expectNear(leafAt(), {0, 5, -2}, 1e-5f);
+    // A parent destroyed leaves its children where their own pose puts them.
+    scene.destroy(middle);
+    w.machine.step();
+    expectNear(leafAt(), {1, 0, 0}, 1e-5f);
+}
+
 TEST(Transforms, SettingAParentKeepsTheWorldPose) {
     TestWorld w;
     auto& parent = w.engine.scene().create("parent");

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/backends/sdl/glyph_atlas.h"
+#include "engine/backends/sdl/texture_cache.h"
 #include "engine/picture/picture_pixels.h"
 #include "engine/text/font_chain.h"
 #include "engine/text/layout.h"
@@ -70,6 +71,31 @@ TEST(PicturePixels, TheMipmapChainHalvesDownToOnePixelAveraging) {
     EXPECT_EQ(levels[2].height, 1);
     // The middle pixel of level 1 covers one black and one coloured column.
     EXPECT_EQ(at(levels[1], 1, 0), (std::array<int, 4>{100, 50, 20, 255}));
+}
+
+TEST(OpaqueBands, FindTheRowsAndColumnsThatHideWhatLiesBehind) {
+    // A 10x8 panel with clear 2-pixel corners, one clear pixel inside, and a clear picture.
+    Pixels panel{10, 8, std::vector<std::uint8_t>(10 * 8 * 4, 255)};
+    const auto clear = [&](int x, int y) { panel.rgba[(static_cast<std::size_t>(y) * 10 + x) * 4 + 3] = 0; };
+    for (int y : {0, 1, 6, 7})
+        for (int x : {0, 1, 8, 9}) clear(x, y);
+    OpaqueBands b = opaqueBands(panel);
+    // Rows 2..5 are opaque; one row is given up on each side for filtering.
+    EXPECT_FLOAT_EQ(b.rowFrom, 3.0f / 8);
+    EXPECT_FLOAT_EQ(b.rowTo, 5.0f / 8);
+    EXPECT_FLOAT_EQ(b.colFrom, 3.0f / 10);
+    EXPECT_FLOAT_EQ(b.colTo, 7.0f / 10);
+    // An opaque picture's bands reach its edges, where nothing lies beyond to filter in.
+    b = opaqueBands({4, 4, std::vector<std::uint8_t>(4 * 4 * 4, 255)});
+    EXPECT_EQ(std::vector<float>({b.rowFrom, b.rowTo, b.colFrom, b.colTo}), std::vector<float>({0, 1, 0, 1}));
+    // A hole in the middle leaves only the longer side of it.
+    clear(4, 2);
+    b = opaqueBands(panel);
+    EXPECT_FLOAT_EQ(b.rowFrom, 4.0f / 8);
+    EXPECT_FLOAT_EQ(b.rowTo, 5.0f / 8);
+    b = opaqueBands({4, 4, std::vector<std::uint8_t>(4 * 4 * 4, 0)});
+    EXPECT_LE(b.rowTo, b.rowFrom);
+    EXPECT_LE(b.colTo, b.colFrom);
 }
 
 TEST(GlyphAtlas, PacksManyGlyphsWithoutOverlapAndKeepsThemThroughGrowth) {

@@ -30,8 +30,8 @@ std::unique_ptr<Renderer> Renderer::create(Log& log, std::string* error) {
     return renderer;
 }
 
-void Renderer::render(const Scene& scene, const GuiDrawList& gui, Vec2 guiSize, int viewportWidth,
-                      int viewportHeight) {
+bool Renderer::render(const Scene& scene, const GuiDrawList& gui, Vec2 guiSize, int viewportWidth,
+                      int viewportHeight, bool force) {
     viewportWidth_ = viewportWidth;
     viewportHeight_ = viewportHeight;
     using Clock = std::chrono::steady_clock;
@@ -40,9 +40,10 @@ void Renderer::render(const Scene& scene, const GuiDrawList& gui, Vec2 guiSize, 
     };
     const auto start = Clock::now();
     textures_.setFrame(++frames_);
-    scene_->prepare(scene);
     if (guiSize.y > 0) gui_->setPixelScale(static_cast<float>(viewportHeight) / guiSize.y);
+    // The GUI first: the scene leaves out what lies under its opaque boxes.
     gui_->prepare(gui, guiSize);
+    scene_->prepare(scene, gui_->covers());
     const auto prepared = Clock::now();
     // Pictures first seen this frame are read together, on worker threads.
     std::vector<PictureUpload> uploads;
@@ -51,8 +52,22 @@ void Renderer::render(const Scene& scene, const GuiDrawList& gui, Vec2 guiSize, 
     if (!uploads.empty()) runUploads(uploads);
     if (frames_ % kSweepInterval == 0) textures_.sweep(frames_, kSweepInterval);
     const auto uploaded = Clock::now();
-    redraw();
+    // A picture uploaded this frame may fill a texture name drawn before (a
+    // card's layer), so such a frame is always drawn.
+    FrameSignature signature;
+    signature.add(viewportWidth);
+    signature.add(viewportHeight);
+    scene_->sign(signature);
+    gui_->sign(signature);
+    const std::uint64_t value = signature.value();
+    const bool draw = force || drawn_ == 0 || !uploads.empty() || value != drawnSignature_;
+    if (draw) {
+        redraw();
+        drawnSignature_ = value;
+        ++drawn_;
+    }
     timings_ = {seconds(start, prepared), seconds(prepared, uploaded), seconds(uploaded, Clock::now())};
+    return draw;
 }
 
 bool Renderer::redraw() const {

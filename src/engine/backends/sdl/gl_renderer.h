@@ -5,6 +5,7 @@
 // can be drawn again unchanged, which is how a screenshot reads back the last
 // frame after it was shown.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -25,9 +26,11 @@ public:
     // Needs a current ES 3.0 context; null with the shader compiler's words when it cannot start.
     static std::unique_ptr<Renderer> create(Log& log, std::string* error);
 
-    // Prepares and draws a frame: GUI pixels `guiSize` fill a viewport of `viewport` pixels.
-    void render(const Scene& scene, const GuiDrawList& gui, Vec2 guiSize, int viewportWidth,
-                int viewportHeight);
+    // Prepares a frame and draws it unless it would put on the screen exactly
+    // what the last frame drawn did (and `force` is off): GUI pixels `guiSize`
+    // fill a viewport of `viewport` pixels. True when it drew.
+    bool render(const Scene& scene, const GuiDrawList& gui, Vec2 guiSize, int viewportWidth,
+                int viewportHeight, bool force = false);
     // Draws the last rendered frame again; false before the first frame.
     bool redraw() const;
 
@@ -39,6 +42,8 @@ public:
         double draw = 0;     // issuing the draws
     };
     const Timings& lastTimings() const { return timings_; }
+    // How many frames render() has drawn (the others were the same as the one before).
+    long long drawnFrames() const { return drawn_; }
 
 private:
     explicit Renderer(Log& log);
@@ -48,6 +53,8 @@ private:
     std::unique_ptr<GuiRenderer> gui_;
     int viewportWidth_ = 0, viewportHeight_ = 0;
     long long frames_ = 0;
+    long long drawn_ = 0;
+    std::uint64_t drawnSignature_ = 0;  // of the last frame drawn
     Timings timings_;
 };
 

@@ -17,6 +17,23 @@ namespace engine::gl::shaders {
     "    return vec2(facing >= 0.0 ? light : light * 0.6, opacity);\n"      \
     "}\n"
 
+// Whether the globe hides a point (view space): the ray from the eye to it
+// enters the globe before reaching it. uGlobe is the globe's centre in view
+// space and its radius; a radius of 0 (the depth test decides) hides nothing.
+#define BEHIND_GLOBE                                                   \
+    "uniform vec4 uGlobe;\n"                                           \
+    "bool behindGlobe(vec3 p) {\n"                                     \
+    "    if (uGlobe.w <= 0.0) return false;\n"                         \
+    "    float distance = length(p);\n"                                \
+    "    vec3 ray = p / distance;\n"                                   \
+    "    float along = dot(uGlobe.xyz, ray);\n"                        \
+    "    float miss2 = dot(uGlobe.xyz, uGlobe.xyz) - along * along;\n" \
+    "    float r2 = uGlobe.w * uGlobe.w;\n"                            \
+    "    if (along <= 0.0 || miss2 >= r2) return false;\n"             \
+    "    float enter = along - sqrt(r2 - miss2);\n"                    \
+    "    return enter > 0.0 && enter < distance;\n"                    \
+    "}\n"
+
 const char* const kGlobeVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
@@ -144,9 +161,11 @@ uniform vec3 uLightDir;
 uniform float uLit;
 out vec2 vUv;
 out vec2 vLight;
+out vec3 vViewPos;
 )" CARD_LIGHT R"(
 void main() {
     vec4 viewPos = uView * uModel * vec4(aCorner, 0.0, 1.0);
+    vViewPos = viewPos.xyz;
     vec3 face = normalize(mat3(uView) * -uModel[2].xyz);
     vLight = cardLight(face, (uView * uModel[3]).xyz, uLightDir, uLit);
     vUv = vec2(aCorner.x + 0.5, 0.5 - aCorner.y);
@@ -158,10 +177,13 @@ const char* const kQuadFragment = R"(#version 300 es
 precision highp float;
 in vec2 vUv;
 in vec2 vLight;
+in vec3 vViewPos;
 uniform sampler2D uTexture;
 uniform vec4 uTint;
+)" BEHIND_GLOBE R"(
 out vec4 fragColor;
 void main() {
+    if (behindGlobe(vViewPos)) discard;
     vec4 c = texture(uTexture, vUv) * uTint * vLight.y;
     if (c.a < 0.02) discard;
     fragColor = vec4(c.rgb * vLight.x, c.a);
@@ -182,10 +204,12 @@ uniform vec3 uLightDir;
 out vec3 vUvw;
 out vec4 vTint;
 out vec2 vLight;
+out vec3 vViewPos;
 )" CARD_LIGHT R"(
 void main() {
     mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
     vec4 viewPos = uView * model * vec4(aCorner, 0.0, 1.0);
+    vViewPos = viewPos.xyz;
     vec3 face = normalize(mat3(uView) * -model[2].xyz);
     vLight = cardLight(face, (uView * model[3]).xyz, uLightDir, iLayerLit.y);
     vUvw = vec3(aCorner.x + 0.5, 0.5 - aCorner.y, iLayerLit.x);
@@ -200,9 +224,12 @@ precision highp sampler2DArray;
 in vec3 vUvw;
 in vec4 vTint;
 in vec2 vLight;
+in vec3 vViewPos;
 uniform sampler2DArray uPictures;
+)" BEHIND_GLOBE R"(
 out vec4 fragColor;
 void main() {
+    if (behindGlobe(vViewPos)) discard;
     vec4 c = texture(uPictures, vUvw) * vTint * vLight.y;
     if (c.a < 0.02) discard;
     fragColor = vec4(c.rgb * vLight.x, c.a);

@@ -143,9 +143,17 @@ void GuiRenderer::prepare(const GuiDrawList& list, Vec2 screenSize) {
     glBindVertexArray(0);
 }
 
+void GuiRenderer::sign(FrameSignature& signature) const {
+    signature.add(screen_);
+    signature.add(atlasUploads_);
+    signature.addArray(vertices_);
+    signature.addArray(batches_);
+}
+
 bool GuiRenderer::build(const GuiDrawList& list) {
     vertices_.clear();
     batches_.clear();
+    covers_.clear();
     atlasFull_ = false;
     for (const GuiDrawCommand& c : list.commands) addCommand(c);
     return !atlasFull_;
@@ -159,14 +167,14 @@ void GuiRenderer::addCommand(const GuiDrawCommand& c) {
         case Kind::Box:
         case Kind::Label:
             // Style backgrounds are not tinted by the content colour.
-            if (c.background) addPicture(c.background, r, kWhite, false);
+            if (c.background) addBackground(c.background, r);
             if (c.picture) addPicture(c.picture, r, c.color, true);
             addText(c, r);
             break;
         case Kind::Button: {
             const float dy = c.pressed ? 1.0f : 0.0f;
             if (c.background) {
-                addPicture(c.background, r, kWhite, false);
+                addBackground(c.background, r);
             } else {
                 const float inset = skinInset(r);
                 const GuiRect body{r.x + inset, r.y + inset, r.width - 2 * inset, r.height - 2 * inset};
@@ -180,7 +188,7 @@ void GuiRenderer::addCommand(const GuiDrawCommand& c) {
         case Kind::PictureButton: {
             // The picture is the whole button (the pack draws them round); a
             // press shrinks and darkens it a little.
-            if (c.background) addPicture(c.background, r, kWhite, false);
+            if (c.background) addBackground(c.background, r);
             if (!c.picture) break;
             GuiRect place = r;
             Color color = c.color;
@@ -221,6 +229,37 @@ void GuiRenderer::addPicture(const TexturePtr& picture, GuiRect r, Color color, 
     }
     addQuad(kPicture, textures_.get(picture), place.x, place.y, place.x + place.width, place.y + place.height,
             0, 0, 1, 1, premultiply(color), nullptr);
+}
+
+void GuiRenderer::addBackground(const TexturePtr& picture, GuiRect r) {
+    addPicture(picture, r, kWhite, false);
+    if (picture && picture->width > 0 && picture->height > 0) addCover(textures_.get(picture), r);
+}
+
+void GuiRenderer::addCover(GLuint texture, GuiRect place) {
+    const std::vector<OpaqueBands>* levels = textures_.opaque(texture);
+    if (!levels || levels->empty() || place.width <= 0 || place.height <= 0) return;
+    // The levels that filtering reads at this size: the one whose texels are
+    // no smaller than a pixel and the next (trilinear filtering mixes two).
+    const OpaqueBands& base = levels->front();
+    const float texels = std::max(static_cast<float>(base.width) / place.width,
+                                  static_cast<float>(base.height) / place.height);
+    const int finest = texels > 1.0f ? static_cast<int>(std::ceil(std::log2(texels))) : 0;
+    const int last = std::min(finest + 1, static_cast<int>(levels->size()) - 1);
+    OpaqueBands band{base.width, base.height, 0, 1, 0, 1};
+    for (int i = 0; i <= last; ++i) {
+        const OpaqueBands& b = (*levels)[static_cast<std::size_t>(i)];
+        band.rowFrom = std::max(band.rowFrom, b.rowFrom);
+        band.rowTo = std::min(band.rowTo, b.rowTo);
+        band.colFrom = std::max(band.colFrom, b.colFrom);
+        band.colTo = std::min(band.colTo, b.colTo);
+    }
+    if (band.rowTo > band.rowFrom)
+        covers_.push_back({place.x, place.y + band.rowFrom * place.height, place.width,
+                           (band.rowTo - band.rowFrom) * place.height});
+    if (band.colTo > band.colFrom)
+        covers_.push_back({place.x + band.colFrom * place.width, place.y,
+                           (band.colTo - band.colFrom) * place.width, place.height});
 }
 
 void GuiRenderer::addSkin(GuiRect r, float radius, bool light, bool pressed) {
@@ -309,6 +348,7 @@ void GuiRenderer::addText(const GuiDrawCommand& c, GuiRect rect) {
 void GuiRenderer::uploadAtlas() {
     const GlyphAtlas::Changes changes = atlas_.takeChanges();
     if (!changes.resized && changes.firstRow >= changes.endRow) return;
+    ++atlasUploads_;
     glBindTexture(GL_TEXTURE_2D, atlasTexture_.id());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     const int size = atlas_.size();

@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/backends/sdl/frame_signature.h"
 #include "engine/backends/sdl/gl_objects.h"
 #include "engine/backends/sdl/glyph_atlas.h"
 #include "engine/gui/draw_list.h"
@@ -33,6 +34,11 @@ public:
 
     // Turns the draw list into vertices (text laid out, glyphs rasterised).
     void prepare(const GuiDrawList& list, Vec2 screenSize);
+    // Rectangles (window pixels, y down) that the prepared GUI paints wholly
+    // opaque: a scene's pixels under one of them never show.
+    const std::vector<GuiRect>& covers() const { return covers_; }
+    // Adds what the last prepare() made (and each change of the glyph atlas) to `signature`.
+    void sign(FrameSignature& signature) const;
     // Draws what the last prepare() made, over the current framebuffer.
     void draw() const;
     // Device pixels per GUI pixel (2 or 3 on a high-density screen): text is
@@ -103,6 +109,10 @@ private:
     void addCommand(const GuiDrawCommand& c);
     void addText(const GuiDrawCommand& c, GuiRect rect);
     void addPicture(const TexturePtr& picture, GuiRect rect, Color color, bool fit);
+    // A style background, stretched over its rectangle.
+    void addBackground(const TexturePtr& picture, GuiRect r);
+    // Notes where a style background drawn over `place` is opaque.
+    void addCover(GLuint texture, GuiRect place);
     void addSkin(GuiRect rect, float radius, bool light, bool pressed);
     void addQuad(Mode mode, GLuint texture, float x0, float y0, float x1, float y1, float u0, float v0,
                  float u1, float v1, Color premultiplied, const float params[4]);
@@ -122,9 +132,11 @@ private:
     gl::TextureHandle atlasTexture_;
     GlyphAtlas atlas_;
     bool atlasFull_ = false;
+    std::uint32_t atlasUploads_ = 0;  // counts the atlas texture's changes
 
     std::vector<Vertex> vertices_;
     std::vector<Batch> batches_;
+    std::vector<GuiRect> covers_;
     Vec2 screen_{1, 1};
     float pixelScale_ = 1.0f;
     std::unordered_map<TextKey, TextRun, TextKeyHash, TextKeyEqual> textRuns_;

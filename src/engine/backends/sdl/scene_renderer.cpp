@@ -142,9 +142,10 @@ void SceneRenderer::buildMeshes() {
     glBindVertexArray(0);
 }
 
-void SceneRenderer::prepare(const Scene& scene) {
+void SceneRenderer::prepare(const Scene& scene, const std::vector<GuiRect>& covers) {
     hasCamera_ = false;
     backdrops_.clear();
+    globes_.clear();
     spheres_.clear();
     sorted_.clear();
     particleData_.clear();
@@ -155,6 +156,8 @@ void SceneRenderer::prepare(const Scene& scene) {
     view_ = camera->viewMatrix();
     projection_ = camera->projectionMatrix();
     clear_ = camera->clearColor;
+    screen_ = camera->screenSize();
+    covers_ = &covers;
     const float pixelsPerUnit = projection_[1][1] * camera->screenSize().y * 0.5f;
     const float detailPixels = static_cast<float>(layers_.side(camera->screenSize().y)) * kDetailScale;
 
@@ -163,7 +166,7 @@ void SceneRenderer::prepare(const Scene& scene) {
         const auto& visual = object->visual();
         if (object->isDestroyed() || !visual || visual->shape != Visual::Shape::Sphere) continue;
         const Vec3 scale = object->transform().lossyScale();
-        spheres_.push_back(
+        globes_.push_back(
             {glm::scale(object->transform().localToWorld(), Vec3(visual->radius)),
              textures_.get(visual->texture), visual->tint, visual->lit,
              visual->radius * std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)})});
@@ -181,6 +184,12 @@ void SceneRenderer::prepare(const Scene& scene) {
                     break;
                 case Visual::Shape::Card: {
                     if (hiddenByGlobes(model)) break;
+                    Vec3 corners[4];
+                    int n = 0;
+                    for (const Vec2 c :
+                         {Vec2(-0.5f, -0.5f), Vec2(0.5f, -0.5f), Vec2(-0.5f, 0.5f), Vec2(0.5f, 0.5f)})
+                        corners[n++] = Vec3(view_ * model * Vec4(c, 0.0f, 1.0f));
+                    if (unseen(corners, 4)) break;
                     SortedCard card{};
                     card.depth = (view_ * model[3]).z;
                     std::copy_n(glm::value_ptr(model), 16, card.instance.model);
@@ -218,6 +227,31 @@ void SceneRenderer::prepare(const Scene& scene) {
         }
     }
     gatherCards();
+    // A globe (with its glow) wholly under opaque GUI is left out; the cards
+    // it hides were left out above all the same.
+    // A globe wholly under opaque GUI is not drawn (its glow, which lies in
+    // the cached sky and stays the same while it turns, still is); the cards
+    // it hides were left out above all the same.
+    spheres_ = globes_;
+    std::erase_if(spheres_, [&](const SphereDraw& s) {
+        const Vec3 c = Vec3(view_ * s.model[3]);
+        if (c.z <= s.radius * 1.01f) return false;
+        // In the plane of each screen axis and the view direction, the two
+        // lines from the eye that touch the globe.
+        const auto touching = [&](float across, float* low, float* high) {
+            const float middle = std::atan2(across, c.z);
+            const float spread = std::asin(std::min(s.radius / std::sqrt(across * across + c.z * c.z), 1.0f));
+            *low = std::tan(middle - spread);
+            *high = std::tan(middle + spread);
+        };
+        float x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+        touching(c.x, &x0, &x1);
+        touching(c.y, &y0, &y1);
+        const Vec3 bounds[4] = {
+            {x0, c.y / c.z, 1}, {x1, c.y / c.z, 1}, {c.x / c.z, y0, 1}, {c.x / c.z, y1, 1}};
+        return unseen(bounds, 4);
+    });
+    covers_ = nullptr;
 
     glBindBuffer(GL_ARRAY_BUFFER, cardInstances_.id());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(CardInstance)),
@@ -225,6 +259,45 @@ void SceneRenderer::prepare(const Scene& scene) {
     glBindBuffer(GL_ARRAY_BUFFER, particleInstances_.id());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(particleData_.size() * sizeof(ParticleInstance)),
                  particleData_.data(), GL_STREAM_DRAW);
+}
+
+void SceneRenderer::sign(FrameSignature& signature) const {
+    signature.add(static_cast<std::uint32_t>(hasCamera_));
+    if (!hasCamera_) return;
+    signature.add(view_);
+    signature.add(projection_);
+    signature.add(clear_);
+    const auto signQuads = [&](const std::vector<QuadDraw>& quads) {
+        signature.add(quads.size());
+        for (const QuadDraw& d : quads) {
+            signature.add(d.model);
+            signature.add(d.texture);
+            signature.add(d.tint);
+            signature.add(static_cast<std::uint32_t>(d.lit));
+        }
+    };
+    signQuads(backdrops_);
+    // Every globe's glow: where it is and how large.
+    signature.add(globes_.size());
+    for (const SphereDraw& s : globes_) {
+        signature.add(Vec3(s.model[3]));
+        signature.add(s.radius);
+        signature.add(s.tint);
+        signature.add(static_cast<std::uint32_t>(s.lit));
+    }
+    signature.add(spheres_.size());
+    for (const SphereDraw& s : spheres_) {
+        signature.add(s.model);
+        signature.add(s.texture);
+        signature.add(s.tint);
+        signature.add(static_cast<std::uint32_t>(s.lit));
+        signature.add(s.radius);
+    }
+    signature.addArray(instances_);
+    signQuads(details_);
+    signature.addArray(cardRuns_);
+    signature.addArray(particleData_);
+    signature.addArray(particleRuns_);
 }
 
 void SceneRenderer::gatherCards() {
@@ -252,8 +325,32 @@ void SceneRenderer::gatherCards() {
     }
 }
 
+bool SceneRenderer::unseen(const Vec3* points, int count) const {
+    float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+    for (int i = 0; i < count; ++i) {
+        const Vec4 clip = projection_ * Vec4(points[i], 1.0f);
+        if (clip.w <= 1e-4f) return false;  // reaches behind the eye
+        const float x = (clip.x / clip.w + 1.0f) * 0.5f * screen_.x;
+        const float y = (1.0f - clip.y / clip.w) * 0.5f * screen_.y;
+        x0 = std::min(x0, x);
+        x1 = std::max(x1, x);
+        y0 = std::min(y0, y);
+        y1 = std::max(y1, y);
+    }
+    // What shows of it on the window, a pixel wider for the edge's filtering.
+    x0 = std::max(x0 - 1.0f, 0.0f);
+    y0 = std::max(y0 - 1.0f, 0.0f);
+    x1 = std::min(x1 + 1.0f, screen_.x);
+    y1 = std::min(y1 + 1.0f, screen_.y);
+    if (x1 <= x0 || y1 <= y0) return true;
+    if (!covers_) return false;
+    return std::any_of(covers_->begin(), covers_->end(), [&](const GuiRect& c) {
+        return c.x <= x0 && c.y <= y0 && c.x + c.width >= x1 && c.y + c.height >= y1;
+    });
+}
+
 bool SceneRenderer::hiddenByGlobes(const Mat4& model) const {
-    for (const SphereDraw& s : spheres_) {
+    for (const SphereDraw& s : globes_) {
         if (s.tint.a < 1.0f) continue;
         const Vec3 center = Vec3(view_ * s.model[3]);
         const float radius = s.radius;
@@ -287,7 +384,7 @@ void SceneRenderer::updateSky(int viewportWidth, int viewportHeight, bool withHa
     }
     if (withHalos) {
         key.parts.insert(key.parts.end(), glm::value_ptr(projection_), glm::value_ptr(projection_) + 16);
-        for (const SphereDraw& s : spheres_) {
+        for (const SphereDraw& s : globes_) {
             // The radius from the scale: a spinning globe's axes change in their last bits.
             const Vec3 center = Vec3(view_ * s.model[3]);
             key.parts.insert(key.parts.end(), {center.x, center.y, center.z, s.radius, s.lit ? 1.0f : 0.0f});
@@ -316,9 +413,13 @@ void SceneRenderer::updateSky(int viewportWidth, int viewportHeight, bool withHa
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-void SceneRenderer::drawSky(bool behind) const {
+void SceneRenderer::drawSky(bool behind, bool depthTested) const {
     // On the far plane: behind what is drawn already, it shows only where nothing is.
-    glEnable(GL_DEPTH_TEST);
+    if (depthTested) {
+        glEnable(GL_DEPTH_TEST);
+    } else {
+        glDisable(GL_DEPTH_TEST);
+    }
     glDepthFunc(behind ? GL_LEQUAL : GL_ALWAYS);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
@@ -335,32 +436,43 @@ void SceneRenderer::draw(int viewportWidth, int viewportHeight) const {
     // Behind opaque globes the sky, glow included, is only copied where it
     // shows; a see-through globe needs it first, and its glow drawn after it.
     const bool opaque =
-        std::all_of(spheres_.begin(), spheres_.end(), [](const SphereDraw& s) { return s.tint.a >= 1.0f; });
-    const bool cached = hasCamera_ && (!backdrops_.empty() || (opaque && !spheres_.empty()));
+        std::all_of(globes_.begin(), globes_.end(), [](const SphereDraw& s) { return s.tint.a >= 1.0f; });
+    const bool cached = hasCamera_ && (!backdrops_.empty() || (opaque && !globes_.empty()));
     if (cached) {
         glEnable(GL_BLEND);
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         updateSky(viewportWidth, viewportHeight, opaque);
     }
     const bool copy = cached && skyValid_;
+    // One opaque globe over the copied sky needs no depth buffer at all: the
+    // sky is copied first, the globe's front faces cover each of its pixels
+    // once, and the cards work out for themselves where the globe hides them.
+    // The software rasterizers spend more on the depth test than on the globe.
+    const bool depthless = copy && opaque && globes_.size() == 1;
     glViewport(0, 0, viewportWidth, viewportHeight);
     glClearColor(clear_.r, clear_.g, clear_.b, 1.0f);
     glDepthMask(GL_TRUE);
     // The copied sky (clear colour included) and the globes together cover every pixel.
-    glClear(copy ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (!depthless) glClear(copy ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (!hasCamera_) return;
     glActiveTexture(GL_TEXTURE0);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    if (!copy) drawBackdrops();
-    if (copy && !opaque) drawSky(false);
-    drawSpheres();
-    if (copy && opaque) {
-        drawSky(true);
+    if (depthless) {
+        drawSky(false, false);
+        drawSpheres(false);
+        drawCards(true);
     } else {
-        drawHalos(true);
+        if (!copy) drawBackdrops();
+        if (copy && !opaque) drawSky(false, true);
+        drawSpheres(true);
+        if (copy && opaque) {
+            drawSky(true, true);
+        } else {
+            drawHalos(true);
+        }
+        drawCards(false);
     }
-    drawCards();
     drawParticles();
     glBindVertexArray(0);
 }
@@ -391,7 +503,7 @@ void SceneRenderer::drawHalos(bool depthTested) const {
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     bool bound = false;
-    for (const SphereDraw& s : spheres_) {
+    for (const SphereDraw& s : globes_) {
         if (!s.lit) continue;
         const Vec3 center = Vec3(view_ * s.model[3]);
         const float radius = s.radius;
@@ -417,11 +529,15 @@ void SceneRenderer::drawHalos(bool depthTested) const {
     }
 }
 
-void SceneRenderer::drawSpheres() const {
+void SceneRenderer::drawSpheres(bool depthTested) const {
     if (spheres_.empty()) return;
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LESS);
-    glDepthMask(GL_TRUE);
+    if (depthTested) {
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LESS);
+        glDepthMask(GL_TRUE);
+    } else {
+        glDisable(GL_DEPTH_TEST);
+    }
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glFrontFace(GL_CCW);
@@ -447,22 +563,29 @@ void SceneRenderer::drawSpheres() const {
     glDisable(GL_CULL_FACE);
 }
 
-void SceneRenderer::drawCards() const {
+void SceneRenderer::drawCards(bool behindGlobeTest) const {
     if (cardRuns_.empty()) return;
     // Back to front, each over the ones behind: only the globe's depth matters,
-    // and without depth writes the hidden parts are not shaded at all.
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LESS);
+    // and without depth writes the hidden parts are not shaded at all. Without
+    // a depth buffer each card's pixels ask whether the globe lies in front.
+    if (behindGlobeTest) {
+        glDisable(GL_DEPTH_TEST);
+    } else {
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LESS);
+    }
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
-    glUseProgram(cards_.id());
-    setMatrix(cards_, "uView", view_);
-    setMatrix(cards_, "uProjection", projection_);
-    setVec3(cards_, "uLightDir", kLightDirection);
-    glUseProgram(quad_.id());
-    setMatrix(quad_, "uView", view_);
-    setMatrix(quad_, "uProjection", projection_);
-    setVec3(quad_, "uLightDir", kLightDirection);
+    Vec4 globe(0.0f);
+    if (behindGlobeTest && !globes_.empty())
+        globe = Vec4(Vec3(view_ * globes_.front().model[3]), globes_.front().radius);
+    for (const Program* p : {&cards_, &quad_}) {
+        glUseProgram(p->id());
+        setMatrix(*p, "uView", view_);
+        setMatrix(*p, "uProjection", projection_);
+        setVec3(*p, "uLightDir", kLightDirection);
+        glUniform4f(uniform(*p, "uGlobe"), globe.x, globe.y, globe.z, globe.w);
+    }
 
     for (const CardRun& run : cardRuns_) {
         if (run.detail >= 0) {

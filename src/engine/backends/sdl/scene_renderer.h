@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "engine/backends/sdl/card_layers.h"
+#include "engine/backends/sdl/frame_signature.h"
 #include "engine/backends/sdl/gl_objects.h"
+#include "engine/gui/draw_list.h"
 #include "engine/math.h"
 #include "engine/texture.h"
 
@@ -31,10 +33,14 @@ public:
     bool ok() const { return error_.empty(); }
     const std::string& error() const { return error_; }
 
-    // Gathers what to draw this frame.
-    void prepare(const Scene& scene);
+    // Gathers what to draw this frame, leaving out what lies wholly under one
+    // of `covers` (window pixels, y down: opaque GUI drawn over the scene) or
+    // outside the window.
+    void prepare(const Scene& scene, const std::vector<GuiRect>& covers = {});
     // The uploads of the card pictures seen for the first time (done before draw()).
     void takeUploads(std::vector<PictureUpload>& uploads) { layers_.takeUploads(uploads); }
+    // Adds what the prepared frame draws to `signature`.
+    void sign(FrameSignature& signature) const;
     // Clears and draws the prepared frame into the current framebuffer.
     void draw(int viewportWidth, int viewportHeight) const;
 
@@ -86,12 +92,16 @@ private:
     // Makes the cached sky again when what it shows has changed.
     void updateSky(int viewportWidth, int viewportHeight, bool withHalos) const;
     // Copies the cached sky; behind what is drawn already when `behind`.
-    void drawSky(bool behind) const;
+    void drawSky(bool behind, bool depthTested) const;
+    // Whether what lies within these view-space points' hull leaves no pixel
+    // visible: off the window, or under one of the covers.
+    bool unseen(const Vec3* points, int count) const;
     // Whether a card's four corners all lie behind an opaque globe.
     bool hiddenByGlobes(const Mat4& model) const;
     void drawHalos(bool depthTested) const;
-    void drawSpheres() const;
-    void drawCards() const;
+    void drawSpheres(bool depthTested) const;
+    // behindGlobeTest: no depth buffer; the shaders leave out what the one globe hides.
+    void drawCards(bool behindGlobeTest) const;
     void drawParticles() const;
 
     TextureCache& textures_;
@@ -120,10 +130,13 @@ private:
 
     // The prepared frame.
     bool hasCamera_ = false;
+    Vec2 screen_{0, 0};
+    const std::vector<GuiRect>* covers_ = nullptr;
     Mat4 view_{1.0f}, projection_{1.0f};
     Color clear_{0, 0, 0, 1};
     std::vector<QuadDraw> backdrops_;
-    std::vector<SphereDraw> spheres_;
+    std::vector<SphereDraw> globes_;   // every globe: its glow, and the cards it hides
+    std::vector<SphereDraw> spheres_;  // the globes drawn: those not wholly under opaque GUI
     std::vector<SortedCard> sorted_;
     std::vector<CardInstance> instances_;
     std::vector<QuadDraw> details_;

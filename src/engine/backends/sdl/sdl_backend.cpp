@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -53,6 +54,10 @@ struct SdlBackend::State {
     double fixedFrameTime = 0;
     double fixedClock = 0;
     long long frames = 0;
+    bool drewLast = true;         // the last frame was drawn (not the same as the one before)
+    bool forceDraw = false;       // the window lost its pixels (exposed, resized): draw the next frame
+    bool drawEveryFrame = false;  // benchmarks: draw unchanged frames too
+    double wakeAt = 1e300;        // the engine's next scheduled change, as a clock value
 
     ~State() {
         renderer.reset();
@@ -184,7 +189,9 @@ Vec2 SdlBackend::screenSize() const {
 
 double SdlBackend::beginFrame(std::vector<InputEvent>& events) {
     State& s = *state_;
-    if (s.paced && s.pacing && s.fixedFrameTime <= 0 && s.frames > 0) {
+    const bool timed = s.pacing && s.fixedFrameTime <= 0 && s.frames > 0;
+    // Without a swap there is no vsync to wait for: an undrawn frame is paced too.
+    if (timed && (s.paced || !s.drewLast)) {
         // Each frame is due one period after the last one was due, so a sleep that
         // wakes early or late does not change the rate; after a stall the count restarts.
         const double period = 1.0 / kMaxFps;
@@ -192,6 +199,20 @@ double SdlBackend::beginFrame(std::vector<InputEvent>& events) {
         s.due = now > s.due + period ? now : s.due + period;
         if (s.due > now) SDL_Delay(static_cast<Uint32>((s.due - now) * 1000.0));
     }
+#ifndef __EMSCRIPTEN__
+    if (timed && !s.drewLast) {
+        // The screen did not change last frame: sleep until an event comes or
+        // the engine's next scheduled change, and at least every kIdleWait so
+        // that frame hooks and fixed steps still see the time pass (a wait of
+        // kIdleWait stays well within the fixed steps one frame catches up on).
+        const double now = s.seconds(SDL_GetPerformanceCounter());
+        const double wake = std::min(s.wakeAt, now + kIdleWait);
+        if (wake > now) {
+            SDL_WaitEventTimeout(nullptr, std::max(1, static_cast<int>((wake - now) * 1000.0)));
+            s.due = s.seconds(SDL_GetPerformanceCounter());
+        }
+    }
+#endif
     s.lastFrame = SDL_GetPerformanceCounter();
     // The clock starts with the first frame, so loading the scene's content
     // after the window opened does not eat into the first timed waits.
@@ -206,6 +227,16 @@ double SdlBackend::beginFrame(std::vector<InputEvent>& events) {
         if (e.type == SDL_WINDOWEVENT) {
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) s.closed = true;
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) s.refreshSize();
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    s.forceDraw = true;
+                    break;
+                default:
+                    break;
+            }
         }
         s.input.translate(e, s.size, events);
     }
@@ -225,8 +256,18 @@ void SdlBackend::render(const Scene& scene, const GuiDrawList& gui) {
     State& s = *state_;
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(s.window, &w, &h);
-    s.renderer->render(scene, gui, s.size, w, h);
-    SDL_GL_SwapWindow(s.window);
+    s.drewLast = s.renderer->render(scene, gui, s.size, w, h, s.forceDraw || s.drawEveryFrame);
+    s.forceDraw = false;
+    // An undrawn frame is not swapped either: the window keeps showing the last one.
+    if (s.drewLast) SDL_GL_SwapWindow(s.window);
+}
+
+void SdlBackend::setNextChange(double clock) {
+    state_->wakeAt = clock;
+}
+
+long long SdlBackend::drawnFrames() const {
+    return state_->renderer->drawnFrames();
 }
 
 bool SdlBackend::closeRequested() const {
@@ -280,6 +321,10 @@ void SdlBackend::setFixedFrameTime(double seconds) {
 
 void SdlBackend::setPacing(bool on) {
     state_->pacing = on;
+}
+
+void SdlBackend::setDrawEveryFrame(bool on) {
+    state_->drawEveryFrame = on;
 }
 
 void SdlBackend::finish() {

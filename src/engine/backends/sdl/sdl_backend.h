@@ -30,6 +30,9 @@ public:
     // every frame, so a 120 Hz or 144 Hz screen would otherwise spin it faster;
     // without vsync it also keeps an idle app from spinning the CPU.
     static constexpr double kMaxFps = 60.0;
+    // While the screen stays the same the loop waits on events for at most this
+    // long (seconds) between frames.
+    static constexpr double kIdleWait = 0.1;
 
     // Opens the window; null with a message that says what is missing (no display,
     // no ES 3.0 context, shaders that do not build).
@@ -43,6 +46,7 @@ public:
     void render(const Scene& scene, const GuiDrawList& gui) override;
     bool closeRequested() const override;
     void keepScreenAwake(bool on) override;
+    void setNextChange(double clock) override;
 
     // Writes the last frame as a PNG; false with a message when it cannot.
     bool screenshot(const std::string& path, std::string* error);
@@ -52,6 +56,8 @@ public:
     void setFixedFrameTime(double seconds);
     // Turns the kMaxFps pacing off (or on again).
     void setPacing(bool on);
+    // Draws and shows every frame, changed or not (to measure what skipping saves).
+    void setDrawEveryFrame(bool on);
     // Waits until the GPU has drawn everything asked of it.
     void finish();
     // Where the last render's time went: preparing, uploading pictures, drawing (seconds).
@@ -59,6 +65,8 @@ public:
         double prepare = 0, uploads = 0, draw = 0;
     };
     RenderTimings lastRenderTimings() const;
+    // How many frames were drawn and shown; a frame the same as the one before is not.
+    long long drawnFrames() const;
     // The video driver and the GL renderer, e.g. "offscreen, llvmpipe (LLVM 15.0.6, 256 bits)".
     std::string description() const;
     // The last frame's pixels (RGBA, top row first), drawn again from what it prepared.

@@ -25,6 +25,51 @@ void setFilters() {
 
 }  // namespace
 
+OpaqueBands opaqueBands(const Pixels& level) {
+    const int w = level.width, h = level.height;
+    OpaqueBands bands{w, h};
+    if (w <= 0 || h <= 0 || level.rgba.size() < static_cast<std::size_t>(w) * h * 4) return bands;
+    const auto alpha = [&](int x, int y) {
+        return level.rgba[(static_cast<std::size_t>(y) * w + x) * 4 + 3];
+    };
+    // The longest run of indices i in [0, n) for which `opaque(i)` holds, as fractions
+    // of n, less one texel at each end that is not the picture's edge.
+    const auto longestRun = [](int n, auto&& opaque, float* from, float* to) {
+        int best = 0, bestStart = 0, start = 0;
+        for (int i = 0; i <= n; ++i) {
+            if (i < n && opaque(i)) continue;
+            if (i - start > best) {
+                best = i - start;
+                bestStart = start;
+            }
+            start = i + 1;
+        }
+        int first = bestStart, end = bestStart + best;
+        if (first > 0) ++first;
+        if (end < n) --end;
+        if (end <= first) return;
+        *from = static_cast<float>(first) / static_cast<float>(n);
+        *to = static_cast<float>(end) / static_cast<float>(n);
+    };
+    longestRun(
+        h,
+        [&](int y) {
+            for (int x = 0; x < w; ++x)
+                if (alpha(x, y) != 255) return false;
+            return true;
+        },
+        &bands.rowFrom, &bands.rowTo);
+    longestRun(
+        w,
+        [&](int x) {
+            for (int y = 0; y < h; ++y)
+                if (alpha(x, y) != 255) return false;
+            return true;
+        },
+        &bands.colFrom, &bands.colTo);
+    return bands;
+}
+
 void uploadMipmapped(const std::vector<Pixels>& levels) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     for (std::size_t i = 0; i < levels.size(); ++i)
@@ -63,6 +108,9 @@ void TextureCache::takeUploads(std::vector<PictureUpload>& uploads) {
                                glBindTexture(GL_TEXTURE_2D, it->second.texture.id());
                                if (!levels.empty()) {
                                    uploadMipmapped(levels);
+                                   std::vector<OpaqueBands>& bands = opaque_[it->second.texture.id()];
+                                   bands.clear();
+                                   for (const Pixels& level : levels) bands.push_back(opaqueBands(level));
                                    return;
                                }
                                // Drawn white from now on; said once, since the entry stays.
@@ -89,6 +137,7 @@ void TextureCache::takeUploads(std::vector<PictureUpload>& uploads) {
 void TextureCache::sweep(long long frame, long long unusedFrames) {
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (it->second.picture.expired() || frame - it->second.lastUsed > unusedFrames) {
+            opaque_.erase(it->second.texture.id());
             it = entries_.erase(it);
         } else {
             ++it;

@@ -20,6 +20,16 @@ class Log;
 
 namespace engine::gl {
 
+// Where one mipmap level of a picture is wholly opaque, as fractions of its
+// size: rows [rowFrom, rowTo) across the whole width and columns [colFrom,
+// colTo) down the whole height, narrowed so that filtering from a neighbour
+// outside cannot reach in. Empty ranges where no row or column is opaque.
+struct OpaqueBands {
+    int width = 0, height = 0;  // the level's
+    float rowFrom = 0, rowTo = 0, colFrom = 0, colTo = 0;
+};
+OpaqueBands opaqueBands(const Pixels& level);
+
 // The picture's key among renderers (assigned on first call; never 0).
 std::uint32_t pictureKey(const engine::Texture& picture);
 
@@ -37,6 +47,12 @@ public:
     // the last `unusedFrames` frames; `frame` counts the renderer's frames.
     void sweep(long long frame, long long unusedFrames);
     void setFrame(long long frame) { frame_ = frame; }
+    // The opaque bands of each level of an uploaded picture (null before its
+    // upload, for a streamed one, and for the plain white).
+    const std::vector<OpaqueBands>* opaque(GLuint texture) const {
+        const auto it = opaque_.find(texture);
+        return it == opaque_.end() ? nullptr : &it->second;
+    }
 
 private:
     struct Entry {
@@ -49,6 +65,7 @@ private:
     gl::TextureHandle white_;
     std::unordered_map<std::uint32_t, Entry> entries_;
     std::vector<TexturePtr> pending_;
+    std::unordered_map<GLuint, std::vector<OpaqueBands>> opaque_;
     long long frame_ = 0;
 };
 
