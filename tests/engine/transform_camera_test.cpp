@@ -64,10 +64,11 @@ TEST(Transforms, AWorldMatrixKeptFromCallToCallFollowsEveryChangeAbove) {
     expectNear(leafAt(), {0, 5, -1}, 1e-5f);
     root.transform().setLocalScale({2, 2, 2});
     expectNear(leafAt(), {0, 5, -2}, 1e-5f);
-    // A parent destroyed leaves its children where their own pose puts them.
-    scene.destroy(middle);
-    w.machine.step();
-    expectNear(leafAt(), {1, 0, 0}, 1e-5f);
+    // Moved under another parent, it keeps its place in the world, then follows the new parent.
+    leaf.transform().setParent(&root.transform());
+    expectNear(leafAt(), {0, 5, -2}, 1e-5f);
+    root.transform().setLocalPosition({0, 7, 0});
+    expectNear(leafAt(), {0, 7, -2}, 1e-5f);
 }
 
 TEST(Transforms, SettingAParentKeepsTheWorldPose) {
