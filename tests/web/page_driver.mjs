@@ -13,6 +13,7 @@
 // --then-args opens the page once more in the same browser profile after the
 // first run ended (what the browser stored stays), and waits for that run too.
 // --lang sets the browser's language (navigator.language).
+// --reduced-motion makes the page's screen one set to reduce motion.
 // --device WxH@DPR emulates a phone or tablet: that size in CSS pixels, that
 // device pixel ratio, touch. --resize WxH@SECONDS changes the size while the
 // page runs (a turned phone when W and H swap); --shot FILE@SECONDS takes a
@@ -92,6 +93,7 @@ function parseArgs(argv) {
     else if (a === "--then-args") o.thenArgs = next();
     else if (a === "--then-trace") o.thenTrace = next();
     else if (a === "--lang") o.lang = next();
+    else if (a === "--reduced-motion") o.reducedMotion = true;
     else if (a === "--device") {
       const m = next().match(/^(\d+)x(\d+)@([\d.]+)$/);
       if (!m) throw new Error("--device wants WxH@DPR");
@@ -299,6 +301,9 @@ async function main() {
     const [w, h] = o.size.split("x").map(Number);
     await setScreen(s, o, w, h);
     if (o.device) await s.send("Emulation.setTouchEmulationEnabled", {enabled: true, maxTouchPoints: 5});
+    if (o.reducedMotion) {
+      await s.send("Emulation.setEmulatedMedia", {features: [{name: "prefers-reduced-motion", value: "reduce"}]});
+    }
     const query = new URLSearchParams(o.query || "");
     if (o.args) query.set("args", o.args);
     if (o.input) query.set("input", readFileSync(o.input, "utf8"));
