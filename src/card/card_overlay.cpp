@@ -98,12 +98,26 @@ void AnimalCardController::onGui() {
         gui.fitLabelFontSize({X + 8, Y + 3 - d, w, h}, animalNameGuiContent.text, outlineSize);
     // A name that one line would shrink below a readable size (half the given
     // size) breaks into two lines at its spaces instead, where that keeps it larger.
+    // A tall screen's name area holds three lines or more at the largest size
+    // that fits: the size then goes down to the largest at which the name takes
+    // two (a smaller size never takes more lines, so halving the range finds it).
     if (outlineFitted * 2 < outlineSize) {
         skin.label.wordWrap = true;
         const engine::GuiRect place{X + 8, Y + 3 - d, w, h};
-        const int wrapped = gui.fitLabelFontSize(place, animalNameGuiContent.text, outlineSize);
-        if (wrapped > outlineFitted &&
-            gui.measureLabel(place, animalNameGuiContent.text, wrapped).lines <= 2) {
+        const auto twoLines = [&](int size) {
+            return gui.measureLabel(place, animalNameGuiContent.text, size).lines <= 2;
+        };
+        int wrapped = gui.fitLabelFontSize(place, animalNameGuiContent.text, outlineSize);
+        if (wrapped > outlineFitted && !twoLines(wrapped)) {
+            int low = outlineFitted;  // the one line's size: kept if no larger size takes two lines
+            int high = wrapped;       // takes more than two lines
+            while (high - low > 1) {
+                const int mid = low + (high - low) / 2;
+                (twoLines(mid) ? low : high) = mid;
+            }
+            wrapped = low;
+        }
+        if (wrapped > outlineFitted) {
             outlineFitted = wrapped;
         } else {
             skin.label.wordWrap = false;
