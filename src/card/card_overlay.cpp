@@ -62,7 +62,9 @@ void AnimalCardController::onGui() {
     gui.setEnabled(!controller().isMenuOpen());
 
     if (creditsButtonAppear) {
-        gui.setContentColor(faded(kStripText, alpha));
+        // It takes the place of the strip's "Credits" button, which showed until
+        // the card arrived: its word stays, without a fade that would blank it.
+        gui.setContentColor(kStripText);
         // The bottom strip is thin on wide screens: the text shrinks to stay inside its button.
         const engine::GuiRect credits =
             atLeast(guiRectFromViewport(e, 0, 0.97f, 0.2f, 1), kTouchTarget, kTouchTarget, false, true);

@@ -576,7 +576,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "شقائق النعمان البحرية الكبيرة الملونة في المحيط", 65}),
     [](const ::testing::TestParamInfo<WrapCase>& test) { return std::string(test.param.label); });
 
-// The name and the buttons fade in once the card has arrived.
+// The name and the picture buttons fade in once the card has arrived.
 TEST(CardFade, TheNameAndButtonsFadeInOverAThirdOfASecond) {
     CardScene scene({1280, 800});
     const auto [n, pixel] = scene.centralCard();
@@ -588,6 +588,9 @@ TEST(CardFade, TheNameAndButtonsFadeInOverAThirdOfASecond) {
     const float early = scene.after->cardCommands[5].color.a;
     EXPECT_GT(early, 0.0f);
     EXPECT_LT(early, 0.5f);
+    // The card's "Credits" stands where the strip's did: its word does not blank out.
+    EXPECT_EQ(scene.after->cardCommands[0].text, "Credits");
+    EXPECT_EQ(scene.after->cardCommands[0].color.a, 1.0f);
     scene.machine.steps(20);
     for (const GuiDrawCommand& c : scene.after->cardCommands) EXPECT_EQ(c.color.a, 1.0f);
 }
