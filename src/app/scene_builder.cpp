@@ -82,19 +82,23 @@ Quat cameraRotation() {
 }
 
 Vec3 globePosition(engine::Vec2 screen) {
+    // At the field of view the screen starts with: a landscape screen zooms in
+    // to the low orbit at once.
+    return globePosition(screen, screen.x > screen.y ? SceneLayout::kLandscapeStartFieldOfView
+                                                     : SceneLayout::kStartFieldOfView);
+}
+
+Vec3 globePosition(engine::Vec2 screen, float fieldOfView) {
     // The globe stays on the line from the camera through the origin, and moves
-    // back along it until its whole disc, with its glow, fits the screen at the
-    // field of view the screen starts with (a landscape screen zooms in to the
-    // low orbit at once). A globe that already fits stays at the origin.
+    // back along it until its whole disc, with its glow, fits the screen at
+    // that field of view. A globe that already fits stays at the origin.
     const Vec3 eye = cameraPosition();
     const Quat r = cameraRotation();
     const Vec3 right = r * Vec3(1, 0, 0), up = r * Vec3(0, 1, 0), forward = r * Vec3(0, 0, 1);
     const float distance = glm::length(eye);
     if (screen.x <= 0 || screen.y <= 0 || distance <= 0) return Vec3(0);
     const Vec3 toGlobe = -eye / distance;
-    const float startFov =
-        screen.x > screen.y ? SceneLayout::kLandscapeStartFieldOfView : SceneLayout::kStartFieldOfView;
-    const float halfV = 0.5f * startFov * engine::kDegToRad;
+    const float halfV = 0.5f * fieldOfView * engine::kDegToRad;
     const float halfH = std::atan(std::tan(halfV) * screen.x / screen.y);
     const float offV = std::abs(std::atan2(glm::dot(toGlobe, up), glm::dot(toGlobe, forward)));
     const float offH = std::abs(std::atan2(glm::dot(toGlobe, right), glm::dot(toGlobe, forward)));
@@ -209,6 +213,7 @@ void addController(engine::Scene& scene, const SceneContent& c, const SceneSetti
     controllerObject.addAudioSource(0);
     auto& gc = controllerObject.addScript<GameController>();
     gc.setGuiLayer(1);  // the menu lies above the cards at equal depth
+    gc.globePlace = [](engine::Vec2 screen, float fieldOfView) { return globePosition(screen, fieldOfView); };
     gc.adUnitId = settings.adUnitId;
     gc.adUnitIdD = settings.adUnitIdD;
     gc.adGameId = settings.adGameId;

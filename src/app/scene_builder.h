@@ -47,6 +47,8 @@ engine::Quat cameraRotation();
 // Where the globe stands for a screen of that size: the origin, or farther back
 // along the camera's line through it so that the whole globe shows.
 engine::Vec3 globePosition(engine::Vec2 screen);
+// The same for a screen seen at another field of view (a screen turned after the start).
+engine::Vec3 globePosition(engine::Vec2 screen, float fieldOfView);
 // A card's resting local pose on the globe for a place.
 engine::Vec3 cardLocalPosition(const AnimalPlace& place);
 engine::Quat cardLocalRotation(const AnimalPlace& place);

@@ -62,7 +62,9 @@ void AnimalCardController::onGui() {
     gui.setEnabled(!controller().isMenuOpen());
 
     if (creditsButtonAppear) {
-        gui.setContentColor(faded(kStripText, alpha));
+        // It takes the place of the strip's "Credits" button, which showed until
+        // the card arrived: its word stays, without a fade that would blank it.
+        gui.setContentColor(kStripText);
         // The bottom strip is thin on wide screens: the text shrinks to stay inside its button.
         const engine::GuiRect credits =
             atLeast(guiRectFromViewport(e, 0, 0.97f, 0.2f, 1), kTouchTarget, kTouchTarget, false, true);
@@ -98,12 +100,26 @@ void AnimalCardController::onGui() {
         gui.fitLabelFontSize({X + 8, Y + 3 - d, w, h}, animalNameGuiContent.text, outlineSize);
     // A name that one line would shrink below a readable size (half the given
     // size) breaks into two lines at its spaces instead, where that keeps it larger.
+    // A tall screen's name area holds three lines or more at the largest size
+    // that fits: the size then goes down to the largest at which the name takes
+    // two (a smaller size never takes more lines, so halving the range finds it).
     if (outlineFitted * 2 < outlineSize) {
         skin.label.wordWrap = true;
         const engine::GuiRect place{X + 8, Y + 3 - d, w, h};
-        const int wrapped = gui.fitLabelFontSize(place, animalNameGuiContent.text, outlineSize);
-        if (wrapped > outlineFitted &&
-            gui.measureLabel(place, animalNameGuiContent.text, wrapped).lines <= 2) {
+        const auto twoLines = [&](int size) {
+            return gui.measureLabel(place, animalNameGuiContent.text, size).lines <= 2;
+        };
+        int wrapped = gui.fitLabelFontSize(place, animalNameGuiContent.text, outlineSize);
+        if (wrapped > outlineFitted && !twoLines(wrapped)) {
+            int low = outlineFitted;  // the one line's size: kept if no larger size takes two lines
+            int high = wrapped;       // takes more than two lines
+            while (high - low > 1) {
+                const int mid = low + (high - low) / 2;
+                (twoLines(mid) ? low : high) = mid;
+            }
+            wrapped = low;
+        }
+        if (wrapped > outlineFitted) {
             outlineFitted = wrapped;
         } else {
             skin.label.wordWrap = false;

@@ -8,6 +8,7 @@
 #include "engine/engine.h"
 #include "engine/speech.h"
 #include "game/screen.h"
+#include "globe/earth_controller.h"
 
 using engine::Engine;
 
@@ -46,8 +47,15 @@ void GameController::start() {
 }
 
 void GameController::fitScreen() {
+    placeGlobe();
     const engine::Vec3 corner = viewportCorner(engine());
     if (corner.x == pointMax.x && corner.y == pointMax.y) return;
+    // The first fit takes the screen the globe was placed for; a later one is a
+    // turned or resized screen, which the globe must fit again.
+    if (screenWidth > 0 && screenHeight > 0) {
+        globeToPlace = true;
+        placeGlobe();
+    }
     const bool wasLandscape = screenWidth > screenHeight;
     pointMax = corner;
     screenWidth = pointMax.x;
@@ -61,6 +69,18 @@ void GameController::fitScreen() {
         const float scale = landscape ? 270.0f : 160.0f;
         background->transform().setLocalScale({scale, scale, 1});
     }
+}
+
+void GameController::placeGlobe() {
+    if (!globeToPlace || !globePlace) return;
+    engine::Object* earth = engine().scene().findWithTag("Earth");
+    if (!earth) return;
+    // A card out on its flight or open in front keeps its way home on the globe
+    // where it stood: the globe moves once the card is back.
+    if (const auto* spin = earth->getScript<EarthController>(); spin && spin->view().stopTheEarth) return;
+    earth->transform().setLocalPosition(
+        globePlace(engine().screenSize(), engine().scene().requireMainCamera().fieldOfView));
+    globeToPlace = false;
 }
 
 void GameController::onDestroy() {

@@ -4,6 +4,7 @@
 // form, speech and sound, the timed effect, the menu overlay and the ads.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -38,6 +39,10 @@ public:
 
     // Scene fields -------------------------------------------------------------------
     engine::PlacementShowOptions* ll = nullptr;
+    // Where the globe stands for a screen of a given size seen at a field of
+    // view, so that it fits it; a turned or resized screen moves it there at the
+    // camera's field of view then (none: it stays).
+    std::function<engine::Vec3(engine::Vec2, float)> globePlace;
     engine::PlacementLoadListener* ll1 = nullptr;
     bool adStarted = false;
     std::string nonPersolalizedAds;
@@ -104,6 +109,8 @@ public:
     float textScale() const;
     // Takes the screen's size (at start, and again when the window's size changed).
     void fitScreen();
+    // Moves the globe to fit the screen after a change of its size, once no card is out.
+    void placeGlobe();
     // The app's own words in the current language (English when untranslated).
     std::string tr(const std::string& english) const;
     // Language n's own name, from that language's catalog (else the built-in one).
@@ -225,6 +232,7 @@ private:
     engine::GuiContent setupGuiContent;
     engine::GuiStyle style;
     engine::Vec3 pointMax{0, 0, 0};
+    bool globeToPlace = false;  // the screen changed: the globe moves once no card is out
     float screenWidth = 0;
     float screenHeight = 0;
     engine::ObjectHandle elemental;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/content.h"
@@ -96,6 +97,42 @@ TEST_P(OpenCard, TheWholeGlobeShowsAtTheStartingOrbit) {
         EXPECT_LE(s.x, c.width) << c.width << "x" << c.height << " rim point " << i;
         EXPECT_GE(s.y, 0) << c.width << "x" << c.height << " rim point " << i;
         EXPECT_LE(s.y, c.height) << c.width << "x" << c.height << " rim point " << i;
+    }
+}
+
+// A screen turned or resized after the start (a tablet turned to portrait, a
+// phone to landscape): the globe moves to fit the new screen at the camera's
+// field of view then, round and whole.
+TEST(SceneLayout, TheWholeGlobeShowsAgainOnATurnedScreen) {
+    const struct {
+        engine::Vec2 from, to;
+    } turns[] = {{{1280, 800}, {540, 1170}}, {{540, 1170}, {1280, 800}}, {{1920, 1080}, {1080, 1920}}};
+    for (const auto& turn : turns) {
+        engine::HeadlessBackend backend(turn.from);
+        engine::Engine engine(backend);
+        app::buildScene(engine, *app::generatedContent(1.0), {});
+        for (int i = 0; i < 120; ++i) engine.runFrame();  // the landscape screen's zoom is over
+        backend.setScreenSize(turn.to);
+        for (int i = 0; i < 3; ++i) engine.runFrame();
+        engine::Camera& camera = *engine.scene().mainCamera();
+        const Vec3 centre = engine.scene().findWithTag("Earth")->transform().position();
+        const Vec3 eye = engine.scene().mainCameraHolder()->transform().position();
+        const Vec3 toEye = glm::normalize(eye - centre);
+        const Vec3 side = glm::normalize(glm::cross(toEye, Vec3(0, 1, 0)));
+        const Vec3 up = glm::cross(side, toEye);
+        float widest = 0;
+        for (int i = 0; i < 16; ++i) {
+            const float a = static_cast<float>(i) * 6.2831853f / 16;
+            const Vec3 s = camera.worldToScreenPoint(centre + (side * std::cos(a) + up * std::sin(a)) *
+                                                                  app::SceneLayout::kGlobeRadius);
+            EXPECT_GE(s.x, 0) << turn.to.x << "x" << turn.to.y << " rim point " << i;
+            EXPECT_LE(s.x, turn.to.x) << turn.to.x << "x" << turn.to.y << " rim point " << i;
+            EXPECT_GE(s.y, 0) << turn.to.x << "x" << turn.to.y << " rim point " << i;
+            EXPECT_LE(s.y, turn.to.y) << turn.to.x << "x" << turn.to.y << " rim point " << i;
+            widest = std::max(widest, std::abs(s.x - turn.to.x / 2));
+        }
+        // Not left small either: the disc spans most of the screen's shorter side.
+        EXPECT_GT(2 * widest, 0.6f * std::min(turn.to.x, turn.to.y)) << turn.to.x << "x" << turn.to.y;
     }
 }
 

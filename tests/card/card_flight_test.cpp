@@ -537,3 +537,26 @@ TEST(CardFlights, MoveEveryFrameWithoutAJumpAndStayClearOfTheGlobe) {
 }
 
 }  // namespace
+
+namespace {
+
+// A screen turned while a card is open: the card flies home onto the globe where
+// it stood, and the globe moves to fit the new screen only then, carrying it.
+TEST(CardTurnedScreen, TheOpenCardLandsOnTheGlobeAndTheGlobeMovesAfterIt) {
+    cardtest::CardScene scene({1280, 800});
+    const int n = scene.openCentralCard();
+    engine::Object& earth = *scene.engine.scene().findWithTag("Earth");
+    const engine::Vec3 before = earth.transform().position();
+    scene.backend.setScreenSize({540, 1170});
+    scene.machine.steps(5);
+    EXPECT_EQ(earth.transform().position(), before) << "the globe waits while the card is out";
+    scene.pressEscape();
+    scene.machine.steps(90);
+    ASSERT_FALSE(scene.globe().view().stopTheEarth);
+    const engine::Vec3 after = earth.transform().position();
+    EXPECT_GT(glm::length(after - before), 1.0f) << "the globe moved to fit the turned screen";
+    const float fromCentre = glm::length(scene.cardTransform(n).position() - after);
+    EXPECT_NEAR(fromCentre, app::SceneLayout::kGlobeRadius + app::SceneLayout::kCardLift, 1e-3f);
+}
+
+}  // namespace

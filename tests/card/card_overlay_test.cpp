@@ -532,25 +532,51 @@ TEST(CardOverlay, TheCreditsButtonSpeaksTheChosenLanguage) {
 namespace {
 
 // A long name of several words, which one line would shrink below half its
-// size, breaks into two lines and stays larger; all five copies alike.
-TEST(CardNameWrap, ALongNameOfSeveralWordsBreaksBeforeItShrinksUnreadably) {
-    CardScene scene({480, 800});
+// size, breaks into two lines and stays larger; all five copies alike. The
+// tall phone's name area would hold it in three lines or more at the largest
+// size that fits there: it still takes two.
+struct WrapCase {
+    const char* label;
+    float width, height;
+    const char* name;
+    int fillFont;  // the given size of the red fill
+};
+
+std::ostream& operator<<(std::ostream& out, const WrapCase& c) {
+    return out << c.label;
+}
+
+class CardNameWrap : public ::testing::TestWithParam<WrapCase> {};
+
+TEST_P(CardNameWrap, ALongNameOfSeveralWordsBreaksBeforeItShrinksUnreadably) {
+    const WrapCase c = GetParam();
+    CardScene scene({c.width, c.height});
     const int n = scene.openCentralCard();
-    const NameCell cell(0, n, "Zwergflusspferde Savannenelefanten");
+    const NameCell cell(0, n, c.name);
     scene.machine.step();
     const auto& commands = scene.after->cardCommands;
     ASSERT_EQ(commands.size(), 8u);
     const GuiDrawCommand& fill = commands[5];
     EXPECT_TRUE(fill.wrap);
     EXPECT_EQ(engine::layoutControlText(fill).lines, 2);
-    EXPECT_GE(fill.fontSize, 48 / 2) << "the given fill size at 480 px is 48";
+    EXPECT_GE(fill.fontSize, c.fillFont / 2);
     for (size_t i = 1; i <= 5; ++i) {
         EXPECT_EQ(commands[i].wrap, fill.wrap) << "label " << i;
         EXPECT_TRUE(testutil::textInside(commands[i], 2)) << "label " << i;
     }
 }
 
-// The name and the buttons fade in once the card has arrived.
+INSTANTIATE_TEST_SUITE_P(
+    Screens, CardNameWrap,
+    ::testing::Values(WrapCase{"phone_480x800", 480, 800, "Zwergflusspferde Savannenelefanten", 48},
+                      WrapCase{"tall_phone_540x1170", 540, 1170,
+                               "Great spotted sea anemone of the warm southern ocean", 65},
+                      // A right-to-left name, laid out by its embedding levels.
+                      WrapCase{"tall_phone_540x1170_arabic", 540, 1170,
+                               "شقائق النعمان البحرية الكبيرة الملونة في المحيط", 65}),
+    [](const ::testing::TestParamInfo<WrapCase>& test) { return std::string(test.param.label); });
+
+// The name and the picture buttons fade in once the card has arrived.
 TEST(CardFade, TheNameAndButtonsFadeInOverAThirdOfASecond) {
     CardScene scene({1280, 800});
     const auto [n, pixel] = scene.centralCard();
@@ -562,6 +588,9 @@ TEST(CardFade, TheNameAndButtonsFadeInOverAThirdOfASecond) {
     const float early = scene.after->cardCommands[5].color.a;
     EXPECT_GT(early, 0.0f);
     EXPECT_LT(early, 0.5f);
+    // The card's "Credits" stands where the strip's did: its word does not blank out.
+    EXPECT_EQ(scene.after->cardCommands[0].text, "Credits");
+    EXPECT_EQ(scene.after->cardCommands[0].color.a, 1.0f);
     scene.machine.steps(20);
     for (const GuiDrawCommand& c : scene.after->cardCommands) EXPECT_EQ(c.color.a, 1.0f);
 }
