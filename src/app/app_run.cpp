@@ -63,6 +63,7 @@ public:
     void setNextChange(double clock) override {
         inner_.setNextChange(player_ ? std::min(clock, player_->nextAt()) : clock);
     }
+    const engine::RenderList* renderList() const override { return inner_.renderList(); }
     bool snapshotDue() const { return snapshot_; }
 
 private:

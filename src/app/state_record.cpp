@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/state_record.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "card/animal_card_controller.h"
 #include "engine/engine.h"
+#include "engine/render_list.h"
 #include "game/game_controller.h"
 #include "globe/earth_controller.h"
 
@@ -25,17 +28,6 @@ double yawDegrees(const engine::Quat& q) {
     yaw = std::fmod(yaw, 360.0);
     if (yaw < 0) yaw += 360.0;
     return yaw;
-}
-
-// True when the segment from the camera to `p` passes through the globe first.
-bool hiddenByGlobe(Vec3 eye, Vec3 p, const engine::Object* earth) {
-    if (!earth || !earth->collider()) return false;
-    const Vec3 d = p - eye;
-    const float length = glm::length(d);
-    if (length <= 0) return false;
-    const engine::Ray ray{eye, d / length};
-    auto hit = earth->collider()->raycast(earth->transform(), ray);
-    return hit && *hit < length - 0.01f;
 }
 
 }  // namespace
@@ -74,11 +66,6 @@ Json stateRecord(engine::Engine& engine) {
     }
 
     Json cards = Json::Array{};
-    Json visible = Json::Object{};
-    const engine::Object* cameraObject = scene.mainCameraHolder();
-    const Vec3 eye = cameraObject ? cameraObject->transform().position() : Vec3(0);
-    const float screenH = engine.screenSize().y;
-    const float screenW = engine.screenSize().x;
     for (engine::Object* o : scene.objects()) {
         const auto* card = o->getScript<AnimalCardController>();
         if (!card || o->isDestroyed()) continue;
@@ -93,13 +80,28 @@ Json stateRecord(engine::Engine& engine) {
                                      {"zoomed", v.zoomed},
                                      {"showAnimalName", v.showAnimalName}}));
         }
-        if (!camera) continue;
-        const Vec3 p = t.position();
-        const Vec3 face = t.rotation() * Vec3(0, 0, -1);
-        if (glm::dot(face, eye - p) <= 0) continue;
-        const Vec3 s = camera->worldToScreenPoint(p);
-        if (s.z <= 0 || s.x < 0 || s.x >= screenW || s.y < 0 || s.y >= screenH) continue;
-        if (hiddenByGlobe(eye, p, earth)) continue;
+    }
+
+    // The cards a user can see and tap, as the last frame drew them (drawn or
+    // not: a card under an open box is still where a tap would go).
+    engine::RenderList built;
+    const engine::RenderList* list = engine.backend().renderList();
+    if (!list) {
+        engine::buildRenderList(scene, {}, built);
+        list = &built;
+    }
+    std::vector<const engine::RenderItem*> seen;
+    for (const auto* items : {&list->cards, &list->leftOut})
+        for (const engine::RenderItem& item : *items)
+            if (item.centreSeen) seen.push_back(&item);
+    std::sort(seen.begin(), seen.end(),
+              [](const auto* a, const auto* b) { return a->sceneIndex < b->sceneIndex; });
+    Json visible = Json::Object{};
+    const float screenH = engine.screenSize().y;
+    for (const engine::RenderItem* item : seen) {
+        const auto* card = item->object->getScript<AnimalCardController>();
+        if (!card) continue;
+        const Vec3 s = item->centreOnScreen;
         visible.set(std::to_string(card->AnimalNumber), Json::array({s.x, screenH - s.y}));
     }
     state.set("cards", std::move(cards));

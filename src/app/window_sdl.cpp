@@ -30,6 +30,7 @@ public:
     bool closeRequested() const override { return backend_->closeRequested(); }
     void keepScreenAwake(bool on) override { backend_->keepScreenAwake(on); }
     void setNextChange(double clock) override { backend_->setNextChange(clock); }
+    const engine::RenderList* renderList() const override { return backend_->renderList(); }
     bool screenshot(const std::string& path, std::string* error) override {
         return backend_->screenshot(path, error);
     }

@@ -12,6 +12,7 @@ namespace engine {
 
 class Scene;
 struct GuiDrawList;
+struct RenderList;
 
 class Backend {
 public:
@@ -28,6 +29,9 @@ public:
     virtual void setNextChange(double /*clock*/) {}
     // Keeps the screen from going to sleep while the app runs.
     virtual void keepScreenAwake(bool) {}
+    // What the last frame rendered drew of the scene (traces and tests read
+    // it); null before the first frame, or from a backend that keeps none.
+    virtual const RenderList* renderList() const { return nullptr; }
 };
 
 }  // namespace engine

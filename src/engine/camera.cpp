@@ -21,12 +21,21 @@ Vec3 Camera::screenToWorldPoint(Vec3 p) const {
     return transform_.position() + transform_.rotation() * local;
 }
 
-Vec3 Camera::worldToScreenPoint(Vec3 world) const {
-    const Vec3 local = glm::inverse(transform_.rotation()) * (world - transform_.position());
-    const float tanHalf = std::tan(fieldOfView * 0.5f * kDegToRad);
+ScreenProjector Camera::screenProjector() const {
+    ScreenProjector p;
+    p.toCamera_ = glm::inverse(transform_.rotation());
+    p.eye_ = transform_.position();
+    p.tanHalf_ = std::tan(fieldOfView * 0.5f * kDegToRad);
+    p.aspect_ = aspect();
+    p.screen_ = screen_;
+    return p;
+}
+
+Vec3 ScreenProjector::operator()(Vec3 world) const {
+    const Vec3 local = toCamera_ * (world - eye_);
     if (std::abs(local.z) < 1e-6f) return {0, 0, local.z};
-    const float ndcX = local.x / (local.z * tanHalf * aspect());
-    const float ndcY = local.y / (local.z * tanHalf);
+    const float ndcX = local.x / (local.z * tanHalf_ * aspect_);
+    const float ndcY = local.y / (local.z * tanHalf_);
     return {(ndcX + 1.0f) * 0.5f * screen_.x, (ndcY + 1.0f) * 0.5f * screen_.y, local.z};
 }
 

@@ -10,6 +10,20 @@ namespace engine {
 
 class Transform;
 
+// Screen pixels of world points (as Camera::worldToScreenPoint), with the
+// camera's pose and field of view read once for many points.
+class ScreenProjector {
+public:
+    Vec3 operator()(Vec3 world) const;
+
+private:
+    friend class Camera;
+    Quat toCamera_{1, 0, 0, 0};
+    Vec3 eye_{0, 0, 0};
+    float tanHalf_ = 1, aspect_ = 1;
+    Vec2 screen_{0, 0};
+};
+
 struct Ray {
     Vec3 origin;
     Vec3 direction;  // unit length
@@ -32,7 +46,8 @@ public:
     // The point `p.z` units in front of the camera under screen pixel (p.x, p.y).
     Vec3 screenToWorldPoint(Vec3 p) const;
     // Screen pixel of a world point; z is its depth in front of the camera.
-    Vec3 worldToScreenPoint(Vec3 world) const;
+    Vec3 worldToScreenPoint(Vec3 world) const { return screenProjector()(world); }
+    ScreenProjector screenProjector() const;
     Ray screenPointToRay(Vec2 p) const;
 
     Mat4 viewMatrix() const;        // world to camera space (left-handed, +z forward)

@@ -8,8 +8,6 @@
 
 namespace engine {
 
-namespace {
-
 std::optional<float> raySphere(const Ray& ray, Vec3 center, float radius) {
     const Vec3 oc = ray.origin - center;
     const float b = glm::dot(oc, ray.direction);
@@ -22,6 +20,8 @@ std::optional<float> raySphere(const Ray& ray, Vec3 center, float radius) {
     if (t < 0) return std::nullopt;
     return t;
 }
+
+namespace {
 
 std::optional<float> rayBox(const Transform& transform, const Ray& ray, Vec3 center, Vec3 size) {
     // Slab test in the box's local space; distances are mapped back to world units.

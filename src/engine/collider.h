@@ -11,6 +11,10 @@ namespace engine {
 
 class Transform;
 
+// Distance along the ray to where it first meets the sphere (from inside: where
+// it leaves it), if it does.
+std::optional<float> raySphere(const Ray& ray, Vec3 center, float radius);
+
 struct Collider {
     enum class Shape { Sphere, Box };
     Shape shape = Shape::Sphere;

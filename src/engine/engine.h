@@ -78,6 +78,8 @@ public:
     // Number of the current frame, from 0.
     long long frame() const { return frame_; }
     Vec2 screenSize() const { return backend_.screenSize(); }
+    // The machine the frames run on (read-only: what it drew, for traces).
+    const Backend& backend() const { return backend_; }
 
     // Device services.
     SystemLanguage systemLanguage() const { return services_.systemLanguage; }

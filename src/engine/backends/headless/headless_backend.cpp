@@ -16,8 +16,9 @@ double HeadlessBackend::beginFrame(std::vector<InputEvent>& events) {
     return clock_;
 }
 
-void HeadlessBackend::render(const Scene&, const GuiDrawList& gui) {
+void HeadlessBackend::render(const Scene& scene, const GuiDrawList& gui) {
     lastGui_ = gui;
+    buildRenderList(scene, {}, list_);
     ++framesRendered_;
 }
 

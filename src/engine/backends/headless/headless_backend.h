@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A deterministic machine for tests and benchmarks: the clock moves only when a
-// frame is stepped, input is pushed as events, and each frame's GUI draw list is
-// kept for reading back.
+// frame is stepped, input is pushed as events, and each frame's GUI draw list
+// and render list (what a renderer would draw of the scene) are kept for
+// reading back.
 
 #include <vector>
 
 #include "engine/backend.h"
 #include "engine/gui/draw_list.h"
+#include "engine/render_list.h"
 
 namespace engine {
 
@@ -32,6 +34,10 @@ public:
     void keepScreenAwake(bool on) override { screenAwake_ = on; }
 
     const GuiDrawList& lastDrawList() const { return lastGui_; }
+    // What the last frame drew of the scene. The headless machine has no
+    // picture of the GUI's opaque parts, so nothing is left out under them.
+    const RenderList& lastRenderList() const { return list_; }
+    const RenderList* renderList() const override { return framesRendered_ > 0 ? &list_ : nullptr; }
     bool screenAwake() const { return screenAwake_; }
     long long framesRendered() const { return framesRendered_; }
 
@@ -42,6 +48,7 @@ private:
     bool first_ = true;
     std::vector<InputEvent> pending_;
     GuiDrawList lastGui_;
+    RenderList list_;
     bool screenAwake_ = false;
     long long framesRendered_ = 0;
 };

@@ -42,6 +42,8 @@ public:
         double draw = 0;     // issuing the draws
     };
     const Timings& lastTimings() const { return timings_; }
+    // What the last rendered frame drew of the scene; null before the first.
+    const RenderList* renderList() const { return frames_ > 0 ? &scene_->list() : nullptr; }
     // How many frames render() has drawn (the others were the same as the one before).
     long long drawnFrames() const { return drawn_; }
 

@@ -147,118 +147,64 @@ void SceneRenderer::prepare(const Scene& scene, const std::vector<GuiRect>& cove
     backdrops_.clear();
     globes_.clear();
     spheres_.clear();
-    sorted_.clear();
-    particleData_.clear();
+    instances_.clear();
+    details_.clear();
+    cardRuns_.clear();
     particleRuns_.clear();
-    const Camera* camera = scene.mainCamera();
-    if (!ok() || !camera) return;
+    buildRenderList(scene, covers, list_);
+    if (!ok() || !list_.hasCamera) return;
     hasCamera_ = true;
-    view_ = camera->viewMatrix();
-    projection_ = camera->projectionMatrix();
-    clear_ = camera->clearColor;
-    screen_ = camera->screenSize();
-    covers_ = &covers;
-    const float pixelsPerUnit = projection_[1][1] * camera->screenSize().y * 0.5f;
-    const float detailPixels = static_cast<float>(layers_.side(camera->screenSize().y)) * kDetailScale;
+    view_ = list_.view;
+    projection_ = list_.projection;
+    clear_ = list_.clear;
+    const float detailPixels = static_cast<float>(layers_.side(list_.screen.y)) * kDetailScale;
 
-    // The globes first: the cards behind them are left out.
-    for (const Object* object : scene.objects()) {
-        const auto& visual = object->visual();
-        if (object->isDestroyed() || !visual || visual->shape != Visual::Shape::Sphere) continue;
-        const Vec3 scale = object->transform().lossyScale();
-        globes_.push_back(
-            {glm::scale(object->transform().localToWorld(), Vec3(visual->radius)),
-             textures_.get(visual->texture), visual->tint, visual->lit,
-             visual->radius * std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)})});
+    for (const RenderItem& g : list_.globes) {
+        const SphereDraw s{g.model, textures_.get(*g.picture), g.tint, g.lit, g.radius};
+        globes_.push_back(s);
+        // A globe wholly under opaque GUI is not drawn (its glow, which lies in
+        // the cached sky and stays the same while it turns, still is); the cards
+        // it hides are left out all the same.
+        if (g.leftOut == LeftOut::None) spheres_.push_back(s);
     }
-    for (const Object* object : scene.objects()) {
-        if (object->isDestroyed()) continue;
-        if (const auto& visual = object->visual()) {
-            const Mat4 model = object->transform().localToWorld();
-            const Color tint = premultiply(visual->tint);
-            switch (visual->shape) {
-                case Visual::Shape::Backdrop:
-                    backdrops_.push_back({model, textures_.get(visual->texture), tint, false});
-                    break;
-                case Visual::Shape::Sphere:
-                    break;
-                case Visual::Shape::Card: {
-                    if (hiddenByGlobes(model)) break;
-                    Vec3 corners[4];
-                    int n = 0;
-                    for (const Vec2 c :
-                         {Vec2(-0.5f, -0.5f), Vec2(0.5f, -0.5f), Vec2(-0.5f, 0.5f), Vec2(0.5f, 0.5f)})
-                        corners[n++] = Vec3(view_ * model * Vec4(c, 0.0f, 1.0f));
-                    if (unseen(corners, 4)) break;
-                    SortedCard card{};
-                    card.depth = (view_ * model[3]).z;
-                    std::copy_n(glm::value_ptr(model), 16, card.instance.model);
-                    card.instance.tint[0] = tint.r;
-                    card.instance.tint[1] = tint.g;
-                    card.instance.tint[2] = tint.b;
-                    card.instance.tint[3] = tint.a;
-                    card.instance.lit = visual->lit ? 1.0f : 0.0f;
-                    const int layer = layers_.layerOf(visual->texture);
-                    const float onScreen =
-                        glm::length(Vec3(model[1])) * pixelsPerUnit / std::max(card.depth, 1e-3f);
-                    if (layer < 0 || (layer > 0 && onScreen > detailPixels)) {
-                        card.detailTexture = textures_.get(visual->texture);
-                    } else {
-                        card.instance.layer = static_cast<float>(layer);
-                    }
-                    sorted_.push_back(card);
-                    break;
-                }
-            }
+    for (const RenderItem& b : list_.backdrops)
+        backdrops_.push_back({b.model, textures_.get(*b.picture), premultiply(b.tint), false});
+    for (const RenderItem& card : list_.cards) {
+        CardInstance instance{};
+        std::copy_n(glm::value_ptr(card.model), 16, instance.model);
+        const Color tint = premultiply(card.tint);
+        instance.tint[0] = tint.r;
+        instance.tint[1] = tint.g;
+        instance.tint[2] = tint.b;
+        instance.tint[3] = tint.a;
+        instance.lit = card.lit ? 1.0f : 0.0f;
+        const int layer = layers_.layerOf(*card.picture);
+        if (layer < 0 || (layer > 0 && card.pixelHeight > detailPixels)) {
+            details_.push_back({card.model, textures_.get(*card.picture), tint, card.lit});
+            cardRuns_.push_back({0, 0, static_cast<int>(details_.size()) - 1});
+            continue;
         }
-        if (const auto& effect = object->particles(); effect && !effect->particles.empty()) {
-            const GLuint sprite = effect->settings.sprite ? textures_.get(effect->settings.sprite) : 0;
-            if (particleRuns_.empty() || particleRuns_.back().sprite != sprite)
-                particleRuns_.push_back({sprite, static_cast<int>(particleData_.size()), 0});
-            for (const Particle& p : effect->particles) {
-                const float t = std::clamp(p.age / std::max(p.lifetime, 1e-3f), 0.0f, 1.0f);
-                // A quick fade-in, then a long fade-out; sparks shrink a little as they go.
-                const float fade = std::min(1.0f, t / 0.06f) * (1.0f - t) * (1.0f - t);
-                const float a = p.color.a * fade;
-                particleData_.push_back({p.position.x, p.position.y, p.position.z,
-                                         p.size * (1.0f - 0.35f * t), p.color.r, p.color.g, p.color.b, a});
-                ++particleRuns_.back().count;
-            }
+        instance.layer = static_cast<float>(layer);
+        if (cardRuns_.empty() || cardRuns_.back().detail >= 0)
+            cardRuns_.push_back({static_cast<int>(instances_.size()), 0, -1});
+        instances_.push_back(instance);
+        ++cardRuns_.back().count;
+    }
+    for (const SparkRun& run : list_.sparkRuns) {
+        const GLuint sprite = *run.sprite ? textures_.get(*run.sprite) : 0;
+        if (!particleRuns_.empty() && particleRuns_.back().sprite == sprite) {
+            particleRuns_.back().count += run.count;
+        } else {
+            particleRuns_.push_back({sprite, run.first, run.count});
         }
     }
-    gatherCards();
-    // A globe (with its glow) wholly under opaque GUI is left out; the cards
-    // it hides were left out above all the same.
-    // A globe wholly under opaque GUI is not drawn (its glow, which lies in
-    // the cached sky and stays the same while it turns, still is); the cards
-    // it hides were left out above all the same.
-    spheres_ = globes_;
-    std::erase_if(spheres_, [&](const SphereDraw& s) {
-        const Vec3 c = Vec3(view_ * s.model[3]);
-        if (c.z <= s.radius * 1.01f) return false;
-        // In the plane of each screen axis and the view direction, the two
-        // lines from the eye that touch the globe.
-        const auto touching = [&](float across, float* low, float* high) {
-            const float middle = std::atan2(across, c.z);
-            const float spread = std::asin(std::min(s.radius / std::sqrt(across * across + c.z * c.z), 1.0f));
-            *low = std::tan(middle - spread);
-            *high = std::tan(middle + spread);
-        };
-        float x0 = 0, x1 = 0, y0 = 0, y1 = 0;
-        touching(c.x, &x0, &x1);
-        touching(c.y, &y0, &y1);
-        const Vec3 bounds[4] = {
-            {x0, c.y / c.z, 1}, {x1, c.y / c.z, 1}, {c.x / c.z, y0, 1}, {c.x / c.z, y1, 1}};
-        return unseen(bounds, 4);
-    });
-    covers_ = nullptr;
 
     glBindBuffer(GL_ARRAY_BUFFER, cardInstances_.id());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(CardInstance)),
                  instances_.data(), GL_STREAM_DRAW);
     glBindBuffer(GL_ARRAY_BUFFER, particleInstances_.id());
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(particleData_.size() * sizeof(ParticleInstance)),
-                 particleData_.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list_.sparks.size() * sizeof(RenderSpark)),
+                 list_.sparks.data(), GL_STREAM_DRAW);
 }
 
 void SceneRenderer::sign(FrameSignature& signature) const {
@@ -296,82 +242,8 @@ void SceneRenderer::sign(FrameSignature& signature) const {
     signature.addArray(instances_);
     signQuads(details_);
     signature.addArray(cardRuns_);
-    signature.addArray(particleData_);
+    signature.addArray(list_.sparks);
     signature.addArray(particleRuns_);
-}
-
-void SceneRenderer::gatherCards() {
-    instances_.clear();
-    details_.clear();
-    cardRuns_.clear();
-    // Far cards first, so a near card's soft edge blends over what lies behind it.
-    std::sort(sorted_.begin(), sorted_.end(),
-              [](const SortedCard& a, const SortedCard& b) { return a.depth > b.depth; });
-    for (const SortedCard& card : sorted_) {
-        if (card.detailTexture != 0) {
-            QuadDraw d{
-                glm::make_mat4(card.instance.model),
-                card.detailTexture,
-                {card.instance.tint[0], card.instance.tint[1], card.instance.tint[2], card.instance.tint[3]},
-                card.instance.lit > 0.5f};
-            details_.push_back(d);
-            cardRuns_.push_back({0, 0, static_cast<int>(details_.size()) - 1});
-            continue;
-        }
-        if (cardRuns_.empty() || cardRuns_.back().detail >= 0)
-            cardRuns_.push_back({static_cast<int>(instances_.size()), 0, -1});
-        instances_.push_back(card.instance);
-        ++cardRuns_.back().count;
-    }
-}
-
-bool SceneRenderer::unseen(const Vec3* points, int count) const {
-    float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
-    for (int i = 0; i < count; ++i) {
-        const Vec4 clip = projection_ * Vec4(points[i], 1.0f);
-        if (clip.w <= 1e-4f) return false;  // reaches behind the eye
-        const float x = (clip.x / clip.w + 1.0f) * 0.5f * screen_.x;
-        const float y = (1.0f - clip.y / clip.w) * 0.5f * screen_.y;
-        x0 = std::min(x0, x);
-        x1 = std::max(x1, x);
-        y0 = std::min(y0, y);
-        y1 = std::max(y1, y);
-    }
-    // What shows of it on the window, a pixel wider for the edge's filtering.
-    x0 = std::max(x0 - 1.0f, 0.0f);
-    y0 = std::max(y0 - 1.0f, 0.0f);
-    x1 = std::min(x1 + 1.0f, screen_.x);
-    y1 = std::min(y1 + 1.0f, screen_.y);
-    if (x1 <= x0 || y1 <= y0) return true;
-    if (!covers_) return false;
-    return std::any_of(covers_->begin(), covers_->end(), [&](const GuiRect& c) {
-        return c.x <= x0 && c.y <= y0 && c.x + c.width >= x1 && c.y + c.height >= y1;
-    });
-}
-
-bool SceneRenderer::hiddenByGlobes(const Mat4& model) const {
-    for (const SphereDraw& s : globes_) {
-        if (s.tint.a < 1.0f) continue;
-        const Vec3 center = Vec3(view_ * s.model[3]);
-        const float radius = s.radius;
-        bool allHidden = true;
-        for (const Vec2 corner :
-             {Vec2(-0.5f, -0.5f), Vec2(0.5f, -0.5f), Vec2(-0.5f, 0.5f), Vec2(0.5f, 0.5f)}) {
-            // The corner is hidden when the ray from the eye enters the globe before reaching it.
-            const Vec3 p = Vec3(view_ * model * Vec4(corner, 0.0f, 1.0f));
-            const float distance = glm::length(p);
-            const Vec3 ray = p / std::max(distance, 1e-6f);
-            const float along = glm::dot(center, ray);
-            const float miss2 = glm::dot(center, center) - along * along;
-            const float enter = along - std::sqrt(std::max(radius * radius - miss2, 0.0f));
-            if (along <= 0 || miss2 >= radius * radius || enter <= 0 || enter >= distance) {
-                allHidden = false;
-                break;
-            }
-        }
-        if (allHidden) return true;
-    }
-    return false;
 }
 
 void SceneRenderer::updateSky(int viewportWidth, int viewportHeight, bool withHalos) const {
@@ -624,9 +496,9 @@ void SceneRenderer::drawParticles() const {
     glBindVertexArray(particleVao_.id());
     glBindBuffer(GL_ARRAY_BUFFER, particleInstances_.id());
     for (const ParticleRun& run : particleRuns_) {
-        const std::size_t base = static_cast<std::size_t>(run.first) * sizeof(ParticleInstance);
-        instanceAttribute(1, 4, sizeof(ParticleInstance), base + offsetof(ParticleInstance, x));
-        instanceAttribute(2, 4, sizeof(ParticleInstance), base + offsetof(ParticleInstance, r));
+        const std::size_t base = static_cast<std::size_t>(run.first) * sizeof(RenderSpark);
+        instanceAttribute(1, 4, sizeof(RenderSpark), base + offsetof(RenderSpark, x));
+        instanceAttribute(2, 4, sizeof(RenderSpark), base + offsetof(RenderSpark, r));
         glUniform1f(uniform(particles_, "uUseSprite"), run.sprite != 0 ? 1.0f : 0.0f);
         glBindTexture(GL_TEXTURE_2D, run.sprite != 0 ? run.sprite : textures_.white());
         glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, run.count);

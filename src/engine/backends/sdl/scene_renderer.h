@@ -16,6 +16,7 @@
 #include "engine/backends/sdl/gl_objects.h"
 #include "engine/gui/draw_list.h"
 #include "engine/math.h"
+#include "engine/render_list.h"
 #include "engine/texture.h"
 
 namespace engine {
@@ -33,10 +34,12 @@ public:
     bool ok() const { return error_.empty(); }
     const std::string& error() const { return error_; }
 
-    // Gathers what to draw this frame, leaving out what lies wholly under one
-    // of `covers` (window pixels, y down: opaque GUI drawn over the scene) or
-    // outside the window.
+    // Gathers what to draw this frame (the scene's render list), leaving out
+    // what lies wholly under one of `covers` (window pixels, y down: opaque GUI
+    // drawn over the scene) or outside the window.
     void prepare(const Scene& scene, const std::vector<GuiRect>& covers = {});
+    // The render list of the last prepared frame.
+    const RenderList& list() const { return list_; }
     // The uploads of the card pictures seen for the first time (done before draw()).
     void takeUploads(std::vector<PictureUpload>& uploads) { layers_.takeUploads(uploads); }
     // Adds what the prepared frame draws to `signature`.
@@ -64,20 +67,11 @@ private:
         float tint[4];
         float layer, lit;
     };
-    struct SortedCard {
-        float depth;
-        CardInstance instance;
-        GLuint detailTexture;  // 0: drawn from its layer
-    };
     // A stretch of the back-to-front order: a batch of layered cards or one detailed card.
     struct CardRun {
         int firstInstance;
         int count;
         int detail;  // index into details_, or -1
-    };
-    struct ParticleInstance {
-        float x, y, z, size;
-        float r, g, b, a;
     };
     struct ParticleRun {
         GLuint sprite;  // 0: soft dots
@@ -87,17 +81,11 @@ private:
 
     void buildPrograms();
     void buildMeshes();
-    void gatherCards();
     void drawBackdrops() const;
     // Makes the cached sky again when what it shows has changed.
     void updateSky(int viewportWidth, int viewportHeight, bool withHalos) const;
     // Copies the cached sky; behind what is drawn already when `behind`.
     void drawSky(bool behind, bool depthTested) const;
-    // Whether what lies within these view-space points' hull leaves no pixel
-    // visible: off the window, or under one of the covers.
-    bool unseen(const Vec3* points, int count) const;
-    // Whether a card's four corners all lie behind an opaque globe.
-    bool hiddenByGlobes(const Mat4& model) const;
     void drawHalos(bool depthTested) const;
     void drawSpheres(bool depthTested) const;
     // behindGlobeTest: no depth buffer; the shaders leave out what the one globe hides.
@@ -128,20 +116,17 @@ private:
     mutable TextureHandle skyTexture_;
     mutable Framebuffer skyFramebuffer_;
 
-    // The prepared frame.
+    // The prepared frame: what the list holds, as GL draws it.
+    RenderList list_;
     bool hasCamera_ = false;
-    Vec2 screen_{0, 0};
-    const std::vector<GuiRect>* covers_ = nullptr;
     Mat4 view_{1.0f}, projection_{1.0f};
     Color clear_{0, 0, 0, 1};
     std::vector<QuadDraw> backdrops_;
     std::vector<SphereDraw> globes_;   // every globe: its glow, and the cards it hides
     std::vector<SphereDraw> spheres_;  // the globes drawn: those not wholly under opaque GUI
-    std::vector<SortedCard> sorted_;
     std::vector<CardInstance> instances_;
     std::vector<QuadDraw> details_;
     std::vector<CardRun> cardRuns_;
-    std::vector<ParticleInstance> particleData_;
     std::vector<ParticleRun> particleRuns_;
 };
 

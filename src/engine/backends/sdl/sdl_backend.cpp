@@ -266,6 +266,10 @@ void SdlBackend::setNextChange(double clock) {
     state_->wakeAt = clock;
 }
 
+const RenderList* SdlBackend::renderList() const {
+    return state_->renderer->renderList();
+}
+
 long long SdlBackend::drawnFrames() const {
     return state_->renderer->drawnFrames();
 }

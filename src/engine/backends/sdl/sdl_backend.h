@@ -47,6 +47,7 @@ public:
     bool closeRequested() const override;
     void keepScreenAwake(bool on) override;
     void setNextChange(double clock) override;
+    const RenderList* renderList() const override;
 
     // Writes the last frame as a PNG; false with a message when it cannot.
     bool screenshot(const std::string& path, std::string* error);
