@@ -90,19 +90,18 @@ Json stateRecord(engine::Engine& engine) {
         engine::buildRenderList(scene, {}, built);
         list = &built;
     }
-    std::vector<const engine::RenderItem*> seen;
-    for (const auto* items : {&list->cards, &list->leftOut})
-        for (const engine::RenderItem& item : *items)
-            if (item.centreSeen) seen.push_back(&item);
-    std::sort(seen.begin(), seen.end(),
+    std::vector<const engine::RenderItem*> items;
+    for (const auto* part : {&list->cards, &list->leftOut})
+        for (const engine::RenderItem& item : *part) items.push_back(&item);
+    std::sort(items.begin(), items.end(),
               [](const auto* a, const auto* b) { return a->sceneIndex < b->sceneIndex; });
     Json visible = Json::Object{};
     const float screenH = engine.screenSize().y;
-    for (const engine::RenderItem* item : seen) {
+    for (const engine::RenderItem* item : items) {
         const auto* card = item->object->getScript<AnimalCardController>();
         if (!card) continue;
-        const Vec3 s = item->centreOnScreen;
-        visible.set(std::to_string(card->AnimalNumber), Json::array({s.x, screenH - s.y}));
+        if (const auto s = list->seenCentre(*item))
+            visible.set(std::to_string(card->AnimalNumber), Json::array({s->x, screenH - s->y}));
     }
     state.set("cards", std::move(cards));
     state.set("visible", std::move(visible));

@@ -46,16 +46,9 @@ LeftOut unseen(const View& v, const Vec3* points, int count) {
     return covered ? LeftOut::UnderCover : LeftOut::None;
 }
 
-// An opaque globe as the cards' tests see it.
-struct Occluder {
-    Vec3 viewCentre;   // in view space
-    Vec3 worldCentre;  // in the world
-    float radius;
-};
-
 // Whether a card's four corners (view space) all lie behind one opaque globe.
-bool hiddenByGlobes(const std::vector<Occluder>& globes, const Vec3 (&corners)[4]) {
-    for (const Occluder& g : globes) {
+bool hiddenByGlobes(const std::vector<OpaqueSphere>& globes, const Vec3 (&corners)[4]) {
+    for (const OpaqueSphere& g : globes) {
         const Vec3 center = g.viewCentre;
         const float radius = g.radius;
         bool allHidden = true;
@@ -77,12 +70,12 @@ bool hiddenByGlobes(const std::vector<Occluder>& globes, const Vec3 (&corners)[4
 }
 
 // Whether a point lies behind one of the opaque globes, seen from `eye`.
-bool pointBehindGlobes(const std::vector<Occluder>& globes, Vec3 eye, Vec3 p) {
+bool pointBehindGlobes(const std::vector<OpaqueSphere>& globes, Vec3 eye, Vec3 p) {
     const Vec3 d = p - eye;
     const float length = glm::length(d);
     if (length <= 0) return false;
     const Ray ray{eye, d / length};
-    return std::any_of(globes.begin(), globes.end(), [&](const Occluder& g) {
+    return std::any_of(globes.begin(), globes.end(), [&](const OpaqueSphere& g) {
         const auto hit = raySphere(ray, g.worldCentre, g.radius);
         return hit && *hit < length - 0.01f;
     });
@@ -123,6 +116,18 @@ const char* leftOutName(LeftOut why) {
     return "?";
 }
 
+std::optional<Vec3> RenderList::seenCentre(const RenderItem& card) const {
+    if (!hasCamera || card.kind != RenderItem::Kind::Card || !card.object) return std::nullopt;
+    const Transform& t = card.object->transform();
+    const Vec3 p = t.position();
+    const Vec3 face = t.rotation() * Vec3(0, 0, -1);
+    if (glm::dot(face, eye - p) <= 0) return std::nullopt;
+    const Vec3 s = toScreen(p);
+    if (s.z <= 0 || s.x < 0 || s.x >= screen.x || s.y < 0 || s.y >= screen.y) return std::nullopt;
+    if (pointBehindGlobes(opaqueGlobes, eye, p)) return std::nullopt;
+    return s;
+}
+
 const RenderItem* RenderList::find(const Object& object) const {
     for (const auto* items : {&backdrops, &globes, &cards, &leftOut})
         for (const RenderItem& item : *items)
@@ -138,6 +143,7 @@ void buildRenderList(const Scene& scene, std::span<const GuiRect> covers, Render
     list.leftOut.clear();
     list.sparks.clear();
     list.sparkRuns.clear();
+    list.opaqueGlobes.clear();
     const Object* holder = scene.mainCameraHolder();
     const Camera* camera = holder ? holder->camera() : nullptr;
     if (!camera) return;
@@ -148,11 +154,11 @@ void buildRenderList(const Scene& scene, std::span<const GuiRect> covers, Render
     list.screen = v.screen;
     list.clear = camera->clearColor;
     const float pixelsPerUnit = v.projection[1][1] * v.screen.y * 0.5f;
-    const Vec3 eye = holder->transform().position();
-    const ScreenProjector toScreen = camera->screenProjector();
+    list.eye = holder->transform().position();
+    list.toScreen = camera->screenProjector();
 
     // The globes first: the cards behind them are left out.
-    std::vector<Occluder> occluders;
+    std::vector<OpaqueSphere>& occluders = list.opaqueGlobes;
     int index = 0;
     for (const Object* object : scene.objects()) {
         const int sceneIndex = index++;
@@ -181,12 +187,11 @@ void buildRenderList(const Scene& scene, std::span<const GuiRect> covers, Render
         const int sceneIndex = index++;
         if (object->isDestroyed()) continue;
         if (const auto& visual = object->visual(); visual && visual->shape != Visual::Shape::Sphere) {
-            const Transform& t = object->transform();
             RenderItem item;
             item.object = object;
             item.sceneIndex = sceneIndex;
             item.picture = &visual->texture;
-            item.model = t.localToWorld();
+            item.model = object->transform().localToWorld();
             item.tint = visual->tint;
             item.lit = visual->lit;
             if (visual->shape == Visual::Shape::Backdrop) {
@@ -203,12 +208,6 @@ void buildRenderList(const Scene& scene, std::span<const GuiRect> covers, Render
                     glm::length(Vec3(item.model[1])) * pixelsPerUnit / std::max(item.depth, 1e-3f);
                 item.leftOut =
                     hiddenByGlobes(occluders, corners) ? LeftOut::BehindGlobe : unseen(v, corners, 4);
-                const Vec3 p = t.position();
-                const Vec3 face = t.rotation() * Vec3(0, 0, -1);
-                item.centreOnScreen = toScreen(p);
-                const Vec3 s = item.centreOnScreen;
-                item.centreSeen = glm::dot(face, eye - p) > 0 && s.z > 0 && s.x >= 0 && s.x < v.screen.x &&
-                                  s.y >= 0 && s.y < v.screen.y && !pointBehindGlobes(occluders, eye, p);
                 (item.leftOut == LeftOut::None ? list.cards : list.leftOut).push_back(item);
             }
         }

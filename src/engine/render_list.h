@@ -7,9 +7,11 @@
 // keeps it, so traces and tests see what a frame draws without a GPU.
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
+#include "engine/camera.h"
 #include "engine/gui/draw_list.h"
 #include "engine/math.h"
 #include "engine/texture.h"
@@ -35,10 +37,6 @@ struct RenderItem {
     Kind kind = Kind::Card;
     LeftOut leftOut = LeftOut::None;
     bool lit = true;
-    // Where the card's centre lies, as a tap would find it: its face is toward
-    // the camera, it is on the window, and no opaque globe stands between it
-    // and the eye (whether or not the card is drawn). Cards only.
-    bool centreSeen = false;
     // The scene's object, good while it lives (no frame removes an object it drew
     // before that frame's end), and its place in the scene's creation order.
     const Object* object = nullptr;
@@ -49,7 +47,13 @@ struct RenderItem {
     float depth = 0;                      // of its centre along the camera's view
     float radius = 0;                     // a globe's, in the world
     float pixelHeight = 0;                // a card's height on the window, in pixels
-    Vec3 centreOnScreen{0.0f};            // a card's centre: screen pixel (y up) and depth
+};
+
+// An opaque globe, as the tests of what it hides see it.
+struct OpaqueSphere {
+    Vec3 viewCentre;   // in view space
+    Vec3 worldCentre;  // in the world
+    float radius;
 };
 
 // One live particle, faded and shrunk by its age; laid out as a renderer's
@@ -79,6 +83,16 @@ struct RenderList {
     std::vector<RenderItem> leftOut;  // the cards not drawn, in scene order
     std::vector<RenderSpark> sparks;  // on top of everything, in scene order
     std::vector<SparkRun> sparkRuns;
+    std::vector<OpaqueSphere> opaqueGlobes;
+    Vec3 eye{0, 0, 0};  // the camera's place in the world
+    ScreenProjector toScreen;
+
+    // Where a card's centre lies as a tap would find it: the screen pixel (y
+    // up) and its depth, when its face is toward the camera, it is on the
+    // window and no opaque globe stands between it and the eye, whether or
+    // not the card is drawn; nothing otherwise. Worked out when asked, from
+    // the card's object as it stands (between frames, as the frame left it).
+    std::optional<Vec3> seenCentre(const RenderItem& card) const;
 
     // The item of a backdrop, globe or card object (drawn or left out); null for another.
     const RenderItem* find(const Object& object) const;

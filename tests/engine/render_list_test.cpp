@@ -66,7 +66,7 @@ TEST(RenderList, LeavesOutWhatCannotShowAndSaysWhy) {
         const RenderItem* item = list.find(*w.engine.scene().findByName(c.name));
         ASSERT_NE(item, nullptr);
         EXPECT_EQ(engine::leftOutName(item->leftOut), std::string(engine::leftOutName(c.leftOut)));
-        EXPECT_EQ(item->centreSeen, c.centreSeen);
+        EXPECT_EQ(list.seenCentre(*item).has_value(), c.centreSeen);
     }
     EXPECT_EQ(list.cards.size() + list.leftOut.size(), std::size(cases));
     for (const RenderItem& item : list.cards) EXPECT_EQ(item.leftOut, LeftOut::None);
@@ -79,7 +79,7 @@ TEST(RenderList, ASeeThroughGlobeHidesNothing) {
     w.card("behind", {0, 0, 12});
     const RenderList list = w.build();
     ASSERT_EQ(list.cards.size(), 1u);
-    EXPECT_TRUE(list.cards[0].centreSeen);
+    EXPECT_TRUE(list.seenCentre(list.cards[0]));
 }
 
 TEST(RenderList, OpaqueGuiOverTheSceneCoversWhatLiesWhollyUnderIt) {

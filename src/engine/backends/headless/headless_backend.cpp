@@ -18,8 +18,17 @@ double HeadlessBackend::beginFrame(std::vector<InputEvent>& events) {
 
 void HeadlessBackend::render(const Scene& scene, const GuiDrawList& gui) {
     lastGui_ = gui;
-    buildRenderList(scene, {}, list_);
+    scene_ = &scene;
+    listMade_ = false;
     ++framesRendered_;
+}
+
+const RenderList& HeadlessBackend::lastRenderList() const {
+    if (scene_ && !listMade_) {
+        buildRenderList(*scene_, {}, list_);
+        listMade_ = true;
+    }
+    return list_;
 }
 
 void HeadlessMachine::step() {

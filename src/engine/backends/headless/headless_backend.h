@@ -34,10 +34,15 @@ public:
     void keepScreenAwake(bool on) override { screenAwake_ = on; }
 
     const GuiDrawList& lastDrawList() const { return lastGui_; }
-    // What the last frame drew of the scene. The headless machine has no
-    // picture of the GUI's opaque parts, so nothing is left out under them.
-    const RenderList& lastRenderList() const { return list_; }
-    const RenderList* renderList() const override { return framesRendered_ > 0 ? &list_ : nullptr; }
+    // What the last frame drew of the scene (empty before the first frame).
+    // It is made when first asked for after the frame, from the scene as the
+    // frame left it: nothing in the scene moves between frames, so it is the
+    // list the frame would have drawn, and a run that never reads it pays
+    // nothing for it. Read it while the engine lives, before changing the
+    // scene by hand. The headless machine has no picture of the GUI's opaque
+    // parts, so nothing is left out under them.
+    const RenderList& lastRenderList() const;
+    const RenderList* renderList() const override { return scene_ ? &lastRenderList() : nullptr; }
     bool screenAwake() const { return screenAwake_; }
     long long framesRendered() const { return framesRendered_; }
 
@@ -48,7 +53,9 @@ private:
     bool first_ = true;
     std::vector<InputEvent> pending_;
     GuiDrawList lastGui_;
-    RenderList list_;
+    const Scene* scene_ = nullptr;  // of the last frame
+    mutable RenderList list_;
+    mutable bool listMade_ = false;
     bool screenAwake_ = false;
     long long framesRendered_ = 0;
 };
