@@ -12,6 +12,7 @@
 
 #include "app/app_services.h"
 #include "app/content.h"
+#include "app/draw_record.h"
 #include "app/input_script.h"
 #include "app/options.h"
 #include "app/play_settings.h"
@@ -193,6 +194,7 @@ struct Run {
     Options options;
     std::unique_ptr<InputScriptPlayer> player;
     TraceWriter trace;
+    DrawTrace drawTrace;
     engine::Log bootLog;
     Machine machine;
     std::unique_ptr<ScriptedBackend> backend;
@@ -217,6 +219,8 @@ struct Run {
         ++framesRun;
         if (o.traceGui && trace.isOpen() && !e.gui().drawList().empty())
             record("gui", guiRecord(e.gui().drawList()));
+        if (o.traceDraw && trace.isOpen())
+            if (auto draw = drawTrace.next(e.backend().renderList())) record("draw", *draw);
         if (backend->snapshotDue()) record("state", stateRecord(e));
         if (trace.failed()) return "trace";  // a run whose trace is lost has nothing left to show
         if (e.quitRequested()) return e.quitReason();

@@ -92,6 +92,7 @@ const std::vector<OptionHelp>& optionHelp() {
             {"--input", "FILE|-", "-", "replay an input script", true},
             {"--trace", "FILE|-", "-", "write a trace of the run as JSON Lines", true},
             {"--trace-gui", "", "", "also trace every repaint pass's draw list", true},
+            {"--trace-draw", "", "", "also trace what each frame draws of the scene, when it changes", true},
             {"--screenshot", "FILE", "shot.png", "write the last frame as a PNG (window only)", true},
             {"--system-language", "NAME", "German",
              "pretend the system language is NAME (e.g. German, Unknown)", true},
@@ -184,6 +185,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             o.settings.language = *locale;
         } else if (a == "--trace-gui") {
             o.traceGui = true;
+        } else if (a == "--trace-draw") {
+            o.traceDraw = true;
         } else if (a == "--help" || a == "-h") {
             o.showHelp = true;
         } else if (a == "--version") {

@@ -32,6 +32,7 @@ struct Options {
     std::string inputFile;  // "" none, "-" standard input
     std::string traceFile;  // "" none, "-" standard output
     bool traceGui = false;
+    bool traceDraw = false;  // a `draw` record whenever what a frame draws of the scene changes
     std::string screenshotFile;
     std::string prefsDir;  // "" the user's XDG configuration folder
     std::string dataPath;  // "" the installed data folder

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -220,6 +221,46 @@ TEST_F(AppRun, TheSameScriptedSessionGivesTheSameTrace) {
     ASSERT_EQ(a.status, 0) << a.err;
     EXPECT_EQ(a.lines, b.lines);
     EXPECT_EQ(withEv(a, "state").size(), 2u);
+}
+
+// The animal numbers of the cards named in `text` ("object":"Animal N").
+std::set<int> cardsIn(const std::string& text) {
+    std::set<int> cards;
+    const std::regex card(R"re("object":"Animal (\d+)")re");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), card); it != std::sregex_iterator(); ++it)
+        cards.insert(std::stoi((*it)[1]));
+    return cards;
+}
+
+TEST_F(AppRun, TraceDrawShowsWhatFramesDrawWheneverItChanges) {
+    const RunResult plain = run({"--no-spin", "--seconds", "3"});
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    EXPECT_TRUE(withEv(plain, "draw").empty());
+
+    const RunResult r = run({"--no-spin", "--seconds", "3", "--trace-draw"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto draws = withEv(r, "draw");
+    ASSERT_FALSE(draws.empty());
+    EXPECT_NE(draws.front().find(R"("frame":0,"ev":"draw")"), std::string::npos) << draws.front();
+    // The intro zoom moves every frame; after it the still globe draws the same.
+    EXPECT_LT(draws.size(), 180u);
+    const std::string& last = draws.back();
+    const auto leftOutAt = last.find(R"("leftOut":)");
+    ASSERT_NE(leftOutAt, std::string::npos);
+    const std::set<int> drawn = cardsIn(last.substr(0, leftOutAt));
+    const std::set<int> leftOut = cardsIn(last.substr(leftOutAt));
+    EXPECT_EQ(drawn.size() + leftOut.size(), 101u);
+    EXPECT_FALSE(drawn.empty());
+    EXPECT_NE(last.find(R"("why":"behind-globe")"), std::string::npos);
+    // Every card a user could tap is one the frame drew.
+    const std::string state = withEv(r, "state").back();
+    const std::regex seen(R"re("(\d+)":\[)re");
+    const std::string visible = state.substr(state.find(R"("visible":)"));
+    int tappable = 0;
+    for (auto it = std::sregex_iterator(visible.begin(), visible.end(), seen); it != std::sregex_iterator();
+         ++it, ++tappable)
+        EXPECT_TRUE(drawn.count(std::stoi((*it)[1]))) << "card " << (*it)[1] << " is seen but not drawn";
+    EXPECT_GT(tappable, 10);
 }
 
 }  // namespace
