@@ -14,9 +14,11 @@ if(GLOBE_BUILD_TESTS)
   if(Python3_Interpreter_FOUND)
     add_test(NAME copyright_follows_manifests
              COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/scripts/make-copyright --check)
+    set_tests_properties(copyright_follows_manifests PROPERTIES LABELS check)
   endif()
   # The Debian revision packages the project's version.
   add_test(NAME debian_changelog_is_project_version
     COMMAND ${CMAKE_COMMAND} -DFILE=${PROJECT_SOURCE_DIR}/debian/changelog -DVERSION=${PROJECT_VERSION}
             -P ${PROJECT_SOURCE_DIR}/desktop/check_release.cmake)
+  set_tests_properties(debian_changelog_is_project_version PROPERTIES LABELS check)
 endif()
