@@ -10,6 +10,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "app/state_record.h"
+#include "engine/render_list.h"
 #include "engine/services/log.h"
 #include "render_world.h"
 #include "sdl_events.h"
@@ -75,6 +76,16 @@ TEST(DrawOnChange, TheSpinningGlobeIsDrawnEveryFrameTheLanguageBoxOnlyWhileItCha
     long long drawn = world.backend().drawnFrames();
     world.step(10);
     EXPECT_EQ(world.backend().drawnFrames(), drawn + 10) << "the idle globe spins";
+    // What the window drew: the globe and the cards in front of it.
+    const auto animalsDrawn = [&] {
+        int n = 0;
+        for (const engine::RenderItem& item : world.backend().renderList()->cards)
+            n += item.object->name().rfind("Animal ", 0) == 0;
+        return n;
+    };
+    ASSERT_NE(world.backend().renderList(), nullptr);
+    EXPECT_EQ(world.backend().renderList()->globes.at(0).leftOut, engine::LeftOut::None);
+    EXPECT_GT(animalsDrawn(), 10);
 
     // The language button along the bottom-right edge opens a box over the whole window.
     const engine::Vec2 button{0.9f * kSize.x, 0.985f * kSize.y};
@@ -90,6 +101,14 @@ TEST(DrawOnChange, TheSpinningGlobeIsDrawnEveryFrameTheLanguageBoxOnlyWhileItCha
     world.step(60);
     EXPECT_EQ(world.backend().drawnFrames(), drawn) << "the open box does not change";
     EXPECT_TRUE(samePicture(world.frame(), box));
+    // Under the box's opaque panel neither the globe nor any card is drawn.
+    const engine::RenderList& under = *world.backend().renderList();
+    EXPECT_EQ(under.globes.at(0).leftOut, engine::LeftOut::UnderCover);
+    EXPECT_EQ(animalsDrawn(), 0);
+    int covered = 0;
+    for (const engine::RenderItem& item : under.leftOut)
+        covered += item.leftOut == engine::LeftOut::UnderCover;
+    EXPECT_GT(covered, 10);
 
     // Pressing one of its buttons changes the picture.
     pushMouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, {0.3f * kSize.x, 0.175f * kSize.y});
