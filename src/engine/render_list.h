@@ -37,8 +37,9 @@ struct RenderItem {
     Kind kind = Kind::Card;
     LeftOut leftOut = LeftOut::None;
     bool lit = true;
-    // The scene's object, good while it lives (no frame removes an object it drew
-    // before that frame's end), and its place in the scene's creation order.
+    // The scene's object and its place in the scene's creation order. It lives
+    // at least until the next frame's end-of-frame sweep: an object marked for
+    // removal is not in the list, so the sweep of its own frame keeps it.
     const Object* object = nullptr;
     int sceneIndex = 0;
     const TexturePtr* picture = nullptr;  // its visual's picture (which may be null)
