@@ -424,6 +424,28 @@ extern "C" EMSCRIPTEN_KEEPALIVE void globeWebNamesArrived(const char* folder) {
 }
 #endif
 
+#ifdef __EMSCRIPTEN__
+// The page has written the animals' calls into the pack's calls folder (after
+// the first frame). A call asked for before this was skipped; from now on every
+// call plays, also where a name without a recording stands in for it.
+extern "C" EMSCRIPTEN_KEEPALIVE void globeWebCallsArrived() {
+    if (!gWebRun || !gWebRun->scene || gWebRun->scene->content->generated) return;
+    SceneContent& content = *gWebRun->scene->content;
+    ContentOptions options;
+    options.packDir = dataPathOf(gWebRun->options);
+    options.clipSeconds = gWebRun->options.clipSeconds;
+    std::string error;
+    if (!openCalls(options.packDir, options, content, &error)) {
+        gWebRun->engine->log().error("The animals' calls are not read: " + error);
+        return;
+    }
+    if (GameController* gc = webController(*gWebRun)) {
+        gc->animalVoice = content.calls;
+        setRecordedNameLists(*gc, content);
+    }
+}
+#endif
+
 int runApp(const std::vector<std::string>& args) {
     int status = 0;
     std::unique_ptr<Run> run = startRun(args, &status);

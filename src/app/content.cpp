@@ -158,6 +158,18 @@ void openRecordedNames(const fs::path& pack, const ContentOptions& o, RecordedNa
     }
 }
 
+bool openCalls(const fs::path& pack, const ContentOptions& o, SceneContent& c, std::string* error) {
+    const std::set<std::string> callFiles = filesIn(pack / "calls");
+    std::vector<engine::AudioClipPtr> calls(kAnimals);
+    for (int i = 0; i < kAnimals; ++i) {
+        const fs::path call = soundFile(pack / "calls", callFiles, indexName(i));
+        calls[static_cast<size_t>(i)] = clip(call, "call/" + std::to_string(i), o, error);
+        if (!calls[static_cast<size_t>(i)]) return false;
+    }
+    c.calls = std::move(calls);
+    return true;
+}
+
 std::unique_ptr<SceneContent> loadContent(const ContentOptions& o, engine::Log& log, std::string* error) {
     const fs::path pack(o.packDir);
     auto c = std::make_unique<SceneContent>();
@@ -202,14 +214,17 @@ std::unique_ptr<SceneContent> loadContent(const ContentOptions& o, engine::Log& 
     c->calls.resize(kAnimals);
     c->names = readNameIndex(pack, log);
     for (auto& named : c->names) named.second.clips.resize(kAnimals);
-    const std::set<std::string> callFiles = filesIn(pack / "calls");
-    for (int i = 0; i < kAnimals; ++i) {
-        const std::string n = indexName(i);
-        c->pictures[static_cast<size_t>(i)] = picture(pack / "pictures" / (n + ".png"));
-        const fs::path call = soundFile(pack / "calls", callFiles, n);
-        c->calls[static_cast<size_t>(i)] = clip(call, "call/" + std::to_string(i), o, error);
-        if (!c->calls[static_cast<size_t>(i)]) return nullptr;
-    }
+    for (int i = 0; i < kAnimals; ++i)
+        c->pictures[static_cast<size_t>(i)] = picture(pack / "pictures" / (indexName(i) + ".png"));
+#ifdef __EMSCRIPTEN__
+    // The page fetches the calls after the first frame (they are a fifth of
+    // its download) and opens them with openCalls when they have arrived;
+    // until then a call is skipped.
+    const bool callsLater = !fs::is_directory(pack / "calls", ec);
+#else
+    const bool callsLater = false;
+#endif
+    if (!callsLater && !openCalls(pack, o, *c, error)) return nullptr;
     for (auto& named : c->names) openRecordedNames(pack, o, named.second);
     if (!error->empty()) return nullptr;
     c->earth = picture(pack / "textures" / "earth.jpg");
