@@ -83,6 +83,11 @@ void openRecordedNames(const std::filesystem::path& pack, const ContentOptions& 
 bool openCalls(const std::filesystem::path& pack, const ContentOptions& options, SceneContent& content,
                std::string* error);
 
+// Loads the pack's font chain again into `content.font` when more of its faces
+// are there than the chain has (the web page's later faces have come); true
+// when it did. Problems are logged.
+bool openFonts(const std::filesystem::path& pack, SceneContent& content, engine::Log& log);
+
 // Content for a headless run without a pack: clips of the given length (1 s by
 // default) and no pictures; the animals are spread evenly over the globe.
 std::unique_ptr<SceneContent> generatedContent(double clipSeconds);

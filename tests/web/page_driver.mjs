@@ -21,16 +21,21 @@
 // --clip X,Y,W,H[@SCALE] takes the screenshots of that part of the page (CSS
 // pixels), at SCALE times the device's pixels. --query adds to the page's query
 // string (e.g. pixel-ratio=1). --page-info FILE writes the canvas's backing
-// size, its size on the page, the pixel ratio, the page's language and title.
+// size, its size on the page, the pixel ratio, the page's language and title,
+// and when the faces and the calls that come after the first frame came.
 // --installability FILE writes what Chromium's install check reports (JSON).
 // --first-frame FILE writes the page's count of the bytes it had downloaded
 // when the app's first frame was drawn (the server gzips what it sends), and,
-// once the calls have come after it, when their download started and ended.
+// once the faces and the calls have come after it, when each download started
+// and ended.
 // --no-webgl starts Chromium without WebGL; --expect-failure FILE then waits
 // for the page's failure message and writes it (the run itself never starts).
 // --encodings LIST: the compressions the server may send (default "br,gzip";
 // "gzip" for a static server without brotli). --delay NAME@SECONDS holds the
 // server's answer for that file that long (a slow network for one download).
+// --wait-later SECONDS: after the other waits, waits (that long at most) until
+// the faces and the calls that come after the first frame are there, and a
+// second more, before the last screenshot and the page's report.
 // --fail-first NAME makes the server fail the first request for that file;
 // --retry clicks the page's "try again" button once the failure shows.
 // --offline-args ARGS: after the first run, waits for the page's offline copy,
@@ -123,6 +128,7 @@ function parseArgs(argv) {
     else if (a === "--expect-failure") o.expectFailure = next();
     else if (a === "--fail-first") o.failFirst.push(next());
     else if (a === "--encodings") o.encodings = next().split(",");
+    else if (a === "--wait-later") o.waitLater = Number(next());
     else if (a === "--delay") {
       const m = next().match(/^(.+)@([\d.]+)$/);
       if (!m) throw new Error("--delay wants NAME@SECONDS");
@@ -400,6 +406,14 @@ async function main() {
       const wait = t0 + o.wait * 1000 - Date.now();
       if (wait > 0) await sleep(wait);
     }
+    if (o.waitLater !== undefined) {
+      const asked = Date.now();
+      while (!(await s.evaluate("window.globeFontsArrived !== null && window.globeCallsArrived !== null"))) {
+        if (Date.now() - asked > o.waitLater * 1000) throw new Error(`the faces and calls did not come within ${o.waitLater} s`);
+        await sleep(100);
+      }
+      await sleep(1000);  // the next frames draw with them
+    }
     const failure = await s.evaluate(failureText);
     if (failure) throw new Error(failure);
     const output = await s.evaluate("window.globeOutput.join('\\n')");
@@ -409,13 +423,17 @@ async function main() {
         if (Date.now() - t0 > 30000) throw new Error("the page reported no first frame");
         await sleep(100);
       }
-      while ((await s.evaluate("window.globeCallsArrived")) === null) {
-        if (Date.now() - t0 > 60000) throw new Error("the calls did not come after the first frame");
+      while (!(await s.evaluate("window.globeCallsArrived !== null && window.globeFontsArrived !== null"))) {
+        if (Date.now() - t0 > 60000) throw new Error("the faces and calls did not come after the first frame");
         await sleep(100);
       }
       writeFileSync(o.firstFrame, JSON.stringify(await s.evaluate(`(() => {
-        const calls = performance.getEntriesByType("resource").find((e) => e.name.endsWith("/calls.data"));
-        return Object.assign({callsStart: calls ? calls.startTime : null, callsArrived: window.globeCallsArrived},
+        const start = (file) => {
+          const entry = performance.getEntriesByType("resource").find((e) => e.name.endsWith("/" + file));
+          return entry ? entry.startTime : null;
+        };
+        return Object.assign({callsStart: start("calls.data"), callsArrived: window.globeCallsArrived,
+                              fontsStart: start("fonts.data"), fontsArrived: window.globeFontsArrived},
                              window.globeFirstFrame);
       })()`)) + "\n");
     }
@@ -424,7 +442,8 @@ async function main() {
         const c = document.getElementById("canvas");
         return {width: c.width, height: c.height, cssWidth: c.clientWidth, cssHeight: c.clientHeight,
                 devicePixelRatio, lang: document.documentElement.lang, title: document.title,
-                manifest: document.getElementById("manifest").href};
+                manifest: document.getElementById("manifest").href,
+                fontsArrived: window.globeFontsArrived, callsArrived: window.globeCallsArrived};
       })()`)) + "\n");
     }
     if (o.installability) {
