@@ -20,10 +20,12 @@
 #include "app/state_record.h"
 #include "app/trace.h"
 #include "app/window.h"
+#include "card/animal_card_controller.h"
 #include "data/languages.h"
 #include "engine/backends/headless/headless_backend.h"
 #include "engine/engine.h"
 #include "engine/gui/gui_text.h"
+#include "engine/text/font_chain.h"
 #include "game/game_controller.h"
 
 #ifdef __EMSCRIPTEN__
@@ -421,6 +423,53 @@ extern "C" EMSCRIPTEN_KEEPALIVE void globeWebNamesArrived(const char* folder) {
         openRecordedNames(options.packDir, options, language);
         if (GameController* gc = webController(*gWebRun)) setRecordedNameLists(*gc, content);
     }
+}
+#endif
+
+#ifdef __EMSCRIPTEN__
+// The page has written the animals' calls into the pack's calls folder (after
+// the first frame). A call asked for before this was skipped; from now on every
+// call plays, also where a name without a recording stands in for it.
+extern "C" EMSCRIPTEN_KEEPALIVE void globeWebCallsArrived() {
+    if (!gWebRun || !gWebRun->scene || gWebRun->scene->content->generated) return;
+    SceneContent& content = *gWebRun->scene->content;
+    ContentOptions options;
+    options.packDir = dataPathOf(gWebRun->options);
+    options.clipSeconds = gWebRun->options.clipSeconds;
+    std::string error;
+    if (!openCalls(options.packDir, options, content, &error)) {
+        gWebRun->engine->log().error("The animals' calls are not read: " + error);
+        return;
+    }
+    if (GameController* gc = webController(*gWebRun)) {
+        gc->animalVoice = content.calls;
+        setRecordedNameLists(*gc, content);
+    }
+}
+#endif
+
+#ifdef __EMSCRIPTEN__
+// The page has written the faces of the other scripts (Hebrew, Arabic,
+// Devanagari, Thai, Chinese, Japanese, Korean) into the fonts folder after the
+// first frame: the menu and the cards draw with the whole chain from now on.
+extern "C" EMSCRIPTEN_KEEPALIVE void globeWebFontsArrived() {
+    if (!gWebRun || !gWebRun->scene || gWebRun->scene->content->generated) return;
+    SceneContent& content = *gWebRun->scene->content;
+    // The renderer keeps what it drew by the chain's address, so an earlier
+    // chain stays alive: no later chain can take its address.
+    static std::vector<std::shared_ptr<const engine::text::FontChain>> earlier;
+    std::shared_ptr<const engine::text::FontChain> before = content.font;
+    engine::Log& log = gWebRun->engine->log();
+    if (!openFonts(dataPathOf(gWebRun->options), content, log)) {
+        log.error("The faces of the other scripts have come, but none of them loads");
+        return;
+    }
+    log.debug("The faces of the other scripts have come: the text has " +
+              std::to_string(content.font->faceCount()) + " faces");
+    earlier.push_back(std::move(before));
+    if (GameController* gc = webController(*gWebRun)) gc->myFont_Iw = content.font;
+    for (engine::Object* object : gWebRun->engine->scene().objects())
+        if (auto* card = object->getScript<AnimalCardController>()) card->myFont_Iw = content.font;
 }
 #endif
 

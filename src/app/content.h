@@ -76,6 +76,18 @@ std::unique_ptr<SceneContent> loadContent(const ContentOptions& options, engine:
 void openRecordedNames(const std::filesystem::path& pack, const ContentOptions& options,
                        RecordedNames& language);
 
+// Opens the animals' calls of the pack at `pack` into `content.calls` (each
+// file's header is read for its length). False, with `content` unchanged and
+// the reason in `error`, when a call is missing or unreadable. The web page
+// calls it once the calls have arrived, after the first frame.
+bool openCalls(const std::filesystem::path& pack, const ContentOptions& options, SceneContent& content,
+               std::string* error);
+
+// Loads the pack's font chain again into `content.font` when more of its faces
+// are there than the chain has (the web page's later faces have come); true
+// when it did. Problems are logged.
+bool openFonts(const std::filesystem::path& pack, SceneContent& content, engine::Log& log);
+
 // Content for a headless run without a pack: clips of the given length (1 s by
 // default) and no pictures; the animals are spread evenly over the globe.
 std::unique_ptr<SceneContent> generatedContent(double clipSeconds);
