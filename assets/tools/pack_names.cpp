@@ -94,8 +94,8 @@ std::optional<int> localeOfNamesFolder(const std::string& folder) {
 
 // The finding game's "Where is the ...?" of a language, said by the voice of
 // its names into finding/<folder>.ogg; a language without a phrase gets none.
-static bool makePhraseClip(const NameLanguage& language, Speaker& speaker, bool voiceReady, const fs::path& dir,
-                    std::ostream& log) {
+static bool makePhraseClip(const NameLanguage& language, Speaker& speaker, bool voiceReady,
+                           const fs::path& dir, std::ostream& log) {
     const auto phrase = finding::Phrases::builtIn().of(data::LanguageId{language.locale});
     if (!phrase || phrase->folder != language.folder) return true;
     std::string why;

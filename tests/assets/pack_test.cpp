@@ -222,11 +222,13 @@ TEST(AssetPack, TexturesAndButtonsDecode) {
 }
 
 TEST(AssetPack, TheFindingGameHasItsButtonItsSoundsAndAPhraseWhereNamesAreSpoken) {
-    for (const char* file : {"ui/find_button.png", "ui/sticker_unfound.png"}) {
+    // The unfound sticker is grey on grey on purpose, yet its paw must show.
+    for (const auto& [file, spread] :
+         {std::pair{"ui/find_button.png", 0.1}, std::pair{"ui/sticker_unfound.png", 0.04}}) {
         const Picture pic = decode(kPack / file);
         EXPECT_EQ(pic.w, 256) << file;
         EXPECT_GT(pic.opaqueShare, 0.5) << file;
-        EXPECT_GT(pic.lightnessSpread, 0.1) << file << " shows no symbol";
+        EXPECT_GT(pic.lightnessSpread, spread) << file << " shows no symbol";
     }
     // Short and softer than the calls and names they sound beside.
     for (const char* name : {"right", "wrong", "cheer"}) {
@@ -236,7 +238,8 @@ TEST(AssetPack, TheFindingGameHasItsButtonItsSoundsAndAPhraseWhereNamesAreSpoken
         EXPECT_GE(clip->sound.seconds(), 0.3) << name;
         EXPECT_LE(clip->sound.seconds(), 2.0) << name;
         EXPECT_LT(pack::activeRms(clip->sound), pack::kClipLoudness * 0.8f) << name << " is not soft";
-        EXPECT_GT(pack::activeRms(clip->sound), pack::kClipLoudness * 0.3f) << name << " is too quiet to hear";
+        EXPECT_GT(pack::activeRms(clip->sound), pack::kClipLoudness * 0.3f)
+            << name << " is too quiet to hear";
         EXPECT_LT(std::abs(clip->sound.samples.back()), 0.02f) << name;
     }
     for (const auto& [locale, folder] : indexedLanguages()) {
