@@ -32,7 +32,7 @@ target_include_directories(asset_pack_core PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/to
 target_link_libraries(asset_pack_core
   PUBLIC globe_data engine_picture engine_audio engine_services ${STB_LIBRARY} Freetype::Freetype PkgConfig::HARFBUZZ ${ESPEAK_NG_LIBRARY} Threads::Threads
          PkgConfig::RSVG
-  PRIVATE PkgConfig::VORBISENC globe_warnings nlohmann_json::nlohmann_json globe_finding)
+  PRIVATE PkgConfig::VORBISENC globe_warnings nlohmann_json::nlohmann_json globe_finding_phrases)
 
 add_executable(asset_pack_tool tools/main.cpp)
 target_link_libraries(asset_pack_tool PRIVATE asset_pack_core globe_warnings)
