@@ -147,6 +147,8 @@ bool FindingGame::sameAnimal(data::AnimalId a, data::AnimalId b) const {
 }
 
 void FindingGame::cardTapped(data::AnimalId animal) {
+    if (animal.index < 0 || static_cast<size_t>(animal.index) >= setup_.keys.size())
+        return;  // not a card of ours
     switch (phase_) {
         case Phase::Asking:
             if (sameAnimal(animal, data::AnimalId{sought()}))

@@ -30,8 +30,9 @@ public:
         game = std::make_unique<FindingGame>(out, found, setup, kEnglish, settings);
     }
     data::AnimalId sought() const { return data::AnimalId{game->sought()}; }
-    // Some animal that is not the sought one (nor its twin).
+    // Some animal that is not the sought one (nor its twin); any animal when none is sought.
     data::AnimalId other() const {
+        if (game->sought() < 0) return {0};
         for (int i = 0; i < static_cast<int>(kKeys.size()); ++i)
             if (kKeys[static_cast<size_t>(i)] != kKeys[static_cast<size_t>(game->sought())]) return {i};
         return {};
@@ -107,6 +108,8 @@ TEST_F(FindingGameTest, AWrongTapSaysTheTappedAnimalsNameAndTheCardStays) {
     game->start();
     out.take();
     const data::AnimalId target = sought(), wrong = other();
+    for (const int outside : {-1, static_cast<int>(kKeys.size())}) game->cardTapped(data::AnimalId{outside});
+    EXPECT_TRUE(out.calls.empty()) << "a tap on no card of the catalogue";
     game->cardTapped(wrong);
     EXPECT_EQ(out.take(), (std::vector<std::string>{"sound wrong", "name " + std::to_string(wrong.index)}));
     EXPECT_EQ(game->phase(), FindingGame::Phase::Asking);
