@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "activities/finding/phrases.h"
 #include "engine/audio/clip_cache.h"
 #include "engine/audio/clip_loader.h"
 #include "engine/text/font_lookup.h"
@@ -218,6 +219,39 @@ TEST(AssetPack, TexturesAndButtonsDecode) {
     // The icons show a symbol on their face, not a plain disc.
     EXPECT_GT(decode(kPack / "ui" / "button_voice.png").lightnessSpread, 0.1);
     EXPECT_GT(decode(kPack / "ui" / "exit_button.png").lightnessSpread, 0.1);
+}
+
+TEST(AssetPack, TheFindingGameHasItsButtonItsSoundsAndAPhraseWhereNamesAreSpoken) {
+    // The unfound sticker is grey on grey on purpose, yet its paw must show.
+    for (const auto& [file, spread] :
+         {std::pair{"ui/find_button.png", 0.1}, std::pair{"ui/sticker_unfound.png", 0.04}}) {
+        const Picture pic = decode(kPack / file);
+        EXPECT_EQ(pic.w, 256) << file;
+        EXPECT_GT(pic.opaqueShare, 0.5) << file;
+        EXPECT_GT(pic.lightnessSpread, spread) << file << " shows no symbol";
+    }
+    // Short and softer than the calls and names they sound beside.
+    for (const char* name : {"right", "wrong", "cheer"}) {
+        std::string error;
+        const auto clip = appClip(kPack / "sounds" / (std::string(name) + ".ogg"), &error);
+        ASSERT_TRUE(clip) << error;
+        EXPECT_GE(clip->sound.seconds(), 0.3) << name;
+        EXPECT_LE(clip->sound.seconds(), 2.0) << name;
+        EXPECT_LT(pack::activeRms(clip->sound), pack::kClipLoudness * 0.8f) << name << " is not soft";
+        EXPECT_GT(pack::activeRms(clip->sound), pack::kClipLoudness * 0.3f)
+            << name << " is too quiet to hear";
+        EXPECT_LT(std::abs(clip->sound.samples.back()), 0.02f) << name;
+    }
+    for (const auto& [locale, folder] : indexedLanguages()) {
+        const auto phrase = finding::Phrases::builtIn().of(data::LanguageId{locale});
+        if (!phrase || phrase->folder != folder) continue;
+        std::string error;
+        const auto clip = appClip(kPack / "finding" / (folder + ".ogg"), &error);
+        ASSERT_TRUE(clip) << folder << ": " << error;
+        EXPECT_GE(clip->sound.seconds(), 0.15) << folder;
+        EXPECT_LE(clip->sound.seconds(), 2.0) << folder;
+        EXPECT_NEAR(pack::activeRms(clip->sound), pack::kClipLoudness, pack::kClipLoudness / 4) << folder;
+    }
 }
 
 TEST(AssetPack, TheEffectsSparkleIsAThinStarNotASpot) {
