@@ -30,7 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!parsed.names.empty() || parsed.fault->describe().empty()) std::abort();  // all or nothing
         return 0;
     }
-    if (parsed.names.empty() || parsed.names.size() > static_cast<std::size_t>(data::kAnimalCount)) std::abort();
+    if (parsed.names.empty() || parsed.names.size() > static_cast<std::size_t>(data::kAnimalCount))
+        std::abort();
     for (const auto& name : parsed.names)
         if (!acceptable(name)) std::abort();
     return 0;

@@ -98,9 +98,8 @@ std::map<int, RecordedNames> parseNameIndex(std::string_view text, const std::st
                            folder != "." && folder != "..";
         if (cells.size() < need || !wholeNumber(cells[static_cast<size_t>(colLocale)], &locale) ||
             locale < 0 || locale >= data::kLocaleCount || !plain) {
-            problems->push_back(name + " line " + std::to_string(lines.number()) +
-                                ": not a locale 0.." + std::to_string(data::kLocaleCount - 1) +
-                                " and a folder name; left out");
+            problems->push_back(name + " line " + std::to_string(lines.number()) + ": not a locale 0.." +
+                                std::to_string(data::kLocaleCount - 1) + " and a folder name; left out");
             continue;
         }
         names[locale].folder = std::string(folder);

@@ -24,7 +24,8 @@ std::vector<std::string> splitTabs(std::string_view line) {
     std::size_t start = 0;
     while (true) {
         const std::size_t tab = line.find('\t', start);
-        cells.emplace_back(line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start));
+        cells.emplace_back(
+            line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start));
         if (tab == std::string_view::npos) return cells;
         start = tab + 1;
     }
@@ -51,11 +52,12 @@ std::vector<Row> readTable(const CatalogueFile& file, const std::vector<std::str
         if (!headerSeen) {
             headerSeen = true;
             // The animals' file carries columns for the pack tool too: only its first ones are read.
-            const bool matches = cells.size() >= header.size() &&
-                                 std::equal(header.begin(), header.end(), cells.begin());
+            const bool matches =
+                cells.size() >= header.size() && std::equal(header.begin(), header.end(), cells.begin());
             if (!matches) {
                 std::string wanted;
-                for (const std::string_view name : header) wanted += (wanted.empty() ? "" : " ") + std::string(name);
+                for (const std::string_view name : header)
+                    wanted += (wanted.empty() ? "" : " ") + std::string(name);
                 faults.push_back(where + "the header does not begin with the columns " + wanted);
                 return {};
             }
@@ -103,7 +105,8 @@ std::string nameFault(std::string_view name) {
         if (c < 0x20 || c == 0x7f || c == 0x2028 || c == 0x2029) return "a control character in the name";
         // A names file treats braces as format markers; quotation marks and backslashes
         // would need escaping in every file format the names are written to.
-        if (c == '{' || c == '}' || c == '"' || c == '\\') return "a brace, quotation mark or backslash in the name";
+        if (c == '{' || c == '}' || c == '"' || c == '\\')
+            return "a brace, quotation mark or backslash in the name";
     }
     return {};
 }
@@ -142,9 +145,9 @@ bool yesNo(const std::string& cell, bool* value) {
 
 std::vector<Language> readLanguages(const CatalogueFile& file, std::vector<std::string>& faults) {
     static const std::vector<std::string_view> kHeader = {
-        "number",     "english_name", "folder_prefix", "code",    "speech_voice",
-        "names_recorded", "right_to_left", "dictionary", "box_column", "box_row",
-        "own_name",   "box_header",   "system_languages"};
+        "number",         "english_name",  "folder_prefix",   "code",       "speech_voice",
+        "names_recorded", "right_to_left", "dictionary",      "box_column", "box_row",
+        "own_name",       "box_header",    "system_languages"};
     const std::vector<Row> rows = readTable(file, kHeader, faults);
     const int boxRows = (static_cast<int>(rows.size()) + kLanguageBoxColumns - 1) / kLanguageBoxColumns;
     std::vector<Language> languages;
@@ -152,7 +155,8 @@ std::vector<Language> readLanguages(const CatalogueFile& file, std::vector<std::
     auto unique = [&](const std::string& where, const std::string& what, const std::string& value, int line) {
         const auto [found, inserted] = seen.emplace(what + ":" + value, line);
         if (!inserted)
-            faults.push_back(where + what + " '" + value + "' is on line " + std::to_string(found->second) + " too");
+            faults.push_back(where + what + " '" + value + "' is on line " + std::to_string(found->second) +
+                             " too");
     };
     for (const Row& row : rows) {
         const std::vector<std::string>& c = row.cells;
@@ -170,7 +174,8 @@ std::vector<Language> readLanguages(const CatalogueFile& file, std::vector<std::
         unique(where, "English name", l.englishName, row.line);
         l.folderPrefix = orNone(c[2]);
         // A prefix is a folder of the pack and of the names files: one plain part ending in '/'.
-        const std::string folder = l.folderPrefix.empty() ? "" : l.folderPrefix.substr(0, l.folderPrefix.size() - 1);
+        const std::string folder =
+            l.folderPrefix.empty() ? "" : l.folderPrefix.substr(0, l.folderPrefix.size() - 1);
         if (!l.folderPrefix.empty() && (l.folderPrefix.back() != '/' || folder.empty() || folder == "." ||
                                         folder == ".." || folder.find_first_of("/\\") != std::string::npos))
             fault("folder prefix '" + c[2] + "' is not '-' or one folder name followed by '/'");
@@ -243,7 +248,8 @@ void readNames(const CatalogueFile& file, const std::vector<Animal>& animals, La
         }
         lineOf[at] = row.line;
         const std::string& name = row.cells[1];
-        if (const std::string why = nameFault(name); !why.empty()) faults.push_back(where + why + " (" + key + ")");
+        if (const std::string why = nameFault(name); !why.empty())
+            faults.push_back(where + why + " (" + key + ")");
         language.names[at] = name;
     }
     for (const Animal& a : animals) {
@@ -279,7 +285,8 @@ std::string_view Catalogue::name(LanguageId language, AnimalId animal) const {
     return l.names[static_cast<std::size_t>(animal.index)];
 }
 
-std::optional<Catalogue> parseCatalogue(std::span<const CatalogueFile> files, std::vector<std::string>& faults) {
+std::optional<Catalogue> parseCatalogue(std::span<const CatalogueFile> files,
+                                        std::vector<std::string>& faults) {
     const std::size_t faultsBefore = faults.size();
     const CatalogueFile* animalsFile = nullptr;
     const CatalogueFile* languagesFile = nullptr;
@@ -308,8 +315,8 @@ std::optional<Catalogue> parseCatalogue(std::span<const CatalogueFile> files, st
     for (Language& language : c.languages) {
         const auto found = namesFiles.find(language.code);
         if (found == namesFiles.end()) {
-            faults.push_back(std::string(languagesFile->path) + ": no names file " + language.code + ".tsv for " +
-                             language.englishName);
+            faults.push_back(std::string(languagesFile->path) + ": no names file " + language.code +
+                             ".tsv for " + language.englishName);
             continue;
         }
         readNames(*found->second, c.animals, language, faults);

@@ -64,7 +64,8 @@ inline constexpr int kLanguageBoxRows = (kLocaleCount + kLanguageBoxColumns - 1)
 // Reads a catalogue from its files: the one ending "animals.tsv", the one ending
 // "languages.tsv" and one names file per language, "<dir>/<code>.tsv". Every fault found is
 // appended to faults as "path:line: what (key)" and the result is then empty.
-std::optional<Catalogue> parseCatalogue(std::span<const CatalogueFile> files, std::vector<std::string>& faults);
+std::optional<Catalogue> parseCatalogue(std::span<const CatalogueFile> files,
+                                        std::vector<std::string>& faults);
 
 // The files built into the program.
 std::span<const CatalogueFile> builtInCatalogueFiles();

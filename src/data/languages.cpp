@@ -10,8 +10,8 @@ const std::vector<LocaleInfo>& localeTable() {
     static const std::vector<LocaleInfo> table = [] {
         std::vector<LocaleInfo> rows;
         for (const Language& l : catalogue().languages)
-            rows.push_back({l.id.number, l.englishName, l.folderPrefix, true, l.ownName, l.boxHeader, l.speechVoice,
-                            true});
+            rows.push_back({l.id.number, l.englishName, l.folderPrefix, true, l.ownName, l.boxHeader,
+                            l.speechVoice, true});
         return rows;
     }();
     return table;

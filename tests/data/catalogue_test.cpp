@@ -111,7 +111,8 @@ const Broken kBroken[] = {
     {"a system language on two rows",
      [](Fixture& f) { replace(f.languages, "Select language\t-", "Select language\tHebrew"); },
      "assets/languages.tsv:4: system language 'Hebrew' is on line 3 too"},
-    {"a yes/no cell says something else", [](Fixture& f) { replace(f.languages, "no\tyes\t-", "no\ttrue\t-"); },
+    {"a yes/no cell says something else",
+     [](Fixture& f) { replace(f.languages, "no\tyes\t-", "no\ttrue\t-"); },
      "assets/languages.tsv:4: right_to_left 'true' is not yes or no (Hebrew)"},
     {"a row with a cell too few", [](Fixture& f) { replace(f.languages, "\tבחירת שפה\tHebrew", ""); },
      "assets/languages.tsv:4: 11 cells, expected at least 13"},
@@ -129,7 +130,8 @@ TEST(Catalogue, EachBrokenFileIsReportedWithItsFileLineAndKey) {
         std::vector<std::string> faults;
         EXPECT_FALSE(fixture.parse(faults).has_value());
         const std::string all = allFaults(faults);
-        EXPECT_NE(all.find(broken.fault), std::string::npos) << "expected \"" << broken.fault << "\" in" << all;
+        EXPECT_NE(all.find(broken.fault), std::string::npos)
+            << "expected \"" << broken.fault << "\" in" << all;
     }
 }
 
@@ -142,9 +144,10 @@ TEST(Catalogue, ANamesFileWithoutALanguageIsReported) {
                                    {"assets/animal-names/xx.tsv", fixture.english}};
     std::vector<std::string> faults;
     EXPECT_FALSE(data::parseCatalogue(files, faults).has_value());
-    EXPECT_NE(allFaults(faults).find("assets/animal-names/xx.tsv: no language of assets/languages.tsv has the "
-                                     "code 'xx'"),
-              std::string::npos)
+    EXPECT_NE(
+        allFaults(faults).find("assets/animal-names/xx.tsv: no language of assets/languages.tsv has the "
+                               "code 'xx'"),
+        std::string::npos)
         << allFaults(faults);
 }
 

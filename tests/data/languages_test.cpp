@@ -59,7 +59,8 @@ TEST(LocaleTable, CodesPrefixesAndNamesAreUniqueAndEveryCodeHasItsPoFile) {
         // English is the message ids themselves: every other language has its po file.
         if (l.id.number == 0) continue;
         expectedLinguas.insert(l.code);
-        EXPECT_TRUE(fs::exists(fs::path(GLOBE_SOURCE_DIR) / "po" / (l.code + ".po"))) << "po/" << l.code << ".po";
+        EXPECT_TRUE(fs::exists(fs::path(GLOBE_SOURCE_DIR) / "po" / (l.code + ".po")))
+            << "po/" << l.code << ".po";
         EXPECT_EQ(data::gettextCode(l.id), l.code);
     }
     EXPECT_EQ(linguas, expectedLinguas) << "po/LINGUAS lists every language but English";
@@ -93,9 +94,10 @@ TEST(FolderPrefix, OnlyTheCataloguesPrefixesAreAccepted) {
     for (const data::Language& l : data::catalogue().languages)
         EXPECT_TRUE(data::isFolderPrefix(l.folderPrefix)) << l.folderPrefix;
     const std::string_view rejected[] = {
-        "de",  "/de/",   "de//", "DE/",  "zh-cn/", " de/", "de/ ", "../", "de/../",
-        "/",   "cs/",    "he/",  "th/",  "en/",    "hi",   std::string_view("de/\0", 4)};
-    for (const std::string_view text : rejected) EXPECT_FALSE(data::isFolderPrefix(text)) << "\"" << text << "\"";
+        "de",     "/de/", "de//", "DE/", "zh-cn/", " de/", "de/ ", "../",
+        "de/../", "/",    "cs/",  "he/", "th/",    "en/",  "hi",   std::string_view("de/\0", 4)};
+    for (const std::string_view text : rejected)
+        EXPECT_FALSE(data::isFolderPrefix(text)) << "\"" << text << "\"";
 }
 
 TEST(LanguageBox, EveryLanguageHasOneCellInsideTheBoxInTheCataloguesOrder) {
