@@ -39,7 +39,7 @@ function(globe_embed_catalogue root generated)
     math(EXPR index "${index} + 1")
   endforeach()
   file(CONFIGURE OUTPUT ${generated}/data/catalogue_counts.h CONTENT
-  "// Made by src/data/CMakeLists.txt from the catalogue's data files: do not edit.
+  "// Made by src/data/catalogue.cmake from the catalogue's data files: do not edit.
   #pragma once
 
   namespace data {
@@ -51,7 +51,7 @@ function(globe_embed_catalogue root generated)
   }  // namespace data
   ")
   file(CONFIGURE OUTPUT ${generated}/catalogue_files.cpp CONTENT
-  "// Made by src/data/CMakeLists.txt from the catalogue's data files: do not edit.
+  "// Made by src/data/catalogue.cmake from the catalogue's data files: do not edit.
   #include \"data/catalogue.h\"
 
   namespace data {
