@@ -32,7 +32,7 @@ std::vector<std::string> splitTabs(std::string_view line) {
 }
 
 // The rows of a file after its header; blank lines and lines starting with '#' are comments.
-// A header other than the expected one, or a row with another number of cells, is a fault.
+// A header that does not begin with the expected columns, or a row with fewer cells, is a fault.
 std::vector<Row> readTable(const CatalogueFile& file, const std::vector<std::string_view>& header,
                            std::vector<std::string>& faults) {
     std::vector<Row> rows;
