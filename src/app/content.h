@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "data/catalogue_counts.h"
 #include "engine/audio.h"
 #include "engine/services/log.h"
 #include "engine/texture.h"
@@ -24,7 +25,7 @@ class Translations;
 
 namespace app {
 
-inline constexpr int kAnimals = 101;
+inline constexpr int kAnimals = data::kAnimalCount;
 // The pack's list of its recorded-name languages, one row per language (locale number,
 // folder under names/).
 inline constexpr const char* kNameIndexFile = "names/index.tsv";

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "data/catalogue_counts.h"
 #include "engine/gui/gui.h"
 #include "engine/math.h"
 #include "engine/object.h"
@@ -40,7 +41,7 @@ public:
         float correctionRatio;
     };
     View view() const;
-    static constexpr int kCreditPageCount = 101;
+    static constexpr int kCreditPageCount = data::kAnimalCount;
     // Credit pages of the 101 animals' pictures (settings given by the scene);
     // cards constructed afterwards copy them into their creditURL.
     static void setCreditPages(std::array<std::string, kCreditPageCount> pages);

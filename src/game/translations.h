@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "data/catalogue_counts.h"
 #include "engine/services/message_catalog.h"
 
 // Marks a message for the template (scripts/update-po) where it is looked up later.
@@ -17,7 +18,7 @@ constexpr const char* N_(const char* english) {
 
 class Translations {
 public:
-    static constexpr int kLocales = 32;
+    static constexpr int kLocales = data::kLocaleCount;
 
     // The catalog of one locale.
     void set(int localeNumber, engine::MessageCatalog catalog);

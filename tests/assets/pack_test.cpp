@@ -165,7 +165,7 @@ std::vector<std::pair<int, std::string>> indexedLanguages() {
     return out;
 }
 
-TEST(AssetPack, EveryKeptLanguageHas101NonSilentEvenNames) {
+TEST(AssetPack, EveryKeptLanguageHasANonSilentEvenNamePerAnimal) {
     // The kept languages are the names rows of sources.tsv; the index lists each of them.
     std::vector<std::string> errors;
     const auto sources = pack::readSources(kAssets / "sources.tsv", errors);
@@ -307,8 +307,8 @@ TEST(AssetPack, CarriesItsManifestsAndCredits) {
     int pictures = 0, calls = 0;
     for (const CountedCredit& c : data.pictures) pictures += c.count;
     for (const CountedCredit& c : data.calls) calls += c.count;
-    EXPECT_EQ(pictures, 101);
-    EXPECT_EQ(calls, 101);
+    EXPECT_EQ(pictures, pack::kAnimalCount);
+    EXPECT_EQ(calls, pack::kAnimalCount);
     for (const char* source : {"Fluent Emoji", "Tux Paint", "eSpeak NG", "NASA", "Noto Sans"}) {
         EXPECT_NE(credits.find(source), std::string::npos) << "credits.tsv does not name " << source;
     }
@@ -329,7 +329,7 @@ TEST(AssetPack, CarriesItsManifestsAndCredits) {
         }
         if (!line.empty() && std::isdigit(static_cast<unsigned char>(line[0]))) ++animalRows;
     }
-    EXPECT_EQ(animalRows, 101);
+    EXPECT_EQ(animalRows, pack::kAnimalCount);
 }
 
 TEST(AssetPack, EveryPictureDrawnForTheAppCarriesItsCreditText) {
@@ -354,7 +354,12 @@ TEST(AssetPack, EveryPictureDrawnForTheAppCarriesItsCreditText) {
             EXPECT_EQ(credit, "drawn-for-app\tGPL-3.0-or-later\n");
         }
     }
-    EXPECT_EQ(drawings, 52);
+    // Every drawing of assets/art/ is a card's, and none is left out of the pack.
+    int svgFiles = 0;
+    for (const auto& entry : fs::directory_iterator(kAssets / "art"))
+        if (entry.path().extension() == ".svg") ++svgFiles;
+    EXPECT_EQ(drawings, svgFiles);
+    EXPECT_GT(drawings, 0);
     EXPECT_TRUE(errors.empty());
 }
 
