@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "engine/services/utf8.h"
-#include "game/names_import.h"
+#include "names/names_import.h"
 
 namespace {
 

@@ -419,7 +419,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE void globeWebNamesArrived(const char* folder) {
     for (auto& [locale, language] : content.names) {
         if (language.folder != folder) continue;
         openRecordedNames(options.packDir, options, language);
-        if (GameController* gc = webController(*gWebRun)) setRecordedNameLists(*gc, content);
+        if (GameController* gc = webController(*gWebRun))
+            gc->narration().setRecordedNames(recordedNameLists(content));
     }
 }
 #endif

@@ -118,28 +118,21 @@ Quat cardLocalRotation(const AnimalPlace& place) {
     return lookRotation(-out, Vec3(0, 1, 0));
 }
 
-void setRecordedNameLists(GameController& gc, const SceneContent& c) {
-    // The five languages with a list of their own, then every further language the pack
+std::map<int, game::ClipList> recordedNameLists(const SceneContent& c) {
+    // The languages always said from recordings, then every further language the pack
     // records. A name without a recording plays the animal's call instead.
-    const std::pair<int, ClipList*> ownLists[] = {{0, &gc.animalNameEn},
-                                                  {1, &gc.animalNameDe},
-                                                  {2, &gc.animalNameFr},
-                                                  {6, &gc.animalNameRu},
-                                                  {7, &gc.animalNameIw}};
     auto withCalls = [&](int locale) {
         const auto found = c.names.find(locale);
-        ClipList clips = found == c.names.end() ? ClipList{} : found->second.clips;
+        game::ClipList clips = found == c.names.end() ? game::ClipList{} : found->second.clips;
         clips.resize(c.calls.size());
         for (size_t i = 0; i < clips.size(); ++i)
             if (!clips[i]) clips[i] = c.calls[i];
         return clips;
     };
-    for (const auto& [locale, list] : ownLists) *list = withCalls(locale);
-    for (const auto& named : c.names) {
-        const bool own = std::any_of(std::begin(ownLists), std::end(ownLists),
-                                     [&](const auto& entry) { return entry.first == named.first; });
-        if (!own) gc.animalNameRecorded[named.first] = withCalls(named.first);
-    }
+    std::map<int, game::ClipList> lists;
+    for (const int locale : game::kRecordedLanguages) lists[locale] = withCalls(locale);
+    for (const auto& named : c.names) lists.try_emplace(named.first, withCalls(named.first));
+    return lists;
 }
 
 namespace {
@@ -211,27 +204,31 @@ void addController(engine::Scene& scene, const SceneContent& c, const SceneSetti
     Object& controllerObject = scene.create("GameController");
     controllerObject.setTag("GameController");
     controllerObject.addAudioSource(0);
-    auto& gc = controllerObject.addScript<GameController>();
+    GameControllerDef def;
+    def.globePlace = [](engine::Vec2 screen, float fieldOfView) {
+        return globePosition(screen, fieldOfView);
+    };
+#ifdef GLOBE_ADS
+    def.ads.adUnitId = settings.adUnitId;
+    def.ads.gameId = settings.adGameId;
+#endif
+    def.menu.privacyPolicyUrl = settings.privacyPolicyUrl;
+    def.menu.font = c.font;
+    def.menu.boxPicture = c.creditsBox;
+    def.menu.exitPicture = c.exitButton;
+    def.menu.creditsText = c.creditsText;
+    def.menu.credits = c.credits;
+    def.menu.privacyText = c.privacyText;
+    def.menu.pictureCredits.assign(c.pictureCredits.begin(), c.pictureCredits.end());
+    def.nameBox = c.nameBox;
+    def.nameButton = c.buttonName;
+    def.callButton = c.buttonVoice;
+    def.narration.calls = c.calls;
+    def.narration.recordedNames = recordedNameLists(c);
+    def.translations = c.translations;
+    def.timedEffects = timedEffects;
+    auto& gc = controllerObject.addScript<GameController>(std::move(def));
     gc.setGuiLayer(1);  // the menu lies above the cards at equal depth
-    gc.globePlace = [](engine::Vec2 screen, float fieldOfView) { return globePosition(screen, fieldOfView); };
-    gc.adUnitId = settings.adUnitId;
-    gc.adUnitIdD = settings.adUnitIdD;
-    gc.adGameId = settings.adGameId;
-    gc.privacyPolicyUrl = settings.privacyPolicyUrl;
-    gc.myFont_Iw = c.font;
-    gc.animalNameBoxTexture = c.nameBox;
-    gc.animalVoice = c.calls;
-    setRecordedNameLists(gc, c);
-    gc.creditsBoxTexture = c.creditsBox;
-    gc.exitButtonTexture = c.exitButton;
-    gc.buttonAnimalNameTexture = c.buttonName;
-    gc.buttonAnimalVoiceTexture = c.buttonVoice;
-    gc.creditsText = c.creditsText;
-    gc.creditsData = c.credits;
-    gc.privacyText = c.privacyText;
-    gc.pictureCredits.assign(c.pictureCredits.begin(), c.pictureCredits.end());
-    gc.translations = c.translations;
-    gc.elemental_effect = timedEffects;
 }
 
 void addGlobe(engine::Scene& scene, const SceneContent& c, const std::vector<Object*>& tapEffects,

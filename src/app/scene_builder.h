@@ -3,14 +3,16 @@
 // Assembles the scene from its content: the controller, the camera, the
 // background, the globe with its 101 animal cards, and the effect templates.
 
+#include <map>
 #include "app/content.h"
 #include "app/settings.h"
+
 #include "engine/math.h"
+#include "narration/narration.h"
 
 namespace engine {
 class Engine;
 }
-class GameController;
 
 namespace app {
 
@@ -55,8 +57,8 @@ engine::Quat cardLocalRotation(const AnimalPlace& place);
 
 void buildScene(engine::Engine& engine, const SceneContent& content, const SceneSettings& settings);
 
-// Gives the controller the recorded names of every language the content holds;
-// a name without a recording plays the animal's call instead.
-void setRecordedNameLists(GameController& controller, const SceneContent& content);
+// The recorded names of every language the content holds, by locale number; a
+// name without a recording plays the animal's call instead.
+std::map<int, game::ClipList> recordedNameLists(const SceneContent& content);
 
 }  // namespace app

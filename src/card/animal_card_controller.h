@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "activities/activity.h"
+#include "data/ids.h"
 #include "engine/gui/gui.h"
 #include "engine/math.h"
 #include "engine/object.h"
@@ -22,7 +24,7 @@ class FontChain;
 class GameController;
 class EarthController;
 
-class AnimalCardController : public engine::Script {
+class AnimalCardController : public engine::Script, public activities::CardSlot {
 public:
     AnimalCardController();
 
@@ -50,7 +52,14 @@ public:
     void fixedUpdate() override;
     void onClick() override;
     void onGui() override;
+    void onDestroy() override;
     std::string scriptName() const override { return "AnimalCardController"; }
+
+    // The card as the activities reach it.
+    data::AnimalId animal() const override { return {AnimalNumber}; }
+    bool open() override;
+    void setGlow(bool on) override;
+    const engine::Transform& pose() const override { return cardTransform(); }
 
 private:
     engine::Routine cameraZoomIn();
@@ -111,4 +120,6 @@ private:
     float screenWidth = 0;
     float screenHeight = 0;
     std::array<std::string, kCreditPageCount> creditURL;
+    bool glowing_ = false;
+    engine::Color restTint_ = engine::kWhite;  // the tint the card had before it glowed
 };

@@ -7,7 +7,7 @@
 #include "card/animal_card_controller.h"
 #include "engine/engine.h"
 #include "game/game_controller.h"
-#include "game/screen.h"
+#include "layout/screen.h"
 
 namespace {
 constexpr engine::Color kWhite{1, 1, 1, 1};

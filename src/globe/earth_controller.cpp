@@ -3,10 +3,10 @@
 
 #include <stdexcept>
 
+#include "effects/effect.h"
 #include "engine/engine.h"
 #include "engine/input.h"
-#include "game/effect.h"
-#include "game/screen.h"
+#include "layout/screen.h"
 
 namespace {
 

@@ -76,8 +76,8 @@ TEST_P(ElementalTemplates, TheLastTemplateIsNeverDrawn) {
     o.frameTime = 1.0;
     GameWorld w(o);
     w.beforeStart = [&](GameController& gc) {
-        ASSERT_GE(gc.elemental_effect.size(), c.keep);
-        gc.elemental_effect.resize(c.keep);
+        ASSERT_GE(gc.timedEffect().templates().size(), c.keep);
+        gc.timedEffect().templates().resize(c.keep);
     };
     w.start();
     w.runUntil(30 * 40);

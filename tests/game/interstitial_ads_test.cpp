@@ -40,9 +40,9 @@ TEST(ShowInterstitial, NothingInTheFirstMinuteThenOneCycleEveryMinute) {
     EXPECT_EQ(debugCount(w, "Android_Interstitial"), 0);
 
     w.runUntil(60);
-    EXPECT_TRUE(w.controller().adStarted);
+    EXPECT_TRUE(w.controller().ads().started());
     w.frame();
-    EXPECT_FALSE(w.controller().adStarted) << "the initialisation-complete reply clears it";
+    EXPECT_FALSE(w.controller().ads().started()) << "the initialisation-complete reply clears it";
 
     // A box open does not hold the ads back.
     w.click(w.at(0, 0.97f, 0.2f, 1));
@@ -73,7 +73,7 @@ TEST(ShowInterstitial, WithAdsTurnedOffNothingIsAskedForOrLogged) {
     w.start();
     w.runUntil(125);
     EXPECT_EQ(debugCount(w, "Android_Interstitial"), 0);
-    EXPECT_FALSE(w.controller().adStarted);
+    EXPECT_FALSE(w.controller().ads().started());
     EXPECT_TRUE(w.withEv("error").empty());
 }
 
@@ -81,9 +81,9 @@ TEST(LoadInterstitialAd, KeepsALoadedAdAndDestroysItBeforeTheNextLoad) {
     GameWorld w;
     w.start();
     GameController& gc = w.controller();
-    gc.LoadInterstitialAd();
+    gc.ads().loadInterstitial(w.engine, gc.object().handle());
     ASSERT_EQ(w.network.loads.size(), 1u);
-    EXPECT_EQ(w.network.loads[0].adUnitId, gc.adUnitId);
+    EXPECT_EQ(w.network.loads[0].adUnitId, gc.ads().def().adUnitId);
     EXPECT_EQ(debugCount(w, "Loading the interstitial ad."), 1);
 
     auto ad = std::make_shared<engine::InterstitialAd>();
@@ -93,8 +93,9 @@ TEST(LoadInterstitialAd, KeepsALoadedAdAndDestroysItBeforeTheNextLoad) {
     EXPECT_TRUE(w.view().hasInterstitialAd);
     EXPECT_EQ(debugCount(w, "Interstitial ad loaded with response : response seven"), 1);
 
-    gc.LoadInterstitialAd();
-    EXPECT_EQ(w.network.calls, (Lines{"load " + gc.adUnitId, "destroy 7", "load " + gc.adUnitId}));
+    gc.ads().loadInterstitial(w.engine, gc.object().handle());
+    EXPECT_EQ(w.network.calls,
+              (Lines{"load " + gc.ads().def().adUnitId, "destroy 7", "load " + gc.ads().def().adUnitId}));
     EXPECT_FALSE(w.view().hasInterstitialAd);
 }
 
@@ -112,7 +113,7 @@ TEST_P(LoadCompletion, CountsAsAFailureUnlessThereIsAnAdAndNoError) {
     GameWorld w;
     w.start();
     w.clearRecords();
-    w.controller().LoadInterstitialAd();
+    w.controller().ads().loadInterstitial(w.engine, w.controller().object().handle());
     ASSERT_EQ(w.network.loads.size(), 1u);
     std::shared_ptr<engine::InterstitialAd> ad;
     if (c.withAd) ad = std::make_shared<engine::InterstitialAd>();
@@ -134,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LoadInterstitialAd, AReplyAfterTheControllerIsGoneIsDropped) {
     GameWorld w;
     w.start();
-    w.controller().LoadInterstitialAd();
+    w.controller().ads().loadInterstitial(w.engine, w.controller().object().handle());
     ASSERT_EQ(w.network.loads.size(), 1u);
     auto done = w.network.loads[0].done;
     w.engine.scene().destroy(*w.engine.scene().findWithTag("GameController"));
@@ -147,10 +148,10 @@ TEST(SetInterstitialReceived, ClearsAdStartedAndMarksTheAdReceived) {
     GameWorld w;
     w.start();
     GameController& gc = w.controller();
-    gc.adStarted = true;
-    gc.setInterstitialReceived();
-    EXPECT_FALSE(gc.adStarted);
-    EXPECT_TRUE(gc.InterstitialReceived);
+    gc.ads().setStarted(true);
+    gc.ads().setReceived();
+    EXPECT_FALSE(gc.ads().started());
+    EXPECT_TRUE(gc.ads().received());
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/effect.h"
+#include "effects/effect.h"
 
 #include <stdexcept>
 
