@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game_world.h"
+#include "game/game_world.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/translations_loader.h"
-#include "game_world.h"
+#include "game/game_world.h"
 #include "menu/parent_gate.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game_world.h"
+#include "game/game_world.h"
 #include "support/text_fit.h"
 
 namespace {
