@@ -20,9 +20,9 @@ using engine::ParticleSettings;
 using engine::Quat;
 using engine::Vec3;
 
-// The facing of an open card (Euler 15.3, 51.5, 0); the camera shares it.
+// The facing of an open card; the camera shares it.
 Quat frontRotation() {
-    return engine::eulerDegrees(15.3f, 51.5f, 0.0f);
+    return layout::openCardRotation();
 }
 
 Vec3 unitDirection(const AnimalPlace& p) {
@@ -167,8 +167,8 @@ struct EffectTemplates {
 
 // Every effect is a spray of twinkling stars (the pack's sparkle picture): a tap
 // gives a quick burst that starts as a small ring of sparks round the finger, the
-// timed one a slow shower of stardust beside the globe. The last template of
-// each list is never drawn.
+// timed one a slow shower of stardust beside the globe. Each effect is drawn at
+// random from its list.
 EffectTemplates addEffectTemplates(engine::Scene& scene, const engine::TexturePtr& sparkle) {
     auto tapBurst = [&](Color a, Color b) {
         ParticleSettings s = burst(a, b, 22, 15, 3.4f, 0.9f, 5);
@@ -180,7 +180,6 @@ EffectTemplates addEffectTemplates(engine::Scene& scene, const engine::TexturePt
     t.tap = {
         &effectTemplate(scene, "TapSparkles", tapBurst({1, 0.92f, 0.35f, 1}, {1, 0.7f, 0.1f, 1}), {0, 0, 0}),
         &effectTemplate(scene, "TapRainbow", tapBurst({0.35f, 0.75f, 1, 1}, {1, 0.4f, 0.85f, 1}), {0, 0, 0}),
-        &effectTemplate(scene, "TapStars", tapBurst({1, 1, 1, 1}, {0.5f, 1, 0.6f, 1}), {0, 0, 0}),
     };
     const Vec3 side = cameraPosition() + cameraRotation() * Vec3(-22, 10, 40);
     auto stardust = [&](Color a, Color b) {
@@ -194,7 +193,6 @@ EffectTemplates addEffectTemplates(engine::Scene& scene, const engine::TexturePt
     t.timed = {
         &effectTemplate(scene, "TimedStardust", stardust({1, 0.95f, 0.7f, 1}, {1, 0.78f, 0.35f, 1}), side),
         &effectTemplate(scene, "TimedTwinkles", stardust({0.75f, 0.9f, 1, 1}, {0.95f, 0.75f, 1, 1}), side),
-        &effectTemplate(scene, "TimedStarfall", stardust({1, 1, 1, 1}, {0.75f, 1, 0.85f, 1}), side),
     };
     return t;
 }
@@ -248,7 +246,6 @@ void addGlobe(engine::Scene& scene, const SceneContent& c, const std::vector<Obj
     auto& ec = earth.addScript<EarthController>();
     ec.elemental_effect = tapEffects;
 
-    AnimalCardController::setCreditPages(c.creditPages);
     for (int i = 0; i < kAnimals; ++i) {
         const auto u = static_cast<size_t>(i);
         Object& card = scene.create("Animal " + std::to_string(i));
@@ -258,9 +255,7 @@ void addGlobe(engine::Scene& scene, const SceneContent& c, const std::vector<Obj
         card.transform().setLocalScale(Vec3(restScale));
         card.visual() = engine::Visual{engine::Visual::Shape::Card, c.pictures[u], engine::kWhite, true, 1};
         card.collider() = engine::Collider::box({1, 1, 0.05f});
-        auto& script = card.addScript<AnimalCardController>();
-        script.AnimalNumber = i;
-        script.myFont_Iw = c.font;
+        card.addScript<AnimalCardController>(AnimalCardDef{data::AnimalId{i}, c.font, c.creditPages[u]});
     }
 }
 

@@ -8,6 +8,7 @@
 #include "app/settings.h"
 
 #include "engine/math.h"
+#include "layout/scene_layout.h"
 #include "narration/narration.h"
 
 namespace engine {
@@ -24,16 +25,16 @@ namespace app {
 // that the card sits below the name at the top of the screen.
 struct SceneLayout {
     static constexpr float kGlobeRadius = 25.0f;
-    static constexpr engine::Vec3 kCardFront{-37.5f, 14.114f, -29.2f};  // an open card at the wide orbit
+    static constexpr engine::Vec3 kCardFront = layout::kOpenCardHigh;  // an open card at the wide orbit
     static constexpr float kCardDepth = 6.5f;  // that card's distance in front of the camera
     static constexpr float kCardDrop =
         0.3f;  // its centre below the screen centre, in half-heights at 70 degrees
     static constexpr float kCardRestScale = 2.8f;
     static constexpr float kCardGrowthLimit = 1.2f;  // the rest scale's growth on a globe moved back
     static constexpr float kCardLift = 0.15f;        // above the globe's surface
-    static constexpr float kStartFieldOfView = 70.0f;
-    static constexpr float kLandscapeStartFieldOfView =
-        45.0f;                                  // after the zoom a landscape screen starts with
+    static constexpr float kStartFieldOfView = layout::kHighOrbitFieldOfView;
+    // after the zoom a landscape screen starts with
+    static constexpr float kLandscapeStartFieldOfView = layout::kLowOrbitFieldOfView;
     static constexpr float kGlobeFit = 0.96f;   // share of the half field of view the globe's disc may fill
     static constexpr float kGlowShare = 0.06f;  // the glow's visible rim beyond the globe, in radii
     // The shade behind an open card: this far in front of the camera (just
@@ -41,7 +42,7 @@ struct SceneLayout {
     static constexpr float kShadeDistance = 8.5f;
     static constexpr float kShadeScale = 60.0f;
     static constexpr float kBackgroundDistance = 110.0f;  // from the camera
-    static constexpr float kBackgroundScale = 160.0f;     // portrait; landscape screens get 270
+    static constexpr float kBackgroundScale = layout::kBackgroundScalePortrait;
 };
 
 engine::Vec3 cameraPosition();

@@ -14,26 +14,17 @@
 
 namespace {
 
-using CreditPages = std::array<std::string, AnimalCardController::kCreditPageCount>;
-
-// The class-wide credit pages that construction copies into each card.
-CreditPages& creditPages() {
-    static CreditPages pages;
-    return pages;
-}
-
 const engine::Vec3 kFlightScale{3, 3, 3};
 // A glowing card: brighter than white where the renderer allows, warm.
 constexpr engine::Color kGlowTint{1.0f, 0.92f, 0.55f, 1};
 
 }  // namespace
 
-void AnimalCardController::setCreditPages(CreditPages pages) {
-    creditPages() = std::move(pages);
-}
-
-AnimalCardController::AnimalCardController()
-    : rot_xyz_front(engine::eulerDegrees(15.3f, 51.5f, 0)), creditURL(creditPages()) {}
+AnimalCardController::AnimalCardController(AnimalCardDef def)
+    : AnimalNumber(def.animal.index),
+      rot_xyz_front(layout::openCardRotation()),
+      font_(std::move(def.font)),
+      creditPage_(std::move(def.creditPage)) {}
 
 float AnimalCardController::textScale() const {
     return screenTextScale(screenWidth, screenHeight);

@@ -70,8 +70,7 @@ void AnimalCardController::onGui() {
             atLeast(guiRectFromViewport(e, 0, 0.97f, 0.2f, 1), kTouchTarget, kTouchTarget, false, true);
         skin.button.fontSize = gui.fitButtonFontSize(credits, setupGuiContent.text, skin.button.fontSize);
         if (gui.button(credits, setupGuiContent))
-            controller().openPictureCreditAfterParentGate(AnimalNumber,
-                                                          creditURL.at(static_cast<size_t>(AnimalNumber)));
+            controller().openPictureCreditAfterParentGate(AnimalNumber, creditPage_);
     }
     gui.setContentColor(kWhite);
     if (!showAnimalName) return;
@@ -86,7 +85,7 @@ void AnimalCardController::onGui() {
     const float h = area.height - 20;
     const float d = kLiftBase * s;
 
-    skin.font = myFont_Iw;
+    skin.font = font_;
     skin.label.alignment = engine::TextAnchor::LowerCenter;
     animalNameGuiContent.text = controller().shownAnimalName(AnimalNumber);
 

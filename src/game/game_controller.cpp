@@ -10,6 +10,7 @@
 #include "engine/engine.h"
 #include "engine/speech.h"
 #include "globe/earth_controller.h"
+#include "layout/scene_layout.h"
 #include "layout/screen.h"
 
 using engine::Engine;
@@ -127,7 +128,7 @@ void GameController::fitScreen() {
     if (landscape || wasLandscape) {
         engine::Object* background = engine().scene().findWithTag("Background");
         if (!background) throw std::runtime_error("no object tagged Background");
-        const float scale = landscape ? 270.0f : 160.0f;
+        const float scale = landscape ? layout::kBackgroundScaleLandscape : layout::kBackgroundScalePortrait;
         background->transform().setLocalScale({scale, scale, 1});
     }
 }

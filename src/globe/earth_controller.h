@@ -11,6 +11,7 @@
 #include "engine/routine.h"
 #include "engine/script.h"
 #include "engine/visual.h"
+#include "layout/scene_layout.h"
 
 namespace engine {
 class Input;
@@ -19,10 +20,7 @@ class Input;
 class EarthController : public engine::Script {
 public:
     // Scene fields.
-    engine::Object* animal = nullptr;               // not read
     std::vector<engine::Object*> elemental_effect;  // templates of the tap effect
-    float perspectiveZoomSpeed = 0.5f;              // not read
-    float orthoZoomSpeed = 0.5f;                    // not read
 
     void doStopTheEarth(bool state);
     void doAnimalCardOpen(bool state);
@@ -71,8 +69,8 @@ private:
     float nextZoom = -1.0f;
     float zoomGap = 0.3f;
     float lastClickTime = 0;
-    float hiOrbit = 70;
-    float lowOrbit = 45;
+    float hiOrbit = layout::kHighOrbitFieldOfView;
+    float lowOrbit = layout::kLowOrbitFieldOfView;
     float sensitivityCorrection = 0.2f;
     bool stopTheEarth = false;
     bool animalCardOpen = false;

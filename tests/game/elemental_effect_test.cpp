@@ -70,7 +70,7 @@ struct TemplatesCase {
 
 class ElementalTemplates : public ::testing::TestWithParam<TemplatesCase> {};
 
-TEST_P(ElementalTemplates, TheLastTemplateIsNeverDrawn) {
+TEST_P(ElementalTemplates, EveryTemplateOfTheListIsDrawn) {
     const TemplatesCase c = GetParam();
     WorldOptions o;
     o.frameTime = 1.0;
@@ -94,8 +94,7 @@ TEST_P(ElementalTemplates, TheLastTemplateIsNeverDrawn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, ElementalTemplates,
-                         ::testing::Values(TemplatesCase{3, {"TimedStardust", "TimedTwinkles"}},
-                                           TemplatesCase{2, {"TimedStardust"}},
+                         ::testing::Values(TemplatesCase{2, {"TimedStardust", "TimedTwinkles"}},
                                            TemplatesCase{1, {"TimedStardust"}}));
 
 }  // namespace

@@ -30,10 +30,10 @@ std::vector<std::string> liveTapEffects(const GlobeWorld& w) {
 
 class TemplateDraw : public testing::TestWithParam<std::uint32_t> {};
 
-TEST_P(TemplateDraw, NeverPicksTheLastOfThreeTemplates) {
+TEST_P(TemplateDraw, DrawsBothTemplatesAboutEquallyOften) {
     GlobeWorld w({kLandscape, "Linux", GetParam()});
     const auto& templates = w.earth().elemental_effect;
-    ASSERT_EQ(templates.size(), 3u) << "the scene gives the globe three tap-effect templates";
+    ASSERT_EQ(templates.size(), 2u) << "the scene gives the globe two tap-effect templates";
     w.runUntil(1.0);
     const size_t from = w.mark();
     // A resting finger replaces the effect in every frame.
@@ -41,17 +41,17 @@ TEST_P(TemplateDraw, NeverPicksTheLastOfThreeTemplates) {
     w.frames(300);
     std::map<std::string, int> drawn;
     for (const Record& r : w.globeEffects("create", from)) ++drawn[r.text("template")];
-    EXPECT_EQ(drawn.count(templates[2]->name()), 0u) << templates[2]->name() << " was drawn";
-    EXPECT_GT(drawn[templates[0]->name()], 100) << "the first two are drawn about equally often";
-    EXPECT_GT(drawn[templates[1]->name()], 100) << "the first two are drawn about equally often";
+    EXPECT_EQ(drawn.size(), 2u);
+    EXPECT_GT(drawn[templates[0]->name()], 100) << "both are drawn about equally often";
+    EXPECT_GT(drawn[templates[1]->name()], 100) << "both are drawn about equally often";
     EXPECT_EQ(w.globeEffects("destroy", from).size(), 299u);
     EXPECT_EQ(liveTapEffects(w).size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, TemplateDraw, testing::Values(1u, 7u, 42u, 2024u));
 
-TEST(TemplateDraw, OneOrTwoTemplatesAlwaysGiveTheFirst) {
-    for (size_t count : {1u, 2u}) {
+TEST(TemplateDraw, OneTemplateIsAlwaysDrawn) {
+    for (size_t count : {1u}) {
         GlobeWorld w;
         auto& list = w.earth().elemental_effect;
         list.resize(count);
