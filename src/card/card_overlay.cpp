@@ -91,8 +91,8 @@ void AnimalCardController::onGui() {
 
     // The name stays on one line. When the widest copy (an outline label, in the
     // larger font) does not fit its rectangle, all five shrink by one factor.
-    const bool wrap = skin.label.wordWrap;
-    skin.label.wordWrap = false;
+    engine::GuiStyleScope nameStyle(gui);
+    nameStyle.set(skin.label.wordWrap, false);
     const int outlineSize = scaledSize(kOutlineFontBase, s);
     const int centreSize = scaledSize(kCentreFontBase, s);
     int outlineFitted =
@@ -146,17 +146,19 @@ void AnimalCardController::onGui() {
     // glyphs centred on its red one, so the outline rims every letter evenly.
     gui.setContentColor(faded(kWhite, alpha));
     skin.label.fontSize = outlineFitted;
-    skin.label.placementSize = centreFitted;
-    gui.label({X + 8, top + 3 - d, w, h}, animalNameGuiContent);
-    gui.label({X + 8, top + 7 - d, w, h}, animalNameGuiContent);
-    gui.label({X + 12, top + 3 - d, w, h}, animalNameGuiContent);
-    gui.label({X + 12, top + 7 - d, w, h}, animalNameGuiContent);
-    skin.label.placementSize = 0;
+    {
+        engine::GuiStyleScope outline(gui);
+        outline.set(skin.label.placementSize, centreFitted);
+        gui.label({X + 8, top + 3 - d, w, h}, animalNameGuiContent);
+        gui.label({X + 8, top + 7 - d, w, h}, animalNameGuiContent);
+        gui.label({X + 12, top + 3 - d, w, h}, animalNameGuiContent);
+        gui.label({X + 12, top + 7 - d, w, h}, animalNameGuiContent);
+    }
 
     gui.setContentColor(faded(kRed, alpha));
     skin.label.fontSize = centreFitted;
     gui.label({X + 10, top + 5 - d, w, h}, animalNameGuiContent);
-    skin.label.wordWrap = wrap;
+    nameStyle.restore();
 
     // The pictures keep their own colours: a tint would dim their symbols.
     gui.setContentColor(faded(kWhite, alpha));

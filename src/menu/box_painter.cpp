@@ -72,10 +72,10 @@ bool BoxPainter::boxExitButton(bool takesInput) {
     gui.skin().button.alignment = engine::TextAnchor::MiddleCenter;
     // The picture keeps its own colours (a dark cross on a light disc); the box's
     // texts around it stay in the box's colour.
-    const engine::Color boxColour = gui.contentColor();
-    gui.setContentColor(engine::kWhite);
+    engine::GuiStyleScope pictureColour(gui);
+    pictureColour.contentColor(engine::kWhite);
     const bool clicked = gui.button(exitButtonRect(), content);
-    gui.setContentColor(boxColour);
+    pictureColour.restore();
     content.image = nullptr;
     return clicked;
 }

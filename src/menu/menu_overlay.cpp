@@ -192,10 +192,10 @@ void MenuOverlay::drawLanguageBox() {
         // language stands out: white letters, which the renderer sets on its bold
         // button, among the blue-on-white others.
         skin.button.fontSize = gui.fitButtonFontSize(rect, painter_.content.text, entryFont);
-        const engine::Color entryColour = gui.contentColor();
-        if (entry.locale == painter_.pass().language.number) gui.setContentColor(engine::kWhite);
+        engine::GuiStyleScope entryStyle(gui);
+        if (entry.locale == painter_.pass().language.number) entryStyle.contentColor(engine::kWhite);
         const bool chosen = gui.button(rect, painter_.content);
-        gui.setContentColor(entryColour);
+        entryStyle.restore();
         if (chosen) {
             // The chosen language is current from here on, in this pass too.
             painter_.setLanguage(data::LanguageId{entry.locale});
