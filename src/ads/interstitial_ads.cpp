@@ -20,31 +20,4 @@ engine::Routine InterstitialAds::showTimed(engine::Engine& engine, std::string l
     }
 }
 
-void InterstitialAds::loadInterstitial(engine::Engine& engine, engine::ObjectHandle owner) {
-    engine::AdNetworkSdk* sdk = engine.services().adNetwork;
-    if (interstitial_) {
-        if (sdk) sdk->destroy(*interstitial_);
-        interstitial_ = nullptr;
-    }
-    engine.log().debug("Loading the interstitial ad.");
-    if (!sdk) return;
-    const engine::AdRequest request;
-    // The SDK outlives no scene: the reply is dropped if the owner is gone.
-    sdk->loadInterstitial(def_.adUnitId, request,
-                          [this, owner, &engine](std::shared_ptr<engine::InterstitialAd> ad,
-                                                 std::optional<engine::AdLoadError> error) {
-                              if (owner.exists()) onLoaded(engine, std::move(ad), std::move(error));
-                          });
-}
-
-void InterstitialAds::onLoaded(engine::Engine& engine, std::shared_ptr<engine::InterstitialAd> ad,
-                               std::optional<engine::AdLoadError> error) {
-    if (!ad || error) {
-        engine.log().error("interstitial ad failed to load an ad with error : " + (error ? error->text : ""));
-        return;
-    }
-    engine.log().debug("Interstitial ad loaded with response : " + ad->responseInfo);
-    interstitial_ = std::move(ad);
-}
-
 }  // namespace game

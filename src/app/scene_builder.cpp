@@ -207,7 +207,6 @@ void addController(engine::Scene& scene, const SceneContent& c, const SceneSetti
         return globePosition(screen, fieldOfView);
     };
 #ifdef GLOBE_ADS
-    def.ads.adUnitId = settings.adUnitId;
     def.ads.gameId = settings.adGameId;
 #endif
     def.menu.privacyPolicyUrl = settings.privacyPolicyUrl;

@@ -282,11 +282,6 @@ GameController::View GameController::view() const {
             said.speechId,
             said.selectedSpeechLanguage,
             timedEffect_.showing(),
-#ifdef GLOBE_ADS
-            ads_.holdsInterstitial(),
-#else
-            false,
-#endif
             names_.fetchesRunning(),
             gated_.gateOpen(),
             gated_.privacyBoxUp(),

@@ -111,7 +111,6 @@ public:
         int speechId;
         int selectedLocale;
         bool hasElemental;
-        bool hasInterstitialAd;
         int namesFetchesRunning;  // names files still being fetched or read
         bool parentGateOpen, privacyBoxAppear, pictureCreditBoxAppear;
     };

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The advertising timer and the ad network SDK's interstitial loader.
+// The advertising timer: the placement SDK asked once a minute.
 
 #include <gtest/gtest.h>
 
@@ -75,83 +75,6 @@ TEST(ShowInterstitial, WithAdsTurnedOffNothingIsAskedForOrLogged) {
     EXPECT_EQ(debugCount(w, "Android_Interstitial"), 0);
     EXPECT_FALSE(w.controller().ads().started());
     EXPECT_TRUE(w.withEv("error").empty());
-}
-
-TEST(LoadInterstitialAd, KeepsALoadedAdAndDestroysItBeforeTheNextLoad) {
-    GameWorld w;
-    w.start();
-    GameController& gc = w.controller();
-    gc.ads().loadInterstitial(w.engine, gc.object().handle());
-    ASSERT_EQ(w.network.loads.size(), 1u);
-    EXPECT_EQ(w.network.loads[0].adUnitId, gc.ads().def().adUnitId);
-    EXPECT_EQ(debugCount(w, "Loading the interstitial ad."), 1);
-
-    auto ad = std::make_shared<engine::InterstitialAd>();
-    ad->id = 7;
-    ad->responseInfo = "response seven";
-    w.network.loads[0].done(ad, std::nullopt);
-    EXPECT_TRUE(w.view().hasInterstitialAd);
-    EXPECT_EQ(debugCount(w, "Interstitial ad loaded with response : response seven"), 1);
-
-    gc.ads().loadInterstitial(w.engine, gc.object().handle());
-    EXPECT_EQ(w.network.calls,
-              (Lines{"load " + gc.ads().def().adUnitId, "destroy 7", "load " + gc.ads().def().adUnitId}));
-    EXPECT_FALSE(w.view().hasInterstitialAd);
-}
-
-struct FailedLoad {
-    const char* what;
-    bool withAd;
-    std::optional<std::string> error;
-    std::string logged;
-};
-
-class LoadCompletion : public ::testing::TestWithParam<FailedLoad> {};
-
-TEST_P(LoadCompletion, CountsAsAFailureUnlessThereIsAnAdAndNoError) {
-    const FailedLoad c = GetParam();
-    GameWorld w;
-    w.start();
-    w.clearRecords();
-    w.controller().ads().loadInterstitial(w.engine, w.controller().object().handle());
-    ASSERT_EQ(w.network.loads.size(), 1u);
-    std::shared_ptr<engine::InterstitialAd> ad;
-    if (c.withAd) ad = std::make_shared<engine::InterstitialAd>();
-    std::optional<engine::AdLoadError> error;
-    if (c.error) error = engine::AdLoadError{*c.error};
-    w.network.loads[0].done(ad, error);
-    EXPECT_EQ(w.logLines(engine::LogLevel::Error), Lines{c.logged}) << c.what;
-    EXPECT_FALSE(w.view().hasInterstitialAd) << c.what;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Replies, LoadCompletion,
-    ::testing::Values(
-        FailedLoad{"an error", false, "no fill", "interstitial ad failed to load an ad with error : no fill"},
-        FailedLoad{"an ad and an error", true, "timeout",
-                   "interstitial ad failed to load an ad with error : timeout"},
-        FailedLoad{"neither", false, std::nullopt, "interstitial ad failed to load an ad with error : "}));
-
-TEST(LoadInterstitialAd, AReplyAfterTheControllerIsGoneIsDropped) {
-    GameWorld w;
-    w.start();
-    w.controller().ads().loadInterstitial(w.engine, w.controller().object().handle());
-    ASSERT_EQ(w.network.loads.size(), 1u);
-    auto done = w.network.loads[0].done;
-    w.engine.scene().destroy(*w.engine.scene().findWithTag("GameController"));
-    w.frame();
-    done(std::make_shared<engine::InterstitialAd>(), std::nullopt);
-    EXPECT_TRUE(w.logLines(engine::LogLevel::Error).empty());
-}
-
-TEST(SetInterstitialReceived, ClearsAdStartedAndMarksTheAdReceived) {
-    GameWorld w;
-    w.start();
-    GameController& gc = w.controller();
-    gc.ads().setStarted(true);
-    gc.ads().setReceived();
-    EXPECT_FALSE(gc.ads().started());
-    EXPECT_TRUE(gc.ads().received());
 }
 
 }  // namespace
