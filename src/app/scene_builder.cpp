@@ -242,8 +242,7 @@ void addGlobe(engine::Scene& scene, const SceneContent& c, const std::vector<Obj
     earth.visual() = engine::Visual{engine::Visual::Shape::Sphere, c.earth, engine::kWhite, true,
                                     SceneLayout::kGlobeRadius};
     earth.collider() = engine::Collider::sphere(SceneLayout::kGlobeRadius);
-    auto& ec = earth.addScript<EarthController>();
-    ec.elemental_effect = tapEffects;
+    earth.addScript<EarthController>(EarthControllerDef{tapEffects});
 
     for (int i = 0; i < kAnimals; ++i) {
         const auto u = static_cast<size_t>(i);

@@ -170,7 +170,7 @@ void EarthController::setSpin(float v) {
 void EarthController::showTapEffect(engine::Vec2 screenPoint) {
     const engine::Camera& camera = engine().scene().requireMainCamera("tap effect");
     const engine::Vec3 place = camera.screenToWorldPoint({screenPoint.x, screenPoint.y, kTapEffectDepth});
-    elemental = replaceEffect(engine(), elemental, elemental_effect, "globe", place);
+    elemental = replaceEffect(engine(), elemental, tapEffects_, "globe", place);
 }
 
 float EarthController::clockNow() const {

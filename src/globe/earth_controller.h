@@ -4,6 +4,7 @@
 // spin, orbit changes and the tap effect, and is frozen while a card is open.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/math.h"
@@ -17,10 +18,18 @@ namespace engine {
 class Input;
 }
 
+// The globe's settings, given by the scene.
+struct EarthControllerDef {
+    std::vector<engine::Object*> tapEffects;  // the tap effect's templates
+};
+
 class EarthController : public engine::Script {
 public:
-    // Scene fields.
-    std::vector<engine::Object*> elemental_effect;  // templates of the tap effect
+    explicit EarthController(EarthControllerDef def = {}) : tapEffects_(std::move(def.tapEffects)) {}
+
+    // The tap effect's templates (for tests).
+    std::vector<engine::Object*>& tapEffectTemplates() { return tapEffects_; }
+    const std::vector<engine::Object*>& tapEffectTemplates() const { return tapEffects_; }
 
     void doStopTheEarth(bool state);
     void doAnimalCardOpen(bool state);
@@ -74,6 +83,7 @@ private:
     float sensitivityCorrection = 0.2f;
     bool stopTheEarth = false;
     bool animalCardOpen = false;
+    std::vector<engine::Object*> tapEffects_;
     engine::ObjectHandle elemental;
     bool useAnimation = false;
     float doubleClickStart = 0;

@@ -21,7 +21,7 @@ using engine::Vec2;
 // Names of the live (not yet destroyed) objects copied from the globe's templates.
 std::vector<std::string> liveTapEffects(const GlobeWorld& w) {
     std::set<std::string> templateNames;
-    for (const engine::Object* t : w.earth().elemental_effect) templateNames.insert(t->name());
+    for (const engine::Object* t : w.earth().tapEffectTemplates()) templateNames.insert(t->name());
     std::vector<std::string> live;
     for (const engine::Object* o : w.engine.scene().objects())
         if (!o->isDestroyed() && templateNames.count(o->name())) live.push_back(o->name());
@@ -32,7 +32,7 @@ class TemplateDraw : public testing::TestWithParam<std::uint32_t> {};
 
 TEST_P(TemplateDraw, DrawsBothTemplatesAboutEquallyOften) {
     GlobeWorld w({kLandscape, "Linux", GetParam()});
-    const auto& templates = w.earth().elemental_effect;
+    const auto& templates = w.earth().tapEffectTemplates();
     ASSERT_EQ(templates.size(), 2u) << "the scene gives the globe two tap-effect templates";
     w.runUntil(1.0);
     const size_t from = w.mark();
@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(Seeds, TemplateDraw, testing::Values(1u, 7u, 42u, 2024u
 TEST(TemplateDraw, OneTemplateIsAlwaysDrawn) {
     for (size_t count : {1u}) {
         GlobeWorld w;
-        auto& list = w.earth().elemental_effect;
+        auto& list = w.earth().tapEffectTemplates();
         list.resize(count);
         const std::string first = list[0]->name();
         w.runUntil(1.0);
@@ -68,7 +68,7 @@ TEST(TemplateDraw, OneTemplateIsAlwaysDrawn) {
 
 TEST(TemplateDraw, AnEmptyListIsAnErrorThatAbandonsOnlyTheTap) {
     GlobeWorld w;
-    w.earth().elemental_effect.clear();
+    w.earth().tapEffectTemplates().clear();
     w.runUntil(1.0);
     w.tap(kOffGlobe);
     EXPECT_EQ(w.errorsContaining("the effect template list is empty"), 1);
