@@ -197,8 +197,8 @@ EffectTemplates addEffectTemplates(engine::Scene& scene, const engine::TexturePt
     return t;
 }
 
-void addController(engine::Scene& scene, const SceneContent& c, const SceneSettings& settings,
-                   const std::vector<Object*>& timedEffects) {
+Object& addController(engine::Scene& scene, const SceneContent& c, const SceneSettings& settings,
+                      const std::vector<Object*>& timedEffects) {
     Object& controllerObject = scene.create("GameController");
     controllerObject.setTag("GameController");
     controllerObject.addAudioSource(0);
@@ -226,10 +226,11 @@ void addController(engine::Scene& scene, const SceneContent& c, const SceneSetti
     def.timedEffects = timedEffects;
     auto& gc = controllerObject.addScript<GameController>(std::move(def));
     gc.setGuiLayer(1);  // the menu lies above the cards at equal depth
+    return controllerObject;
 }
 
 void addGlobe(engine::Scene& scene, const SceneContent& c, const std::vector<Object*>& tapEffects,
-              engine::Vec2 screen) {
+              engine::Vec2 screen, Object& controller) {
     Object& earth = scene.create("Earth");
     earth.setTag("Earth");
     const Vec3 place = globePosition(screen);
@@ -253,7 +254,8 @@ void addGlobe(engine::Scene& scene, const SceneContent& c, const std::vector<Obj
         card.transform().setLocalScale(Vec3(restScale));
         card.visual() = engine::Visual{engine::Visual::Shape::Card, c.pictures[u], engine::kWhite, true, 1};
         card.collider() = engine::Collider::box({1, 1, 0.05f});
-        card.addScript<AnimalCardController>(AnimalCardDef{data::AnimalId{i}, c.font, c.creditPages[u]});
+        card.addScript<AnimalCardController>(
+            AnimalCardDef{data::AnimalId{i}, c.font, c.creditPages[u], controller.handle(), earth.handle()});
     }
 }
 
@@ -286,8 +288,8 @@ void buildScene(engine::Engine& engine, const SceneContent& c, const SceneSettin
     addCamera(scene);
     addBackground(scene, c);
     const EffectTemplates effects = addEffectTemplates(scene, c.sparkle);
-    addController(scene, c, settings, effects.timed);
-    addGlobe(scene, c, effects.tap, engine.screenSize());
+    Object& controller = addController(scene, c, settings, effects.timed);
+    addGlobe(scene, c, effects.tap, engine.screenSize(), controller);
     addShade(scene);
 }
 

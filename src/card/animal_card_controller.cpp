@@ -24,7 +24,9 @@ AnimalCardController::AnimalCardController(AnimalCardDef def)
     : AnimalNumber(def.animal.index),
       rot_xyz_front(layout::openCardRotation()),
       font_(std::move(def.font)),
-      creditPage_(std::move(def.creditPage)) {}
+      creditPage_(std::move(def.creditPage)),
+      controllerGiven_(std::move(def.controller)),
+      globeGiven_(std::move(def.globe)) {}
 
 float AnimalCardController::textScale() const {
     return screenTextScale(screenWidth, screenHeight);
@@ -53,8 +55,9 @@ engine::Transform& AnimalCardController::cardTransform() const {
 void AnimalCardController::start() {
     engine::Scene& scene = engine().scene();
 
-    engine::Object* controllerObject = scene.findWithTag("GameController");
-    if (!controllerObject) throw std::runtime_error("no object tagged GameController");
+    engine::Object* controllerObject =
+        controllerGiven_.exists() ? controllerGiven_.get() : scene.findWithTag("GameController");
+    if (!controllerObject) throw std::runtime_error("no GameController object");
     gameControllerObject = controllerObject->handle();
     gameController = controllerObject->getScript<GameController>();
     if (!gameController) throw std::runtime_error("the GameController object has no GameController script");
@@ -63,8 +66,8 @@ void AnimalCardController::start() {
     buttonAnimalNameTexture = gameController->getAnimalNameTexture();
     buttonAnimalVoiceTexture = gameController->getAnimalVoiceTexture();
 
-    engine::Object* earth = scene.findWithTag("Earth");
-    if (!earth) throw std::runtime_error("no object tagged Earth");
+    engine::Object* earth = globeGiven_.exists() ? globeGiven_.get() : scene.findWithTag("Earth");
+    if (!earth) throw std::runtime_error("no Earth object");
     earthObject = earth->handle();
     earthController = earth->getScript<EarthController>();
     if (!earthController) throw std::runtime_error("the Earth object has no EarthController script");

@@ -30,6 +30,10 @@ struct AnimalCardDef {
     data::AnimalId animal;
     std::shared_ptr<const engine::text::FontChain> font;  // the open card's name
     std::string creditPage;                               // the web page of its picture's credit
+    // The objects of its partners, the controller and the globe; an empty
+    // handle: the one tagged "GameController" ("Earth") at scene start.
+    engine::ObjectHandle controller;
+    engine::ObjectHandle globe;
 };
 
 class AnimalCardController : public engine::Script, public activities::CardSlot {
@@ -124,6 +128,8 @@ private:
     float screenHeight = 0;
     std::shared_ptr<const engine::text::FontChain> font_;
     std::string creditPage_;
+    engine::ObjectHandle controllerGiven_;
+    engine::ObjectHandle globeGiven_;
     bool glowing_ = false;
     engine::Color restTint_ = engine::kWhite;  // the tint the card had before it glowed
 };
