@@ -12,6 +12,8 @@
 #include "globe/earth_controller.h"
 #include "layout/screen.h"
 
+namespace game {
+
 namespace {
 
 const engine::Vec3 kFlightScale{3, 3, 3};
@@ -287,3 +289,5 @@ engine::Routine AnimalCardController::cameraZoomOut() {
     showAnimalName = false;
     creditsButtonAppear = false;
 }
+
+}  // namespace game

@@ -22,6 +22,8 @@ namespace engine::text {
 class FontChain;
 }
 
+namespace game {
+
 class GameController;
 class EarthController;
 
@@ -133,3 +135,9 @@ private:
     bool glowing_ = false;
     engine::Color restTint_ = engine::kWhite;  // the tint the card had before it glowed
 };
+
+}  // namespace game
+
+// The names as the callers outside the game's folders still spell them.
+using game::AnimalCardController;
+using game::AnimalCardDef;

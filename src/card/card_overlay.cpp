@@ -9,6 +9,8 @@
 #include "game/game_controller.h"
 #include "layout/screen.h"
 
+namespace game {
+
 namespace {
 constexpr engine::Color kWhite{1, 1, 1, 1};
 constexpr engine::Color kRed{1, 0, 0, 1};
@@ -165,3 +167,5 @@ void AnimalCardController::onGui() {
     if (gui.button(nameButton, buttonAnimalNameTexture)) controller().playAnimalName(AnimalNumber);
     if (gui.button(voiceButton, buttonAnimalVoiceTexture)) controller().playAnimalVoice(AnimalNumber);
 }
+
+}  // namespace game

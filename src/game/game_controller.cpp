@@ -13,6 +13,8 @@
 #include "layout/scene_layout.h"
 #include "layout/screen.h"
 
+namespace game {
+
 using engine::Engine;
 
 // The Host the activities ask: the controller's rooms, the globe and the cards.
@@ -287,3 +289,5 @@ GameController::View GameController::view() const {
             gated_.privacyBoxUp(),
             gated_.pictureCreditUp()};
 }
+
+}  // namespace game

@@ -33,6 +33,8 @@ namespace engine {
 class AudioSource;
 }
 
+namespace game {
+
 // The controller's settings, given by the scene.
 struct GameControllerDef {
     game::MenuDef menu;
@@ -163,3 +165,9 @@ private:
     float screenWidth = 0;
     float screenHeight = 0;
 };
+
+}  // namespace game
+
+// The names as the callers outside the game's folders still spell them.
+using game::GameController;
+using game::GameControllerDef;

@@ -8,6 +8,8 @@
 #include "engine/input.h"
 #include "layout/screen.h"
 
+namespace game {
+
 namespace {
 
 // Quick successive left releases closer than this are a double click.
@@ -183,3 +185,5 @@ void EarthController::reportZoom(const char* op) const {
                               {{"op", op},
                                {"fov", camera ? engine::Json(camera->fieldOfView) : engine::Json(nullptr)}}));
 }
+
+}  // namespace game

@@ -18,6 +18,8 @@ namespace engine {
 class Input;
 }
 
+namespace game {
+
 // The globe's settings, given by the scene.
 struct EarthControllerDef {
     std::vector<engine::Object*> tapEffects;  // the tap effect's templates
@@ -92,3 +94,9 @@ private:
     float screenHeight = 0;
     engine::Vec2 mouseDownPos{0, 0};
 };
+
+}  // namespace game
+
+// The names as the callers outside the game's folders still spell them.
+using game::EarthController;
+using game::EarthControllerDef;
