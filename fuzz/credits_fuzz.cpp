@@ -8,7 +8,7 @@
 #include <string>
 
 #include "data/catalogue_counts.h"
-#include "game/credits.h"
+#include "language/credits.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);

@@ -9,7 +9,7 @@
 
 #include "data/catalogue_counts.h"
 #include "engine/services/utf8.h"
-#include "game/names_import.h"
+#include "names/names_import.h"
 
 namespace {
 

@@ -201,6 +201,10 @@ struct Run {
     std::unique_ptr<AppServices> services;
     std::optional<LoadedScene> scene;  // the loaded pictures and sounds that the scene uses
     long long framesRun = 0;
+    // The web page's frames: the language whose recordings were asked for last,
+    // and when the next frame is due (milliseconds of the page's clock).
+    int namesAskedFor = -1;
+    double frameDueMs = 0;
 
     void record(std::string_view ev, const Json& fields) {
         const engine::Engine& e = *engine;
@@ -355,7 +359,24 @@ EM_JS(void, webWantNames, (const char* folder), {
 });
 // clang-format on
 
-Run* gWebRun = nullptr;  // the run that the page's callbacks reach
+// The page tells the app that a language's recordings have arrived; the app
+// takes them in at its next frame, where it has its run. The bodies are
+// JavaScript, which clang-format must leave as they stand.
+// clang-format off
+EM_JS(void, webNoteNamesArrived, (const char* folder), {
+    (Module.arrivedNames = Module.arrivedNames || []).push(UTF8ToString(folder));
+});
+EM_JS(char*, webTakeArrivedNames, (), {
+    const list = Module.arrivedNames || [];
+    Module.arrivedNames = [];
+    if (list.length === 0) return 0;
+    const text = list.join("\n");
+    const size = lengthBytesUTF8(text) + 1;
+    const at = _malloc(size);
+    stringToUTF8(text, at, size);
+    return at;
+});
+// clang-format on
 
 GameController* webController(Run& run) {
     engine::Object* o = run.engine->scene().findWithTag("GameController");
@@ -364,12 +385,40 @@ GameController* webController(Run& run) {
 
 // Asks the page for the recordings of the controller's language once it changes.
 void askForCurrentNames(Run& run) {
-    static int asked = -1;
     GameController* gc = webController(run);
-    if (!gc || !run.scene || gc->getLocaleNumber() == asked) return;
-    asked = gc->getLocaleNumber();
-    const auto found = run.scene->content->names.find(asked);
+    if (!gc || !run.scene || gc->getLocaleNumber() == run.namesAskedFor) return;
+    run.namesAskedFor = gc->getLocaleNumber();
+    const auto found = run.scene->content->names.find(run.namesAskedFor);
     if (found != run.scene->content->names.end()) webWantNames(found->second.folder.c_str());
+}
+
+// Opens the recordings of one names folder that the page has written.
+void namesArrived(Run& run, const std::string& folder) {
+    if (!run.scene || run.scene->content->generated) return;
+    SceneContent& content = *run.scene->content;
+    ContentOptions options;
+    options.packDir = dataPathOf(run.options);
+    options.clipSeconds = run.options.clipSeconds;
+    for (auto& [locale, language] : content.names) {
+        if (language.folder != folder) continue;
+        openRecordedNames(options.packDir, options, language);
+        if (GameController* gc = webController(run))
+            gc->narration().setRecordedNames(recordedNameLists(content));
+    }
+}
+
+// Takes in the recordings that arrived since the last frame.
+void takeArrivedNames(Run& run) {
+    char* arrived = webTakeArrivedNames();
+    if (!arrived) return;
+    const std::string folders(arrived);
+    std::free(arrived);
+    size_t start = 0;
+    while (start <= folders.size()) {
+        const size_t end = std::min(folders.find('\n', start), folders.size());
+        if (end > start) namesArrived(run, folders.substr(start, end - start));
+        start = end + 1;
+    }
 }
 
 // Tells the page that the run ended, with its exit status.
@@ -388,19 +437,19 @@ void browserFrame(void* arg) {
     auto* run = static_cast<Run*>(arg);
     constexpr double kPeriodMs = 1000.0 / 60.0;
     constexpr double kSlackMs = 1.5;  // the display's own jitter
-    static double dueMs = 0;
+    double& dueMs = run->frameDueMs;
     if (!run->options.headless) {
         const double now = emscripten_get_now();
         if (now + kSlackMs < dueMs) return;
         // After a stall (a hidden tab) the count starts again.
         dueMs = now > dueMs + kPeriodMs ? now + kPeriodMs : dueMs + kPeriodMs;
     }
+    takeArrivedNames(*run);
     const std::optional<std::string> endReason = run->step();
     if (!endReason) {
         askForCurrentNames(*run);
         return;
     }
-    gWebRun = nullptr;
     emscripten_cancel_main_loop();
     const int status = run->finish(*endReason);
     delete run;
@@ -413,16 +462,7 @@ void browserFrame(void* arg) {
 #ifdef __EMSCRIPTEN__
 // The page has written one language's recordings into the pack's names folder.
 extern "C" EMSCRIPTEN_KEEPALIVE void globeWebNamesArrived(const char* folder) {
-    if (!gWebRun || !gWebRun->scene || gWebRun->scene->content->generated) return;
-    SceneContent& content = *gWebRun->scene->content;
-    ContentOptions options;
-    options.packDir = dataPathOf(gWebRun->options);
-    options.clipSeconds = gWebRun->options.clipSeconds;
-    for (auto& [locale, language] : content.names) {
-        if (language.folder != folder) continue;
-        openRecordedNames(options.packDir, options, language);
-        if (GameController* gc = webController(*gWebRun)) setRecordedNameLists(*gc, content);
-    }
+    webNoteNamesArrived(folder);
 }
 #endif
 
@@ -479,7 +519,6 @@ int runApp(const std::vector<std::string>& args) {
     if (!run) return status;
 #ifdef __EMSCRIPTEN__
     // The page's frames drive the run from here on; runApp does not return.
-    gWebRun = run.get();
     emscripten_set_main_loop_arg(browserFrame, run.release(), 0, 1);
     return 0;
 #else

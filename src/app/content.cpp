@@ -17,7 +17,7 @@
 #include "engine/services/utf8.h"
 #include "engine/text/font_chain.h"
 #include "engine/text/font_lookup.h"
-#include "game/translations.h"
+#include "language/translations.h"
 
 namespace app {
 

@@ -15,7 +15,7 @@
 #include "engine/audio.h"
 #include "engine/services/log.h"
 #include "engine/texture.h"
-#include "game/credits.h"
+#include "language/credits.h"
 
 namespace engine::text {
 class FontChain;

@@ -21,7 +21,7 @@
 #include "engine/audio/clip_cache.h"
 #include "engine/audio/clip_loader.h"
 #include "engine/text/font_lookup.h"
-#include "game/credits.h"
+#include "language/credits.h"
 #include "manifest.h"
 #include "pack_steps.h"
 #include "sound.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/names_format.h"
+#include "names/names_format.h"
 
 std::optional<std::string> formatNoArguments(std::string_view text) {
     std::string out;

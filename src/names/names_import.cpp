@@ -2,7 +2,7 @@
 // Checking and reading a names file: UTF-8, well-formed XML, at most one item
 // per animal, and every item a name a card can show.
 
-#include "game/names_import.h"
+#include "names/names_import.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -10,7 +10,7 @@
 #include "data/names_table.h"
 #include "engine/services/utf8.h"
 #include "engine/services/xml.h"
-#include "game/names_format.h"
+#include "names/names_format.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/screen.h"
+#include "layout/screen.h"
 
 #include "engine/engine.h"
 

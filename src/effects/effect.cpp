@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/effect.h"
+#include "effects/effect.h"
 
 #include <stdexcept>
 
@@ -29,7 +29,7 @@ engine::ObjectHandle replaceEffect(engine::Engine& engine, const engine::ObjectH
     }
     if (templates.empty()) throw std::out_of_range("the effect template list is empty");
     const int count = static_cast<int>(templates.size());
-    const int index = engine.randomRange(0, count - 1);
+    const int index = engine.randomRange(0, count);
     const engine::Object* source = templates.at(static_cast<size_t>(index));
     if (!source) throw std::runtime_error("effect template " + std::to_string(index) + " is missing");
     engine::Object& instance = engine.scene().instantiate(*source);

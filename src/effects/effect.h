@@ -14,10 +14,9 @@ class Engine;
 }
 
 // Destroys `current` if it still exists, creates a copy of a template drawn at
-// random from index 0 to count - 2 (the last template is never drawn), and returns
-// it. `owner` ("controller" or "globe") names the owner in the run's records. A
-// given `position` (world) moves the copy there before its creation is recorded;
-// without one it stays where its template places it.
+// random from the list, and returns it. `owner` ("controller" or "globe") names the owner in the run's
+// records. A given `position` (world) moves the copy there before its creation is recorded; without one it
+// stays where its template places it.
 engine::ObjectHandle replaceEffect(engine::Engine& engine, const engine::ObjectHandle& current,
                                    const std::vector<engine::Object*>& templates, std::string_view owner,
                                    std::optional<engine::Vec3> position = std::nullopt);

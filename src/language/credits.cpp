@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/credits.h"
+#include "language/credits.h"
 
 #include <algorithm>
 #include <charconv>
 
 #include "data/languages.h"
-#include "game/translations.h"
+#include "language/translations.h"
 
 namespace {
 

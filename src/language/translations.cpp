@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/translations.h"
+#include "language/translations.h"
 
 #include <utility>
 

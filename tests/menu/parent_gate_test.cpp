@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/translations_loader.h"
-#include "game_world.h"
+#include "game/game_world.h"
 #include "menu/parent_gate.h"
 
 namespace {
@@ -33,8 +33,8 @@ void hold(GameWorld& w, engine::Vec2 p, double seconds) {
 TEST(ParentGate, OneTapOnThePrivacyLinkOpensNothingAndTheGateShowsTheStatement) {
     GameWorld w;
     w.beforeStart = [](GameController& gc) {
-        gc.privacyPolicyUrl = "";
-        gc.privacyText = "We keep your language and send nothing.";
+        gc.menuDef().privacyPolicyUrl = "";
+        gc.menuDef().privacyText = "We keep your language and send nothing.";
     };
     w.start();
     tapPrivacyLink(w);
@@ -141,9 +141,9 @@ TEST(OwnWords, TheCreditsButtonPrivacyLinkGateAndStatementFollowTheLanguage) {
     GameWorld w;  // the device speaks German
     engine::Log log;
     w.beforeStart = [&log](GameController& gc) {
-        gc.translations = app::loadTranslations(GLOBE_LOCALE_DIR, log);
-        gc.privacyPolicyUrl = "";
-        gc.privacyText = "Privacy\n\nAnimal Globe collects nothing and sends nothing.\n";
+        gc.words().setTranslations(app::loadTranslations(GLOBE_LOCALE_DIR, log));
+        gc.menuDef().privacyPolicyUrl = "";
+        gc.menuDef().privacyText = "Privacy\n\nAnimal Globe collects nothing and sends nothing.\n";
     };
     w.start();
     EXPECT_NE(w.drawnText("Mitwirkende"), nullptr);
@@ -171,7 +171,7 @@ TEST(ParentGate, WithLinksOutOffThePrivacyLinkShowsTheShippedStatementInsteadOfT
         GameWorld w;
         w.engine.services().settings.links = links;
         w.beforeStart = [](GameController& gc) {
-            gc.privacyText = "We keep your language and send nothing.";
+            gc.menuDef().privacyText = "We keep your language and send nothing.";
         };
         w.start();  // the settings give a privacy web page
         tapPrivacyLink(w);

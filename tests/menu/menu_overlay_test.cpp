@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game_world.h"
+#include "game/game_world.h"
 #include "support/text_fit.h"
 
 namespace {
@@ -152,7 +152,7 @@ TEST_P(OverlaySizes, RectanglesAndFontSizesFollowTheScreenClass) {
     // The frame of the boxes' picture lies about 0.8 % of the screen inside its edges.
     const float frame = 0.008f * W;
     const GuiRect exit = grown(w, kExitButton, 64);
-    const GuiDrawCommand* text = w.drawnText(w.controller().creditsText);
+    const GuiDrawCommand* text = w.drawnText(w.controller().menuDef().creditsText);
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->kind, Kind::Label);
     EXPECT_NEAR(text->rect.y, static_cast<float>(c.creditsOffset), 0.01) << "credits text";
