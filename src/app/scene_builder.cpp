@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "card/animal_card_controller.h"
+#include "data/catalogue.h"
 #include "engine/audio_source.h"
 #include "engine/engine.h"
 #include "game/game_controller.h"
@@ -130,7 +131,8 @@ std::map<int, game::ClipList> recordedNameLists(const SceneContent& c) {
         return clips;
     };
     std::map<int, game::ClipList> lists;
-    for (const int locale : game::kRecordedLanguages) lists[locale] = withCalls(locale);
+    for (const data::Language& language : data::catalogue().languages)
+        if (language.namesRecorded) lists[language.id.number] = withCalls(language.id.number);
     for (const auto& named : c.names) lists.try_emplace(named.first, withCalls(named.first));
     return lists;
 }

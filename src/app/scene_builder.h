@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Assembles the scene from its content: the controller, the camera, the
-// background, the globe with its 101 animal cards, and the effect templates.
+// background, the globe with its animal cards, and the effect templates.
 
 #include <map>
 #include "app/content.h"

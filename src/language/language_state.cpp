@@ -45,8 +45,8 @@ void LanguageState::loadStored(engine::Engine& engine) {
     }
     const int stored = prefs->getInt(kLocaleNumberKey);
     if (stored < 0 || stored >= data::kLocaleCount) {
-        engine.log().error("Stored localeNumber " + std::to_string(stored) +
-                           " is outside 0..31; keeping the device language");
+        engine.log().error("Stored localeNumber " + std::to_string(stored) + " is outside 0.." +
+                           std::to_string(data::kLocaleCount - 1) + "; keeping the device language");
         return;
     }
     localeNumber_ = stored;

@@ -87,9 +87,11 @@ AnimalNames::AnimalNames() : table_(data::buildStoredNamesTable()) {}
 
 const std::string& AnimalNames::name(data::AnimalId animal, data::LanguageId language) const {
     if (language.number < 0 || language.number >= data::kLocaleCount)
-        throw std::out_of_range("locale number " + std::to_string(language.number) + " outside 0..31");
+        throw std::out_of_range("locale number " + std::to_string(language.number) + " outside 0.." +
+                                std::to_string(data::kLocaleCount - 1));
     if (animal.index < 0 || animal.index >= data::kAnimalCount)
-        throw std::out_of_range("animal index " + std::to_string(animal.index) + " outside 0..100");
+        throw std::out_of_range("animal index " + std::to_string(animal.index) + " outside 0.." +
+                                std::to_string(data::kAnimalCount - 1));
     return table_.at(static_cast<size_t>(language.number) * data::kAnimalCount +
                      static_cast<size_t>(animal.index));
 }

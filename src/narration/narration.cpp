@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "data/catalogue.h"
 #include "data/languages.h"
 #include "engine/audio_source.h"
 #include "engine/engine.h"
@@ -32,8 +33,9 @@ private:
 }  // namespace
 
 bool alwaysRecorded(data::LanguageId language) {
-    return std::find(kRecordedLanguages.begin(), kRecordedLanguages.end(), language.number) !=
-           kRecordedLanguages.end();
+    const auto& languages = data::catalogue().languages;
+    return language.number >= 0 && language.number < static_cast<int>(languages.size()) &&
+           languages[static_cast<size_t>(language.number)].namesRecorded;
 }
 
 Narration::Narration(NarrationDef def) : def_(std::move(def)) {}

@@ -25,9 +25,9 @@ namespace game {
 
 using ClipList = std::vector<engine::AudioClipPtr>;
 
-// The languages whose names are always said from recordings (of the pack or,
-// where it lacks one, the call), never by the speech service.
-inline constexpr std::array<int, 5> kRecordedLanguages{0, 1, 2, 6, 7};
+// True for the languages whose names are always said from recordings (of the
+// pack or, where it lacks one, the call), never by the speech service: the
+// catalogue's languages with recorded names.
 bool alwaysRecorded(data::LanguageId language);
 
 struct NarrationDef {
