@@ -32,7 +32,7 @@ target_include_directories(asset_pack_core PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/to
 target_link_libraries(asset_pack_core
   PUBLIC globe_data engine_picture engine_audio engine_services ${STB_LIBRARY} Freetype::Freetype PkgConfig::HARFBUZZ ${ESPEAK_NG_LIBRARY} Threads::Threads
          PkgConfig::RSVG
-  PRIVATE PkgConfig::VORBISENC globe_warnings nlohmann_json::nlohmann_json)
+  PRIVATE PkgConfig::VORBISENC globe_warnings nlohmann_json::nlohmann_json globe_finding_phrases)
 
 add_executable(asset_pack_tool tools/main.cpp)
 target_link_libraries(asset_pack_tool PRIVATE asset_pack_core globe_warnings)
@@ -58,6 +58,7 @@ set(pack_inputs ${CMAKE_CURRENT_SOURCE_DIR}/animals.tsv ${CMAKE_CURRENT_SOURCE_D
                 ${pack_settings_file} ${CMAKE_CURRENT_SOURCE_DIR}/privacy.txt
                 ${CMAKE_CURRENT_SOURCE_DIR}/package-lock.json
                 ${CMAKE_CURRENT_SOURCE_DIR}/pronunciations.tsv
+                ${GLOBE_FINDING_PHRASES}
                 ${art_files})
 set(pack_args --animals ${CMAKE_CURRENT_SOURCE_DIR}/animals.tsv --sources ${CMAKE_CURRENT_SOURCE_DIR}/sources.tsv
               --pronunciations ${CMAKE_CURRENT_SOURCE_DIR}/pronunciations.tsv --out ${GLOBE_ASSET_PACK_DIR}

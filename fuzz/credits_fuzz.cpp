@@ -7,14 +7,15 @@
 #include <cstdlib>
 #include <string>
 
-#include "game/credits.h"
+#include "data/catalogue_counts.h"
+#include "language/credits.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     std::string problems;
     const CreditsData credits = parseCredits(text, &problems);
     for (const int locale : credits.voiceLanguages)
-        if (locale < 0 || locale >= 32) std::abort();
+        if (locale < 0 || locale >= data::kLocaleCount) std::abort();
     const std::string composed = composeCredits(credits, nullptr, 0);
     if (composed.empty()) std::abort();
     composePictureCredit(text, nullptr, 0);

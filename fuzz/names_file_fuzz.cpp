@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A names file: any bytes give the whole list of names or one fault, never a
 // crash; every name taken is well-formed UTF-8 of at most 64 characters, on one
-// line, with no control character, and there are at most 101 of them.
+// line, with no control character, and there is at most one per animal.
 
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
+#include "data/catalogue_counts.h"
 #include "engine/services/utf8.h"
-#include "game/names_import.h"
+#include "names/names_import.h"
 
 namespace {
 
@@ -29,7 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!parsed.names.empty() || parsed.fault->describe().empty()) std::abort();  // all or nothing
         return 0;
     }
-    if (parsed.names.empty() || parsed.names.size() > 101) std::abort();
+    if (parsed.names.empty() || parsed.names.size() > static_cast<std::size_t>(data::kAnimalCount))
+        std::abort();
     for (const auto& name : parsed.names)
         if (!acceptable(name)) std::abort();
     return 0;

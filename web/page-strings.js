@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the page itself says (before the app runs, or when it cannot), in the
-// languages that it has the words for; any other language gets English. The
+// What the page itself says (before the app runs, or when it cannot), in every
+// language of the app's menu; any other language gets English. scripts/build-web
+// writes the "noscript" lines into index.html (they show without JavaScript). The
 // app's own name in every language comes from its translations (build-info.js).
 "use strict";
 self.globePageStrings = {
@@ -15,6 +16,7 @@ self.globePageStrings = {
       "acceleration in the browser's settings, then open the page again.",
     update: "A new version is ready.",
     restart: "Restart",
+    noscript: "This app needs JavaScript. Please turn JavaScript on in the browser's settings and open the page again.",
   },
   de: {
     loading: "Die Tiere werden geladen…",
@@ -27,6 +29,7 @@ self.globePageStrings = {
       "Einstellungen des Browsers die Hardwarebeschleunigung ein und öffne die Seite dann noch einmal.",
     update: "Eine neue Version ist bereit.",
     restart: "Neu starten",
+    noscript: "Diese App braucht JavaScript. Bitte schalte JavaScript in den Einstellungen des Browsers ein und öffne die Seite noch einmal.",
   },
   fr: {
     loading: "Chargement des animaux…",
@@ -39,6 +42,7 @@ self.globePageStrings = {
       "l'accélération matérielle dans les réglages du navigateur, puis rouvrez la page.",
     update: "Une nouvelle version est prête.",
     restart: "Redémarrer",
+    noscript: "Cette application a besoin de JavaScript. Activez JavaScript dans les réglages du navigateur, puis rouvrez la page.",
   },
   es: {
     loading: "Cargando los animales…",
@@ -51,6 +55,7 @@ self.globePageStrings = {
       "aceleración por hardware en los ajustes del navegador y vuelve a abrir la página.",
     update: "Hay una nueva versión lista.",
     restart: "Reiniciar",
+    noscript: "Esta aplicación necesita JavaScript. Activa JavaScript en los ajustes del navegador y vuelve a abrir la página.",
   },
   it: {
     loading: "Caricamento degli animali…",
@@ -63,6 +68,7 @@ self.globePageStrings = {
       "l'accelerazione hardware nelle impostazioni del browser, poi riapri la pagina.",
     update: "È pronta una nuova versione.",
     restart: "Riavvia",
+    noscript: "Questa app ha bisogno di JavaScript. Attiva JavaScript nelle impostazioni del browser, poi riapri la pagina.",
   },
   pt: {
     loading: "A carregar os animais…",
@@ -75,6 +81,7 @@ self.globePageStrings = {
       "aceleração por hardware nas definições do navegador e volte a abrir a página.",
     update: "Está pronta uma nova versão.",
     restart: "Reiniciar",
+    noscript: "Esta aplicação precisa de JavaScript. Ative o JavaScript nas definições do navegador e volte a abrir a página.",
   },
   nl: {
     loading: "De dieren worden geladen…",
@@ -87,6 +94,7 @@ self.globePageStrings = {
       "hardwareversnelling aan in de instellingen van de browser en open de pagina opnieuw.",
     update: "Er is een nieuwe versie klaar.",
     restart: "Opnieuw starten",
+    noscript: "Deze app heeft JavaScript nodig. Zet JavaScript aan in de instellingen van de browser en open de pagina opnieuw.",
   },
   ru: {
     loading: "Загружаем животных…",
@@ -99,6 +107,7 @@ self.globePageStrings = {
       "аппаратное ускорение в настройках браузера и откройте страницу снова.",
     update: "Готова новая версия.",
     restart: "Перезапустить",
+    noscript: "Этому приложению нужен JavaScript. Включите JavaScript в настройках браузера и откройте страницу снова.",
   },
   pl: {
     loading: "Wczytywanie zwierząt…",
@@ -111,6 +120,7 @@ self.globePageStrings = {
       "przyspieszenie sprzętowe w ustawieniach przeglądarki i otwórz stronę ponownie.",
     update: "Nowa wersja jest gotowa.",
     restart: "Uruchom ponownie",
+    noscript: "Ta aplikacja potrzebuje JavaScriptu. Włącz JavaScript w ustawieniach przeglądarki i otwórz stronę ponownie.",
   },
   ja: {
     loading: "どうぶつを読み込んでいます…",
@@ -123,6 +133,267 @@ self.globePageStrings = {
       "ハードウェアアクセラレーションをオンにしてから、もう一度ページを開いてください。",
     update: "新しいバージョンの準備ができました。",
     restart: "再起動",
+    noscript: "このアプリには JavaScript が必要です。ブラウザの設定で JavaScript をオンにしてから、もう一度ページを開いてください。",
+  },
+  ar: {
+    loading: "جارٍ تحميل الحيوانات…",
+    failed: "تعذّر تشغيل التطبيق:",
+    offline: "تعذّر تحميل الحيوانات.",
+    offlineHint: "تأكّد من أن هذا الجهاز متصل بالإنترنت، ثم حاول مرة أخرى.",
+    retry: "حاول مرة أخرى",
+    noWebgl: "لا يستطيع هذا المتصفح رسم الكرة الأرضية.",
+    noWebglHint: "يحتاج التطبيق إلى WebGL 2. افتح هذه الصفحة في متصفح محدَّث، أو فعّل تسريع الأجهزة " +
+      "في إعدادات المتصفح، ثم افتح الصفحة مرة أخرى.",
+    update: "إصدار جديد جاهز.",
+    restart: "إعادة التشغيل",
+    noscript: "يحتاج هذا التطبيق إلى JavaScript. فعّل JavaScript في إعدادات المتصفح، ثم افتح الصفحة مرة أخرى.",
+  },
+  be: {
+    loading: "Загружаем жывёл…",
+    failed: "Не ўдалося запусціць праграму:",
+    offline: "Не ўдалося загрузіць жывёл.",
+    offlineHint: "Праверце, ці падключана гэтая прылада да інтэрнэту, і паспрабуйце яшчэ раз.",
+    retry: "Паспрабаваць яшчэ раз",
+    noWebgl: "Гэты браўзер не можа намаляваць глобус.",
+    noWebglHint: "Праграме патрэбны WebGL 2. Адкрыйце гэту старонку ў абноўленым браўзеры або ўключыце " +
+      "апаратнае паскарэнне ў наладах браўзера і адкрыйце старонку зноў.",
+    update: "Гатова новая версія.",
+    restart: "Перазапусціць",
+    noscript: "Гэтай праграме патрэбны JavaScript. Уключыце JavaScript у наладах браўзера і адкрыйце старонку зноў.",
+  },
+  bg: {
+    loading: "Зареждане на животните…",
+    failed: "Приложението не можа да стартира:",
+    offline: "Животните не можаха да се заредят.",
+    offlineHint: "Проверете дали това устройство е свързано с интернет и опитайте отново.",
+    retry: "Опитай отново",
+    noWebgl: "Този браузър не може да нарисува глобуса.",
+    noWebglHint: "Приложението се нуждае от WebGL 2. Отворете тази страница в актуален браузър или включете " +
+      "хардуерното ускорение в настройките на браузъра и отворете страницата отново.",
+    update: "Готова е нова версия.",
+    restart: "Рестартирай",
+    noscript: "Това приложение се нуждае от JavaScript. Включете JavaScript в настройките на браузъра и отворете страницата отново.",
+  },
+  cs: {
+    loading: "Načítají se zvířátka…",
+    failed: "Aplikaci se nepodařilo spustit:",
+    offline: "Zvířátka se nepodařilo načíst.",
+    offlineHint: "Zkontrolujte, zda je toto zařízení připojené k internetu, a zkuste to znovu.",
+    retry: "Zkusit znovu",
+    noWebgl: "Tento prohlížeč neumí nakreslit glóbus.",
+    noWebglHint: "Aplikace potřebuje WebGL 2. Otevřete tuto stránku v aktuálním prohlížeči nebo zapněte " +
+      "hardwarovou akceleraci v nastavení prohlížeče a otevřete stránku znovu.",
+    update: "Je připravena nová verze.",
+    restart: "Restartovat",
+    noscript: "Tato aplikace potřebuje JavaScript. Zapněte JavaScript v nastavení prohlížeče a otevřete stránku znovu.",
+  },
+  da: {
+    loading: "Dyrene indlæses…",
+    failed: "Appen kunne ikke starte:",
+    offline: "Dyrene kunne ikke indlæses.",
+    offlineHint: "Tjek, at enheden har forbindelse til internettet, og prøv så igen.",
+    retry: "Prøv igen",
+    noWebgl: "Denne browser kan ikke tegne globussen.",
+    noWebglHint: "Appen har brug for WebGL 2. Åbn siden i en opdateret browser, eller slå hardwareacceleration " +
+      "til i browserens indstillinger, og åbn så siden igen.",
+    update: "En ny version er klar.",
+    restart: "Genstart",
+    noscript: "Denne app har brug for JavaScript. Slå JavaScript til i browserens indstillinger, og åbn siden igen.",
+  },
+  fi: {
+    loading: "Eläimiä ladataan…",
+    failed: "Sovellus ei käynnistynyt:",
+    offline: "Eläimiä ei voitu ladata.",
+    offlineHint: "Tarkista, että laite on yhteydessä internetiin, ja yritä sitten uudelleen.",
+    retry: "Yritä uudelleen",
+    noWebgl: "Tämä selain ei pysty piirtämään maapalloa.",
+    noWebglHint: "Sovellus tarvitsee WebGL 2:n. Avaa sivu ajan tasalla olevassa selaimessa tai ota " +
+      "laitteistokiihdytys käyttöön selaimen asetuksista ja avaa sivu sitten uudelleen.",
+    update: "Uusi versio on valmis.",
+    restart: "Käynnistä uudelleen",
+    noscript: "Tämä sovellus tarvitsee JavaScriptin. Ota JavaScript käyttöön selaimen asetuksista ja avaa sivu uudelleen.",
+  },
+  he: {
+    loading: "טוענים את החיות…",
+    failed: "לא ניתן היה להפעיל את היישום:",
+    offline: "לא ניתן היה לטעון את החיות.",
+    offlineHint: "יש לבדוק שהמכשיר מחובר לאינטרנט ולנסות שוב.",
+    retry: "לנסות שוב",
+    noWebgl: "הדפדפן הזה לא יכול לצייר את הגלובוס.",
+    noWebglHint: "היישום צריך WebGL 2. יש לפתוח את הדף בדפדפן מעודכן, או להפעיל האצת חומרה " +
+      "בהגדרות הדפדפן, ואז לפתוח את הדף שוב.",
+    update: "גרסה חדשה מוכנה.",
+    restart: "הפעלה מחדש",
+    noscript: "היישום הזה צריך JavaScript. יש להפעיל JavaScript בהגדרות הדפדפן ולפתוח את הדף שוב.",
+  },
+  hi: {
+    loading: "जानवर लोड हो रहे हैं…",
+    failed: "ऐप शुरू नहीं हो सका:",
+    offline: "जानवर लोड नहीं हो सके।",
+    offlineHint: "जाँच लें कि यह डिवाइस इंटरनेट से जुड़ा है, फिर दोबारा कोशिश करें।",
+    retry: "फिर से कोशिश करें",
+    noWebgl: "यह ब्राउज़र ग्लोब नहीं बना सकता।",
+    noWebglHint: "इस ऐप को WebGL 2 चाहिए। यह पेज किसी अपडेट किए गए ब्राउज़र में खोलें, या ब्राउज़र की " +
+      "सेटिंग में हार्डवेयर एक्सेलरेशन चालू करें, फिर पेज दोबारा खोलें।",
+    update: "नया संस्करण तैयार है।",
+    restart: "फिर से शुरू करें",
+    noscript: "इस ऐप को JavaScript चाहिए। ब्राउज़र की सेटिंग में JavaScript चालू करें और पेज दोबारा खोलें।",
+  },
+  hu: {
+    loading: "Az állatok betöltése…",
+    failed: "Az alkalmazás nem tudott elindulni:",
+    offline: "Az állatokat nem sikerült betölteni.",
+    offlineHint: "Ellenőrizze, hogy az eszköz csatlakozik-e az internethez, majd próbálja újra.",
+    retry: "Újrapróbálás",
+    noWebgl: "Ez a böngésző nem tudja megrajzolni a földgömböt.",
+    noWebglHint: "Az alkalmazásnak WebGL 2 kell. Nyissa meg ezt az oldalt egy friss böngészőben, vagy " +
+      "kapcsolja be a hardveres gyorsítást a böngésző beállításaiban, majd nyissa meg újra az oldalt.",
+    update: "Elkészült egy új verzió.",
+    restart: "Újraindítás",
+    noscript: "Ennek az alkalmazásnak JavaScript kell. Kapcsolja be a JavaScriptet a böngésző beállításaiban, majd nyissa meg újra az oldalt.",
+  },
+  id: {
+    loading: "Memuat hewan-hewan…",
+    failed: "Aplikasi tidak dapat dimulai:",
+    offline: "Hewan-hewan tidak dapat dimuat.",
+    offlineHint: "Periksa apakah perangkat ini terhubung ke internet, lalu coba lagi.",
+    retry: "Coba lagi",
+    noWebgl: "Peramban ini tidak dapat menggambar bola dunia.",
+    noWebglHint: "Aplikasi ini memerlukan WebGL 2. Buka halaman ini di peramban versi terbaru, atau " +
+      "aktifkan akselerasi perangkat keras di pengaturan peramban, lalu buka halaman ini lagi.",
+    update: "Versi baru sudah siap.",
+    restart: "Mulai ulang",
+    noscript: "Aplikasi ini memerlukan JavaScript. Aktifkan JavaScript di pengaturan peramban, lalu buka halaman ini lagi.",
+  },
+  ko: {
+    loading: "동물들을 불러오는 중…",
+    failed: "앱을 시작할 수 없습니다:",
+    offline: "동물들을 불러올 수 없습니다.",
+    offlineHint: "이 기기가 인터넷에 연결되어 있는지 확인한 다음 다시 시도하세요.",
+    retry: "다시 시도",
+    noWebgl: "이 브라우저에서는 지구본을 그릴 수 없습니다.",
+    noWebglHint: "이 앱에는 WebGL 2가 필요합니다. 최신 브라우저에서 이 페이지를 열거나, 브라우저 설정에서 " +
+      "하드웨어 가속을 켠 다음 페이지를 다시 여세요.",
+    update: "새 버전이 준비되었습니다.",
+    restart: "다시 시작",
+    noscript: "이 앱에는 JavaScript가 필요합니다. 브라우저 설정에서 JavaScript를 켠 다음 페이지를 다시 여세요.",
+  },
+  ro: {
+    loading: "Se încarcă animalele…",
+    failed: "Aplicația nu a putut porni:",
+    offline: "Animalele nu au putut fi încărcate.",
+    offlineHint: "Verificați dacă acest dispozitiv este conectat la internet, apoi încercați din nou.",
+    retry: "Încearcă din nou",
+    noWebgl: "Acest browser nu poate desena globul.",
+    noWebglHint: "Aplicația are nevoie de WebGL 2. Deschideți această pagină într-un browser actualizat sau " +
+      "activați accelerarea hardware în setările browserului, apoi deschideți din nou pagina.",
+    update: "O versiune nouă este gata.",
+    restart: "Repornește",
+    noscript: "Această aplicație are nevoie de JavaScript. Activați JavaScript în setările browserului, apoi deschideți din nou pagina.",
+  },
+  sk: {
+    loading: "Načítavajú sa zvieratká…",
+    failed: "Aplikáciu sa nepodarilo spustiť:",
+    offline: "Zvieratká sa nepodarilo načítať.",
+    offlineHint: "Skontrolujte, či je toto zariadenie pripojené na internet, a skúste to znova.",
+    retry: "Skúsiť znova",
+    noWebgl: "Tento prehliadač nedokáže nakresliť glóbus.",
+    noWebglHint: "Aplikácia potrebuje WebGL 2. Otvorte túto stránku v aktuálnom prehliadači alebo zapnite " +
+      "hardvérovú akceleráciu v nastaveniach prehliadača a otvorte stránku znova.",
+    update: "Nová verzia je pripravená.",
+    restart: "Reštartovať",
+    noscript: "Táto aplikácia potrebuje JavaScript. Zapnite JavaScript v nastaveniach prehliadača a otvorte stránku znova.",
+  },
+  sl: {
+    loading: "Nalaganje živali…",
+    failed: "Aplikacije ni bilo mogoče zagnati:",
+    offline: "Živali ni bilo mogoče naložiti.",
+    offlineHint: "Preverite, ali je ta naprava povezana z internetom, nato poskusite znova.",
+    retry: "Poskusi znova",
+    noWebgl: "Ta brskalnik ne more narisati globusa.",
+    noWebglHint: "Aplikacija potrebuje WebGL 2. To stran odprite v posodobljenem brskalniku ali v nastavitvah " +
+      "brskalnika vklopite strojno pospeševanje, nato stran odprite znova.",
+    update: "Nova različica je pripravljena.",
+    restart: "Znova zaženi",
+    noscript: "Ta aplikacija potrebuje JavaScript. V nastavitvah brskalnika vklopite JavaScript in stran odprite znova.",
+  },
+  sr: {
+    loading: "Учитавају се животиње…",
+    failed: "Апликација није могла да се покрене:",
+    offline: "Животиње није било могуће учитати.",
+    offlineHint: "Проверите да ли је овај уређај повезан на интернет, па покушајте поново.",
+    retry: "Покушај поново",
+    noWebgl: "Овај прегледач не може да нацрта глобус.",
+    noWebglHint: "Апликацији је потребан WebGL 2. Отворите ову страницу у ажурном прегледачу или укључите " +
+      "хардверско убрзање у подешавањима прегледача, па поново отворите страницу.",
+    update: "Нова верзија је спремна.",
+    restart: "Поново покрени",
+    noscript: "Овој апликацији је потребан JavaScript. Укључите JavaScript у подешавањима прегледача и поново отворите страницу.",
+  },
+  sv: {
+    loading: "Djuren laddas…",
+    failed: "Appen kunde inte starta:",
+    offline: "Djuren kunde inte laddas.",
+    offlineHint: "Kontrollera att enheten är ansluten till internet och försök sedan igen.",
+    retry: "Försök igen",
+    noWebgl: "Den här webbläsaren kan inte rita jordgloben.",
+    noWebglHint: "Appen behöver WebGL 2. Öppna sidan i en uppdaterad webbläsare, eller slå på " +
+      "hårdvaruacceleration i webbläsarens inställningar, och öppna sedan sidan igen.",
+    update: "En ny version är klar.",
+    restart: "Starta om",
+    noscript: "Appen behöver JavaScript. Slå på JavaScript i webbläsarens inställningar och öppna sidan igen.",
+  },
+  th: {
+    loading: "กำลังโหลดสัตว์…",
+    failed: "ไม่สามารถเริ่มแอปได้:",
+    offline: "ไม่สามารถโหลดสัตว์ได้",
+    offlineHint: "ตรวจสอบว่าอุปกรณ์นี้เชื่อมต่ออินเทอร์เน็ตอยู่ แล้วลองอีกครั้ง",
+    retry: "ลองอีกครั้ง",
+    noWebgl: "เบราว์เซอร์นี้วาดลูกโลกไม่ได้",
+    noWebglHint: "แอปนี้ต้องใช้ WebGL 2 เปิดหน้านี้ในเบราว์เซอร์ที่อัปเดตแล้ว หรือเปิดการเร่งความเร็วด้วย" +
+      "ฮาร์ดแวร์ในการตั้งค่าของเบราว์เซอร์ แล้วเปิดหน้านี้อีกครั้ง",
+    update: "เวอร์ชันใหม่พร้อมแล้ว",
+    restart: "เริ่มใหม่",
+    noscript: "แอปนี้ต้องใช้ JavaScript เปิด JavaScript ในการตั้งค่าของเบราว์เซอร์ แล้วเปิดหน้านี้อีกครั้ง",
+  },
+  tr: {
+    loading: "Hayvanlar yükleniyor…",
+    failed: "Uygulama başlatılamadı:",
+    offline: "Hayvanlar yüklenemedi.",
+    offlineHint: "Bu cihazın internete bağlı olduğunu kontrol edin, sonra yeniden deneyin.",
+    retry: "Yeniden dene",
+    noWebgl: "Bu tarayıcı küreyi çizemiyor.",
+    noWebglHint: "Uygulamanın WebGL 2'ye ihtiyacı var. Bu sayfayı güncel bir tarayıcıda açın veya tarayıcı " +
+      "ayarlarından donanım hızlandırmayı açın, sonra sayfayı yeniden açın.",
+    update: "Yeni bir sürüm hazır.",
+    restart: "Yeniden başlat",
+    noscript: "Bu uygulamanın JavaScript'e ihtiyacı var. Tarayıcı ayarlarından JavaScript'i açın ve sayfayı yeniden açın.",
+  },
+  uk: {
+    loading: "Завантажуємо тварин…",
+    failed: "Не вдалося запустити застосунок:",
+    offline: "Не вдалося завантажити тварин.",
+    offlineHint: "Перевірте, чи підключено цей пристрій до інтернету, і спробуйте ще раз.",
+    retry: "Спробувати ще раз",
+    noWebgl: "Цей браузер не може намалювати глобус.",
+    noWebglHint: "Застосунку потрібен WebGL 2. Відкрийте цю сторінку в оновленому браузері або увімкніть " +
+      "апаратне прискорення в налаштуваннях браузера й відкрийте сторінку знову.",
+    update: "Нова версія готова.",
+    restart: "Перезапустити",
+    noscript: "Цьому застосунку потрібен JavaScript. Увімкніть JavaScript у налаштуваннях браузера й відкрийте сторінку знову.",
+  },
+  vi: {
+    loading: "Đang tải các con vật…",
+    failed: "Không thể khởi động ứng dụng:",
+    offline: "Không thể tải các con vật.",
+    offlineHint: "Hãy kiểm tra xem thiết bị này đã kết nối Internet chưa, rồi thử lại.",
+    retry: "Thử lại",
+    noWebgl: "Trình duyệt này không thể vẽ quả địa cầu.",
+    noWebglHint: "Ứng dụng cần WebGL 2. Hãy mở trang này trong một trình duyệt đã cập nhật, hoặc bật tăng tốc " +
+      "phần cứng trong phần cài đặt của trình duyệt, rồi mở lại trang.",
+    update: "Đã có phiên bản mới.",
+    restart: "Khởi động lại",
+    noscript: "Ứng dụng này cần JavaScript. Hãy bật JavaScript trong phần cài đặt của trình duyệt rồi mở lại trang.",
   },
   "zh-CN": {
     loading: "正在加载动物…",
@@ -134,6 +405,7 @@ self.globePageStrings = {
     noWebglHint: "此应用需要 WebGL 2。请在最新版本的浏览器中打开此页面，或在浏览器设置中开启硬件加速，然后重新打开页面。",
     update: "新版本已准备就绪。",
     restart: "重新启动",
+    noscript: "此应用需要 JavaScript。请在浏览器设置中开启 JavaScript，然后重新打开页面。",
   },
   "zh-TW": {
     loading: "正在載入動物…",
@@ -145,5 +417,6 @@ self.globePageStrings = {
     noWebglHint: "此應用程式需要 WebGL 2。請在最新版本的瀏覽器中開啟此頁面，或在瀏覽器設定中開啟硬體加速，然後重新開啟頁面。",
     update: "新版本已準備就緒。",
     restart: "重新啟動",
+    noscript: "此應用程式需要 JavaScript。請在瀏覽器設定中開啟 JavaScript，然後重新開啟頁面。",
   },
 };

@@ -70,7 +70,7 @@ const std::vector<LookAlikeGroup>& lookAlikeGroups() {
         {"monkeys and apes", {"Monkey", "Baboon", "Chimpanzee", "Gorilla"}},
         {"dogs", {"Dog", "Wolf", "Coyote", "Fox", "Hyena"}},
         {"bears", {"Bear", "Polar bear", "Panda"}},
-        {"heavy and grey", {"Elephant", "Rhino", "Hippo", "Tapir"}},
+        {"heavy and grey", {"Asian elephant", "African elephant", "Rhino", "Hippo", "Tapir"}},
         {"small and furry", {"Hyrax", "Mongoose", "Mouse", "Squirrel", "Beaver", "Badger"}},
         {"frogs and snakes", {"Frog", "Tree frog", "King snake", "Anaconda"}},
         {"farm and garden birds", {"Chicken", "Rooster", "Turkey", "Cardinal", "Sunbird"}},

@@ -207,8 +207,8 @@ std::vector<SourceRow> parseSources(const std::string& text, const std::string& 
             errors.push_back(where + "source '" + r.source +
                              "' is not an absolute path, made:<kind> or espeak-ng:<voice>");
         }
-        static const char* const kUses[] = {"texture",   "ui",        "font:regular",
-                                            "font:bold", "font:both", "names"};
+        static const char* const kUses[] = {"texture",   "ui",    "font:regular", "font:bold",
+                                            "font:both", "names", "sound"};
         if (std::none_of(std::begin(kUses), std::end(kUses), [&](const char* u) { return r.use == u; })) {
             errors.push_back(where + "unknown use '" + r.use + "'");
         }

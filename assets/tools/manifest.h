@@ -10,9 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "data/catalogue_counts.h"
+
 namespace pack {
 
-inline constexpr int kAnimalCount = 101;
+inline constexpr int kAnimalCount = data::kAnimalCount;
 
 // Card frame colours follow the animal's habitat.
 enum class Habitat { Desert, Sea, Polar, Farm, Forest, Jungle, Savanna };

@@ -5,9 +5,11 @@
 #include <map>
 #include <system_error>
 
+#include "activities/finding/phrases.h"
 #include "data/languages.h"
 #include "data/names_table.h"
 #include "pack_steps.h"
+#include "pronunciations.h"
 #include "speech.h"
 
 namespace pack {
@@ -90,6 +92,35 @@ std::optional<int> localeOfNamesFolder(const std::string& folder) {
     return std::nullopt;
 }
 
+// The finding game's "Where is the ...?" of a language, said by the voice of
+// its names into finding/<folder>.ogg; a language without a phrase gets none.
+static bool makePhraseClip(const NameLanguage& language, Speaker& speaker, bool voiceReady,
+                           const fs::path& dir, std::ostream& log) {
+    const auto phrase = finding::Phrases::builtIn().of(data::LanguageId{language.locale});
+    if (!phrase || phrase->folder != language.folder) return true;
+    std::string why;
+    if (!voiceReady && !speaker.setVoice(language.voice, &why)) {
+        log << "error: " << why << "\n";
+        return false;
+    }
+    const std::string text = phrase->reading.empty() ? phrase->text : phrase->reading;
+    const Sound said = speaker.speak(text, &why, isPhonemeReading(text));
+    const Sound clip = said.samples.empty() ? Sound{} : finishNameClip(said);
+    const std::string fault = said.samples.empty() ? why : nameClipFault(clip);
+    const std::string what = "finding/" + language.folder + ".ogg";
+    if (!fault.empty()) {
+        log << "error: " << what << " \"" << text << "\" " << fault << "\n";
+        return false;
+    }
+    std::error_code ec;
+    fs::create_directories(dir / "finding", ec);
+    if (!writeClip(clip, dir / what, &why)) {
+        log << "error: " << why << "\n";
+        return false;
+    }
+    return true;
+}
+
 bool makeNames(const std::vector<SourceRow>& sources, const ReadingTable& readings,
                const std::optional<fs::path>& recordings, const fs::path& dir, std::ostream& log) {
     const auto languages = nameLanguages(sources, recordings, log);
@@ -168,6 +199,10 @@ bool makeNames(const std::vector<SourceRow>& sources, const ReadingTable& readin
         if (recorded + spoken == 0) {
             fs::remove(folder, ec);
             continue;
+        }
+        if (!language.voice.empty()) {
+            if (!speaker) speaker.emplace();
+            if (!makePhraseClip(language, *speaker, voiceReady, dir, log)) ok = false;
         }
         index << language.locale << "\t" << language.folder << "\t"
               << (language.voice.empty() ? "recordings" : "espeak-ng:" + language.voice) << "\n";

@@ -7,6 +7,8 @@
 
 #include "pack_steps.h"
 #include "prepared.h"
+#include "sound.h"
+#include "synth.h"
 #include "ui_art.h"
 
 namespace pack {
@@ -67,6 +69,16 @@ bool makeSourceFiles(const std::vector<SourceRow>& sources, const fs::path& dir,
         std::string face;
         if (font) {
             ok = faceReference(s.source, &face, &error);
+        } else if (s.use == "sound" && s.source.rfind("made:", 0) == 0) {
+            Sound sound = makeGameSound(s.source.substr(5));
+            if (sound.samples.empty()) {
+                error = "unknown made sound " + s.source;
+                ok = false;
+            } else {
+                // Softer than the calls: these go with a call or a name, never over them.
+                normaliseLoudness(sound, kGameSoundLoudness);
+                ok = writeClip(sound, target, &error);
+            }
         } else if (s.source.rfind("made:", 0) == 0) {
             const Image picture = makeUiPicture(s.source.substr(5), letterFont);
             if (picture.empty()) {

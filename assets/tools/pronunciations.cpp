@@ -29,7 +29,8 @@ std::vector<Pronunciation> parsePronunciations(const std::string& text, const st
                 std::from_chars(cells[1].data(), cells[1].data() + cells[1].size(), p.index);
             if (ec != std::errc() || end != cells[1].data() + cells[1].size() || p.index < 0 ||
                 p.index >= kAnimalCount) {
-                errors.push_back(where + "index '" + cells[1] + "' is not an animal index 0..100");
+                errors.push_back(where + "index '" + cells[1] + "' is not an animal index 0.." +
+                                 std::to_string(kAnimalCount - 1));
                 return;
             }
             if (p.folder.empty() || p.name.empty() || p.reading.empty()) {

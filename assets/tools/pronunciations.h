@@ -16,7 +16,7 @@ namespace pack {
 struct Pronunciation {
     int line = 0;
     std::string folder;   // the names folder of the language: "ja", "zh-CN"
-    int index = 0;        // animal index 0..100
+    int index = 0;        // animal index 0..kAnimalCount-1
     std::string name;     // the name as the names table writes it (reading order)
     std::string reading;  // what the voice is given instead: text, or [[phonemes]]
 };

@@ -356,4 +356,54 @@ Sound makeCall(const std::string& kind, uint64_t seed) {
     return sound;
 }
 
+Sound makeGameSound(const std::string& kind) {
+    // A soft bell: a quick rise and an exponential fall, with a little of the octave and twelfth.
+    const auto bell = [](Mix& m, double start, double frequency, double length, double level) {
+        tone(
+            m, start, length, [=](double) { return frequency; },
+            [=](double t) { return level * env(t, 0.006, length / 4); }, {1.0, 0.25, 0.08});
+    };
+    double seconds = 0;
+    std::function<void(Mix&)> draw;
+    if (kind == "right") {
+        seconds = 0.6;
+        draw = [&](Mix& m) {
+            bell(m, 0.0, 784.0, 0.35, 0.8);    // G5
+            bell(m, 0.11, 1174.7, 0.45, 0.9);  // D6
+        };
+    } else if (kind == "wrong") {
+        seconds = 0.5;
+        draw = [](Mix& m) {
+            // Two round, low notes that fall a little: a gentle "uh-oh".
+            for (int i = 0; i < 2; ++i) {
+                const double f = i == 0 ? 349.2 : 293.7;  // F4, D4
+                tone(
+                    m, 0.02 + 0.2 * i, 0.24, [=](double t) { return f * (1.0 - 0.04 * t); },
+                    [](double t) { return 0.7 * bump(t, 0.24); }, {1.0, 0.12});
+            }
+        };
+    } else if (kind == "cheer") {
+        seconds = 1.5;
+        draw = [&](Mix& m) {
+            const double run[] = {523.3, 659.3, 784.0, 1046.5};  // C5 E5 G5 C6
+            for (int i = 0; i < 4; ++i) bell(m, 0.1 * i, run[i], 0.5, 0.7);
+            for (const double f : run) bell(m, 0.45, f * 2, 1.0, 0.25);  // the chord rings on an octave up
+            Random rng(29);
+            for (int i = 0; i < 9; ++i) bell(m, 0.4 + 0.09 * i, rng.uniform(2200, 3400), 0.2, 0.18);
+        };
+    } else {
+        return {};
+    }
+    Mix mix(seconds);
+    draw(mix);
+    Sound sound;
+    sound.rate = kMadeRate;
+    sound.samples.resize(mix.buf.size());
+    double top = 1e-9;
+    for (const double v : mix.buf) top = std::max(top, std::abs(v));
+    for (size_t i = 0; i < mix.buf.size(); ++i) sound.samples[i] = static_cast<float>(mix.buf[i] / top * 0.8);
+    fadeEdges(sound, 0.005, 0.08);
+    return sound;
+}
+
 }  // namespace pack

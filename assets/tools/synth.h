@@ -30,4 +30,13 @@ inline constexpr int kMadeRate = 44100;
 // The result is 0.5 to 2.5 seconds long, faded at both ends, not yet normalised.
 Sound makeCall(const std::string& kind, uint64_t seed);
 
+// The finding game's own sounds: "right" (two bright rising notes), "wrong" (a
+// soft low falling pair, kind rather than harsh) and "cheer" (a rising run of
+// notes with twinkles, for the end of a round). Faded at both ends, not yet
+// normalised; empty for an unknown kind.
+Sound makeGameSound(const std::string& kind);
+// The loudness they are evened out to: below the calls (kClipLoudness), since
+// they sound next to a call or a name.
+inline constexpr float kGameSoundLoudness = 0.07f;
+
 }  // namespace pack

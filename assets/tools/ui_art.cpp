@@ -175,6 +175,39 @@ Image makeExitButton() {
     return image;
 }
 
+Image makeFindButton() {
+    Image image = roundButton(kFaceTop, kFaceBottom);
+    // A magnifying glass tilted to the lower right: a thick dark ring, light
+    // glass with a shine, and a rounded handle.
+    const float cx = 112, cy = 108, r = 50;
+    const Sdf ring = outline(circle(cx, cy, r), 20);
+    const Sdf handle = capsule(cx + 0.72f * (r + 8), cy + 0.72f * (r + 8), 188, 186, 17);
+    const Sdf glass = circle(cx, cy, r - 9);
+    fill(image, grown(unite(ring, handle), 3), solid(Colour{0.05f, 0.08f, 0.2f, 0.25f}));
+    fill(image, glass, radialGradient(cx - 12, cy - 14, r, hex("#E8F6FF"), hex("#8CC8F0")));
+    fill(image, capsule(cx - 24, cy - 6, cx - 8, cy - 26, 6), solid(Colour{1, 1, 1, 0.85f}));
+    fill(image, ring, solid(kSymbol));
+    fill(image, handle, solid(kSymbol));
+    return image;
+}
+
+Image makeUnfoundSticker() {
+    Image image(256, 256);
+    const Sdf card = roundedRect(12, 12, 244, 244, 34);
+    dropShadow(image, card, Colour{0.05f, 0.08f, 0.2f, 0.3f}, 6, 0, 3);
+    fill(image, card, linearGradient(0, 12, hex("#E4E6EC"), 0, 244, hex("#CDD0D8")));
+    fill(image, outline(grown(card, -5), 6), solid(hex("#B8BCC6")));
+    // A paw print: an animal is waiting here, not which one.
+    const Colour paw = hex("#A4A9B5");
+    const Sdf pad = unite(circle(128, 160, 40), roundedRect(92, 150, 164, 196, 26));
+    Sdf toes = circle(80, 112, 17);
+    toes = unite(toes, circle(108, 84, 18));
+    toes = unite(toes, circle(148, 84, 18));
+    toes = unite(toes, circle(176, 112, 17));
+    fill(image, unite(pad, toes), solid(paw));
+    return image;
+}
+
 Image makeCreditsBox() {
     // The boxes stretch this picture over the whole screen and put their text
     // 5 px from its left edge, so the face reaches the picture's edges and the
@@ -227,6 +260,8 @@ Image makeUiPicture(const std::string& kind, const std::filesystem::path& letter
     if (kind == "soft-panel") return makeCreditsBox();
     if (kind == "rounded-box") return makeNameBox();
     if (kind == "sparkle") return makeSparkle();
+    if (kind == "magnifier") return makeFindButton();
+    if (kind == "sticker-shape") return makeUnfoundSticker();
     return {};
 }
 

@@ -23,6 +23,11 @@ Image makeExitButton();
 Image makeCreditsBox();
 // A rounded box, 512 x 160.
 Image makeNameBox();
+// Start the finding game: a magnifying glass on the round button, 256 x 256.
+Image makeFindButton();
+// A sticker not found yet: a grey card with a paw print, 256 x 256, the same
+// rounded card shape as the found stickers' pictures.
+Image makeUnfoundSticker();
 // A white four-pointed twinkle with a soft glow, the particle of the tap and timed effects, 128 x 128.
 Image makeSparkle();
 

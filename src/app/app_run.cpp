@@ -21,10 +21,12 @@
 #include "app/state_record.h"
 #include "app/trace.h"
 #include "app/window.h"
+#include "card/animal_card_controller.h"
 #include "data/languages.h"
 #include "engine/backends/headless/headless_backend.h"
 #include "engine/engine.h"
 #include "engine/gui/gui_text.h"
+#include "engine/text/font_chain.h"
 #include "game/game_controller.h"
 
 #ifdef __EMSCRIPTEN__
@@ -202,6 +204,10 @@ struct Run {
     std::unique_ptr<AppServices> services;
     std::optional<LoadedScene> scene;  // the loaded pictures and sounds that the scene uses
     long long framesRun = 0;
+    // The web page's frames: the language whose recordings were asked for last,
+    // and when the next frame is due (milliseconds of the page's clock).
+    int namesAskedFor = -1;
+    double frameDueMs = 0;
 
     void record(std::string_view ev, const Json& fields) {
         const engine::Engine& e = *engine;
@@ -358,7 +364,24 @@ EM_JS(void, webWantNames, (const char* folder), {
 });
 // clang-format on
 
-Run* gWebRun = nullptr;  // the run that the page's callbacks reach
+// The page tells the app that a language's recordings have arrived; the app
+// takes them in at its next frame, where it has its run. The bodies are
+// JavaScript, which clang-format must leave as they stand.
+// clang-format off
+EM_JS(void, webNoteNamesArrived, (const char* folder), {
+    (Module.arrivedNames = Module.arrivedNames || []).push(UTF8ToString(folder));
+});
+EM_JS(char*, webTakeArrivedNames, (), {
+    const list = Module.arrivedNames || [];
+    Module.arrivedNames = [];
+    if (list.length === 0) return 0;
+    const text = list.join("\n");
+    const size = lengthBytesUTF8(text) + 1;
+    const at = _malloc(size);
+    stringToUTF8(text, at, size);
+    return at;
+});
+// clang-format on
 
 GameController* webController(Run& run) {
     engine::Object* o = run.engine->scene().findWithTag("GameController");
@@ -367,12 +390,40 @@ GameController* webController(Run& run) {
 
 // Asks the page for the recordings of the controller's language once it changes.
 void askForCurrentNames(Run& run) {
-    static int asked = -1;
     GameController* gc = webController(run);
-    if (!gc || !run.scene || gc->getLocaleNumber() == asked) return;
-    asked = gc->getLocaleNumber();
-    const auto found = run.scene->content->names.find(asked);
+    if (!gc || !run.scene || gc->getLocaleNumber() == run.namesAskedFor) return;
+    run.namesAskedFor = gc->getLocaleNumber();
+    const auto found = run.scene->content->names.find(run.namesAskedFor);
     if (found != run.scene->content->names.end()) webWantNames(found->second.folder.c_str());
+}
+
+// Opens the recordings of one names folder that the page has written.
+void namesArrived(Run& run, const std::string& folder) {
+    if (!run.scene || run.scene->content->generated) return;
+    SceneContent& content = *run.scene->content;
+    ContentOptions options;
+    options.packDir = dataPathOf(run.options);
+    options.clipSeconds = run.options.clipSeconds;
+    for (auto& [locale, language] : content.names) {
+        if (language.folder != folder) continue;
+        openRecordedNames(options.packDir, options, language);
+        if (GameController* gc = webController(run))
+            gc->narration().setRecordedNames(recordedNameLists(content));
+    }
+}
+
+// Takes in the recordings that arrived since the last frame.
+void takeArrivedNames(Run& run) {
+    char* arrived = webTakeArrivedNames();
+    if (!arrived) return;
+    const std::string folders(arrived);
+    std::free(arrived);
+    size_t start = 0;
+    while (start <= folders.size()) {
+        const size_t end = std::min(folders.find('\n', start), folders.size());
+        if (end > start) namesArrived(run, folders.substr(start, end - start));
+        start = end + 1;
+    }
 }
 
 // Tells the page that the run ended, with its exit status.
@@ -391,19 +442,19 @@ void browserFrame(void* arg) {
     auto* run = static_cast<Run*>(arg);
     constexpr double kPeriodMs = 1000.0 / 60.0;
     constexpr double kSlackMs = 1.5;  // the display's own jitter
-    static double dueMs = 0;
+    double& dueMs = run->frameDueMs;
     if (!run->options.headless) {
         const double now = emscripten_get_now();
         if (now + kSlackMs < dueMs) return;
         // After a stall (a hidden tab) the count starts again.
         dueMs = now > dueMs + kPeriodMs ? now + kPeriodMs : dueMs + kPeriodMs;
     }
+    takeArrivedNames(*run);
     const std::optional<std::string> endReason = run->step();
     if (!endReason) {
         askForCurrentNames(*run);
         return;
     }
-    gWebRun = nullptr;
     emscripten_cancel_main_loop();
     const int status = run->finish(*endReason);
     delete run;
@@ -416,16 +467,54 @@ void browserFrame(void* arg) {
 #ifdef __EMSCRIPTEN__
 // The page has written one language's recordings into the pack's names folder.
 extern "C" EMSCRIPTEN_KEEPALIVE void globeWebNamesArrived(const char* folder) {
+    webNoteNamesArrived(folder);
+}
+#endif
+
+#ifdef __EMSCRIPTEN__
+// The page has written the animals' calls into the pack's calls folder (after
+// the first frame). A call asked for before this was skipped; from now on every
+// call plays, also where a name without a recording stands in for it.
+extern "C" EMSCRIPTEN_KEEPALIVE void globeWebCallsArrived() {
     if (!gWebRun || !gWebRun->scene || gWebRun->scene->content->generated) return;
     SceneContent& content = *gWebRun->scene->content;
     ContentOptions options;
     options.packDir = dataPathOf(gWebRun->options);
     options.clipSeconds = gWebRun->options.clipSeconds;
-    for (auto& [locale, language] : content.names) {
-        if (language.folder != folder) continue;
-        openRecordedNames(options.packDir, options, language);
-        if (GameController* gc = webController(*gWebRun)) setRecordedNameLists(*gc, content);
+    std::string error;
+    if (!openCalls(options.packDir, options, content, &error)) {
+        gWebRun->engine->log().error("The animals' calls are not read: " + error);
+        return;
     }
+    if (GameController* gc = webController(*gWebRun)) {
+        gc->animalVoice = content.calls;
+        setRecordedNameLists(*gc, content);
+    }
+}
+#endif
+
+#ifdef __EMSCRIPTEN__
+// The page has written the faces of the other scripts (Hebrew, Arabic,
+// Devanagari, Thai, Chinese, Japanese, Korean) into the fonts folder after the
+// first frame: the menu and the cards draw with the whole chain from now on.
+extern "C" EMSCRIPTEN_KEEPALIVE void globeWebFontsArrived() {
+    if (!gWebRun || !gWebRun->scene || gWebRun->scene->content->generated) return;
+    SceneContent& content = *gWebRun->scene->content;
+    // The renderer keeps what it drew by the chain's address, so an earlier
+    // chain stays alive: no later chain can take its address.
+    static std::vector<std::shared_ptr<const engine::text::FontChain>> earlier;
+    std::shared_ptr<const engine::text::FontChain> before = content.font;
+    engine::Log& log = gWebRun->engine->log();
+    if (!openFonts(dataPathOf(gWebRun->options), content, log)) {
+        log.error("The faces of the other scripts have come, but none of them loads");
+        return;
+    }
+    log.debug("The faces of the other scripts have come: the text has " +
+              std::to_string(content.font->faceCount()) + " faces");
+    earlier.push_back(std::move(before));
+    if (GameController* gc = webController(*gWebRun)) gc->myFont_Iw = content.font;
+    for (engine::Object* object : gWebRun->engine->scene().objects())
+        if (auto* card = object->getScript<AnimalCardController>()) card->myFont_Iw = content.font;
 }
 #endif
 
@@ -435,7 +524,6 @@ int runApp(const std::vector<std::string>& args) {
     if (!run) return status;
 #ifdef __EMSCRIPTEN__
     // The page's frames drive the run from here on; runApp does not return.
-    gWebRun = run.get();
     emscripten_set_main_loop_arg(browserFrame, run.release(), 0, 1);
     return 0;
 #else

@@ -17,7 +17,7 @@
 #include "engine/services/utf8.h"
 #include "engine/text/font_chain.h"
 #include "engine/text/font_lookup.h"
-#include "game/translations.h"
+#include "language/translations.h"
 
 namespace app {
 
@@ -126,6 +126,39 @@ engine::AudioClipPtr clip(const fs::path& path, const std::string& name, const C
     return engine::openClip(path.string(), name, error);
 }
 
+// The faces of the pack's font list (the bold list where the pack has one):
+// font files of the pack, and installed faces found by family and style.
+// The page fetches the faces of the scripts other than Latin, Greek and
+// Cyrillic after the first frame; until then they are left out, and
+// openFonts adds them once they have come.
+std::vector<engine::text::FaceFile> packFaces(const fs::path& pack, engine::Log& log) {
+    std::vector<engine::text::FaceFile> faces;
+    std::string missingFaces;
+    for (const char* list : {"chain-bold.txt", "chain.txt"}) {
+        std::string listText, listWhy;
+        if (!readPackText(pack / "fonts" / list, listText, &listWhy) && pathExists(pack / "fonts" / list))
+            log.error("The pack's font list is not read: " + listWhy);
+        std::istringstream in(listText);
+        for (std::string line; std::getline(in, line);) {
+            std::string family, style;
+            if (line.empty()) continue;
+            if (!engine::text::parseFaceReference(line, &family, &style)) {
+                faces.push_back({(pack / "fonts" / line).string(), 0});  // a font file in the pack
+            } else if (auto face = engine::text::findFace(family, style)) {
+#ifdef __EMSCRIPTEN__
+                if (!pathExists(face->path)) continue;  // not yet on the page
+#endif
+                faces.push_back(*face);
+            } else {
+                missingFaces += (missingFaces.empty() ? "" : ", ") + family + " " + style;
+            }
+        }
+        if (!faces.empty()) break;
+    }
+    if (!missingFaces.empty()) log.error("Fonts not installed (fontconfig knows none of): " + missingFaces);
+    return faces;
+}
+
 }  // namespace
 
 std::string defaultPackDir() {
@@ -156,6 +189,29 @@ void openRecordedNames(const fs::path& pack, const ContentOptions& o, RecordedNa
                                                      ? engine::makeSimulatedClip(name, *o.clipSeconds)
                                                      : engine::fileClip(p.string(), name);
     }
+}
+
+bool openCalls(const fs::path& pack, const ContentOptions& o, SceneContent& c, std::string* error) {
+    const std::set<std::string> callFiles = filesIn(pack / "calls");
+    std::vector<engine::AudioClipPtr> calls(kAnimals);
+    for (int i = 0; i < kAnimals; ++i) {
+        const fs::path call = soundFile(pack / "calls", callFiles, indexName(i));
+        calls[static_cast<size_t>(i)] = clip(call, "call/" + std::to_string(i), o, error);
+        if (!calls[static_cast<size_t>(i)]) return false;
+    }
+    c.calls = std::move(calls);
+    return true;
+}
+
+bool openFonts(const fs::path& pack, SceneContent& c, engine::Log& log) {
+    const std::vector<engine::text::FaceFile> faces = packFaces(pack, log);
+    if (c.font && static_cast<int>(faces.size()) <= c.font->faceCount()) return false;
+    std::string why;
+    auto font = engine::text::FontChain::loadFaces(faces, &why);
+    if (!why.empty()) log.error(why);
+    if (!font || (c.font && font->faceCount() <= c.font->faceCount())) return false;
+    c.font = std::move(font);
+    return true;
 }
 
 std::unique_ptr<SceneContent> loadContent(const ContentOptions& o, engine::Log& log, std::string* error) {
@@ -202,14 +258,17 @@ std::unique_ptr<SceneContent> loadContent(const ContentOptions& o, engine::Log& 
     c->calls.resize(kAnimals);
     c->names = readNameIndex(pack, log);
     for (auto& named : c->names) named.second.clips.resize(kAnimals);
-    const std::set<std::string> callFiles = filesIn(pack / "calls");
-    for (int i = 0; i < kAnimals; ++i) {
-        const std::string n = indexName(i);
-        c->pictures[static_cast<size_t>(i)] = picture(pack / "pictures" / (n + ".png"));
-        const fs::path call = soundFile(pack / "calls", callFiles, n);
-        c->calls[static_cast<size_t>(i)] = clip(call, "call/" + std::to_string(i), o, error);
-        if (!c->calls[static_cast<size_t>(i)]) return nullptr;
-    }
+    for (int i = 0; i < kAnimals; ++i)
+        c->pictures[static_cast<size_t>(i)] = picture(pack / "pictures" / (indexName(i) + ".png"));
+#ifdef __EMSCRIPTEN__
+    // The page fetches the calls after the first frame (they are a fifth of
+    // its download) and opens them with openCalls when they have arrived;
+    // until then a call is skipped.
+    const bool callsLater = !fs::is_directory(pack / "calls", ec);
+#else
+    const bool callsLater = false;
+#endif
+    if (!callsLater && !openCalls(pack, o, *c, error)) return nullptr;
     for (auto& named : c->names) openRecordedNames(pack, o, named.second);
     if (!error->empty()) return nullptr;
     c->earth = picture(pack / "textures" / "earth.jpg");
@@ -222,29 +281,8 @@ std::unique_ptr<SceneContent> loadContent(const ContentOptions& o, engine::Log& 
     c->sparkle = picture(pack / "ui" / "sparkle.png");
     if (!error->empty()) return nullptr;
 
-    std::vector<engine::text::FaceFile> faces;
-    std::string missingFaces;
-    for (const char* list : {"chain-bold.txt", "chain.txt"}) {
-        std::string listText, listWhy;
-        if (!readPackText(pack / "fonts" / list, listText, &listWhy) && pathExists(pack / "fonts" / list))
-            log.error("The pack's font list is not read: " + listWhy);
-        std::istringstream in(listText);
-        for (std::string line; std::getline(in, line);) {
-            std::string family, style;
-            if (line.empty()) continue;
-            if (!engine::text::parseFaceReference(line, &family, &style)) {
-                faces.push_back({(pack / "fonts" / line).string(), 0});  // a font file in the pack
-            } else if (auto face = engine::text::findFace(family, style)) {
-                faces.push_back(*face);
-            } else {
-                missingFaces += (missingFaces.empty() ? "" : ", ") + family + " " + style;
-            }
-        }
-        if (!faces.empty()) break;
-    }
-    if (!missingFaces.empty()) log.error("Fonts not installed (fontconfig knows none of): " + missingFaces);
     std::string why;
-    c->font = engine::text::FontChain::loadFaces(faces, &why);
+    c->font = engine::text::FontChain::loadFaces(packFaces(pack, log), &why);
     if (!c->font) {
         *error = "no font of the pack could be loaded: " + why;
         return nullptr;

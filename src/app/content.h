@@ -11,10 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "data/catalogue_counts.h"
 #include "engine/audio.h"
 #include "engine/services/log.h"
 #include "engine/texture.h"
-#include "game/credits.h"
+#include "language/credits.h"
 
 namespace engine::text {
 class FontChain;
@@ -24,7 +25,7 @@ class Translations;
 
 namespace app {
 
-inline constexpr int kAnimals = 101;
+inline constexpr int kAnimals = data::kAnimalCount;
 // The pack's list of its recorded-name languages, one row per language (locale number,
 // folder under names/).
 inline constexpr const char* kNameIndexFile = "names/index.tsv";
@@ -75,6 +76,18 @@ std::unique_ptr<SceneContent> loadContent(const ContentOptions& options, engine:
 // page calls it again once a language's recordings have arrived.
 void openRecordedNames(const std::filesystem::path& pack, const ContentOptions& options,
                        RecordedNames& language);
+
+// Opens the animals' calls of the pack at `pack` into `content.calls` (each
+// file's header is read for its length). False, with `content` unchanged and
+// the reason in `error`, when a call is missing or unreadable. The web page
+// calls it once the calls have arrived, after the first frame.
+bool openCalls(const std::filesystem::path& pack, const ContentOptions& options, SceneContent& content,
+               std::string* error);
+
+// Loads the pack's font chain again into `content.font` when more of its faces
+// are there than the chain has (the web page's later faces have come); true
+// when it did. Problems are logged.
+bool openFonts(const std::filesystem::path& pack, SceneContent& content, engine::Log& log);
 
 // Content for a headless run without a pack: clips of the given length (1 s by
 // default) and no pictures; the animals are spread evenly over the globe.

@@ -7,6 +7,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <string>
+
+#include "data/catalogue_counts.h"
 
 namespace app {
 
@@ -116,7 +119,8 @@ std::string versionText() {
 std::string usageText() {
     std::string text =
         "usage: animal-globe [OPTION]...\n"
-        "A spinning globe of 101 animals: tap one to hear its name and its call.\n";
+        "A spinning globe of " +
+        std::to_string(data::kAnimalCount) + " animals: tap one to hear its name and its call.\n";
     size_t width = 0;
     for (const OptionHelp& o : optionHelp())
         width = std::max(width, std::strlen(o.name) + 1 + std::strlen(o.value));

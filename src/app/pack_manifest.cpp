@@ -4,7 +4,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <string>
 #include <vector>
+
+#include "data/catalogue_counts.h"
 
 namespace app {
 
@@ -94,9 +97,9 @@ std::map<int, RecordedNames> parseNameIndex(std::string_view text, const std::st
         const bool plain = !folder.empty() && folder.find_first_of("/\\") == std::string_view::npos &&
                            folder != "." && folder != "..";
         if (cells.size() < need || !wholeNumber(cells[static_cast<size_t>(colLocale)], &locale) ||
-            locale < 0 || locale >= 32 || !plain) {
-            problems->push_back(name + " line " + std::to_string(lines.number()) +
-                                ": not a locale 0..31 and a " + "folder name; left out");
+            locale < 0 || locale >= data::kLocaleCount || !plain) {
+            problems->push_back(name + " line " + std::to_string(lines.number()) + ": not a locale 0.." +
+                                std::to_string(data::kLocaleCount - 1) + " and a folder name; left out");
             continue;
         }
         names[locale].folder = std::string(folder);
@@ -147,7 +150,8 @@ bool parsePackManifest(std::string_view text, const std::string& name, SceneCont
         const std::string_view indexCell = cells[static_cast<size_t>(colIndex)];
         int index = 0;
         if (!wholeNumber(indexCell, &index) || index < 0 || index >= kAnimals)
-            return fail("index \"" + std::string(indexCell) + "\" is not a whole number in 0..100");
+            return fail("index \"" + std::string(indexCell) + "\" is not a whole number in 0.." +
+                        std::to_string(kAnimals - 1));
         const auto i = static_cast<size_t>(index);
         if (rowOf[i] != 0)
             return fail("animal " + std::to_string(index) + " has a second row (the first is on line " +

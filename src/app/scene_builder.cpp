@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "card/animal_card_controller.h"
+#include "data/catalogue.h"
 #include "engine/audio_source.h"
 #include "engine/engine.h"
 #include "game/game_controller.h"
@@ -20,9 +21,9 @@ using engine::ParticleSettings;
 using engine::Quat;
 using engine::Vec3;
 
-// The facing of an open card (Euler 15.3, 51.5, 0); the camera shares it.
+// The facing of an open card; the camera shares it.
 Quat frontRotation() {
-    return engine::eulerDegrees(15.3f, 51.5f, 0.0f);
+    return layout::openCardRotation();
 }
 
 Vec3 unitDirection(const AnimalPlace& p) {
@@ -118,28 +119,22 @@ Quat cardLocalRotation(const AnimalPlace& place) {
     return lookRotation(-out, Vec3(0, 1, 0));
 }
 
-void setRecordedNameLists(GameController& gc, const SceneContent& c) {
-    // The five languages with a list of their own, then every further language the pack
+std::map<int, game::ClipList> recordedNameLists(const SceneContent& c) {
+    // The languages always said from recordings, then every further language the pack
     // records. A name without a recording plays the animal's call instead.
-    const std::pair<int, ClipList*> ownLists[] = {{0, &gc.animalNameEn},
-                                                  {1, &gc.animalNameDe},
-                                                  {2, &gc.animalNameFr},
-                                                  {6, &gc.animalNameRu},
-                                                  {7, &gc.animalNameIw}};
     auto withCalls = [&](int locale) {
         const auto found = c.names.find(locale);
-        ClipList clips = found == c.names.end() ? ClipList{} : found->second.clips;
+        game::ClipList clips = found == c.names.end() ? game::ClipList{} : found->second.clips;
         clips.resize(c.calls.size());
         for (size_t i = 0; i < clips.size(); ++i)
             if (!clips[i]) clips[i] = c.calls[i];
         return clips;
     };
-    for (const auto& [locale, list] : ownLists) *list = withCalls(locale);
-    for (const auto& named : c.names) {
-        const bool own = std::any_of(std::begin(ownLists), std::end(ownLists),
-                                     [&](const auto& entry) { return entry.first == named.first; });
-        if (!own) gc.animalNameRecorded[named.first] = withCalls(named.first);
-    }
+    std::map<int, game::ClipList> lists;
+    for (const data::Language& language : data::catalogue().languages)
+        if (language.namesRecorded) lists[language.id.number] = withCalls(language.id.number);
+    for (const auto& named : c.names) lists.try_emplace(named.first, withCalls(named.first));
+    return lists;
 }
 
 namespace {
@@ -174,8 +169,8 @@ struct EffectTemplates {
 
 // Every effect is a spray of twinkling stars (the pack's sparkle picture): a tap
 // gives a quick burst that starts as a small ring of sparks round the finger, the
-// timed one a slow shower of stardust beside the globe. The last template of
-// each list is never drawn.
+// timed one a slow shower of stardust beside the globe. Each effect is drawn at
+// random from its list.
 EffectTemplates addEffectTemplates(engine::Scene& scene, const engine::TexturePtr& sparkle) {
     auto tapBurst = [&](Color a, Color b) {
         ParticleSettings s = burst(a, b, 22, 15, 3.4f, 0.9f, 5);
@@ -187,7 +182,6 @@ EffectTemplates addEffectTemplates(engine::Scene& scene, const engine::TexturePt
     t.tap = {
         &effectTemplate(scene, "TapSparkles", tapBurst({1, 0.92f, 0.35f, 1}, {1, 0.7f, 0.1f, 1}), {0, 0, 0}),
         &effectTemplate(scene, "TapRainbow", tapBurst({0.35f, 0.75f, 1, 1}, {1, 0.4f, 0.85f, 1}), {0, 0, 0}),
-        &effectTemplate(scene, "TapStars", tapBurst({1, 1, 1, 1}, {0.5f, 1, 0.6f, 1}), {0, 0, 0}),
     };
     const Vec3 side = cameraPosition() + cameraRotation() * Vec3(-22, 10, 40);
     auto stardust = [&](Color a, Color b) {
@@ -201,41 +195,44 @@ EffectTemplates addEffectTemplates(engine::Scene& scene, const engine::TexturePt
     t.timed = {
         &effectTemplate(scene, "TimedStardust", stardust({1, 0.95f, 0.7f, 1}, {1, 0.78f, 0.35f, 1}), side),
         &effectTemplate(scene, "TimedTwinkles", stardust({0.75f, 0.9f, 1, 1}, {0.95f, 0.75f, 1, 1}), side),
-        &effectTemplate(scene, "TimedStarfall", stardust({1, 1, 1, 1}, {0.75f, 1, 0.85f, 1}), side),
     };
     return t;
 }
 
-void addController(engine::Scene& scene, const SceneContent& c, const SceneSettings& settings,
-                   const std::vector<Object*>& timedEffects) {
+Object& addController(engine::Scene& scene, const SceneContent& c, const SceneSettings& settings,
+                      const std::vector<Object*>& timedEffects) {
     Object& controllerObject = scene.create("GameController");
     controllerObject.setTag("GameController");
     controllerObject.addAudioSource(0);
-    auto& gc = controllerObject.addScript<GameController>();
+    GameControllerDef def;
+    def.globePlace = [](engine::Vec2 screen, float fieldOfView) {
+        return globePosition(screen, fieldOfView);
+    };
+#ifdef GLOBE_ADS
+    def.ads.gameId = settings.adGameId;
+#endif
+    def.menu.privacyPolicyUrl = settings.privacyPolicyUrl;
+    def.menu.font = c.font;
+    def.menu.boxPicture = c.creditsBox;
+    def.menu.exitPicture = c.exitButton;
+    def.menu.creditsText = c.creditsText;
+    def.menu.credits = c.credits;
+    def.menu.privacyText = c.privacyText;
+    def.menu.pictureCredits.assign(c.pictureCredits.begin(), c.pictureCredits.end());
+    def.nameBox = c.nameBox;
+    def.nameButton = c.buttonName;
+    def.callButton = c.buttonVoice;
+    def.narration.calls = c.calls;
+    def.narration.recordedNames = recordedNameLists(c);
+    def.translations = c.translations;
+    def.timedEffects = timedEffects;
+    auto& gc = controllerObject.addScript<GameController>(std::move(def));
     gc.setGuiLayer(1);  // the menu lies above the cards at equal depth
-    gc.globePlace = [](engine::Vec2 screen, float fieldOfView) { return globePosition(screen, fieldOfView); };
-    gc.adUnitId = settings.adUnitId;
-    gc.adUnitIdD = settings.adUnitIdD;
-    gc.adGameId = settings.adGameId;
-    gc.privacyPolicyUrl = settings.privacyPolicyUrl;
-    gc.myFont_Iw = c.font;
-    gc.animalNameBoxTexture = c.nameBox;
-    gc.animalVoice = c.calls;
-    setRecordedNameLists(gc, c);
-    gc.creditsBoxTexture = c.creditsBox;
-    gc.exitButtonTexture = c.exitButton;
-    gc.buttonAnimalNameTexture = c.buttonName;
-    gc.buttonAnimalVoiceTexture = c.buttonVoice;
-    gc.creditsText = c.creditsText;
-    gc.creditsData = c.credits;
-    gc.privacyText = c.privacyText;
-    gc.pictureCredits.assign(c.pictureCredits.begin(), c.pictureCredits.end());
-    gc.translations = c.translations;
-    gc.elemental_effect = timedEffects;
+    return controllerObject;
 }
 
 void addGlobe(engine::Scene& scene, const SceneContent& c, const std::vector<Object*>& tapEffects,
-              engine::Vec2 screen) {
+              engine::Vec2 screen, Object& controller) {
     Object& earth = scene.create("Earth");
     earth.setTag("Earth");
     const Vec3 place = globePosition(screen);
@@ -248,10 +245,8 @@ void addGlobe(engine::Scene& scene, const SceneContent& c, const std::vector<Obj
     earth.visual() = engine::Visual{engine::Visual::Shape::Sphere, c.earth, engine::kWhite, true,
                                     SceneLayout::kGlobeRadius};
     earth.collider() = engine::Collider::sphere(SceneLayout::kGlobeRadius);
-    auto& ec = earth.addScript<EarthController>();
-    ec.elemental_effect = tapEffects;
+    earth.addScript<EarthController>(EarthControllerDef{tapEffects});
 
-    AnimalCardController::setCreditPages(c.creditPages);
     for (int i = 0; i < kAnimals; ++i) {
         const auto u = static_cast<size_t>(i);
         Object& card = scene.create("Animal " + std::to_string(i));
@@ -261,9 +256,8 @@ void addGlobe(engine::Scene& scene, const SceneContent& c, const std::vector<Obj
         card.transform().setLocalScale(Vec3(restScale));
         card.visual() = engine::Visual{engine::Visual::Shape::Card, c.pictures[u], engine::kWhite, true, 1};
         card.collider() = engine::Collider::box({1, 1, 0.05f});
-        auto& script = card.addScript<AnimalCardController>();
-        script.AnimalNumber = i;
-        script.myFont_Iw = c.font;
+        card.addScript<AnimalCardController>(
+            AnimalCardDef{data::AnimalId{i}, c.font, c.creditPages[u], controller.handle(), earth.handle()});
     }
 }
 
@@ -296,8 +290,8 @@ void buildScene(engine::Engine& engine, const SceneContent& c, const SceneSettin
     addCamera(scene);
     addBackground(scene, c);
     const EffectTemplates effects = addEffectTemplates(scene, c.sparkle);
-    addController(scene, c, settings, effects.timed);
-    addGlobe(scene, c, effects.tap, engine.screenSize());
+    Object& controller = addController(scene, c, settings, effects.timed);
+    addGlobe(scene, c, effects.tap, engine.screenSize(), controller);
     addShade(scene);
 }
 

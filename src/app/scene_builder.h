@@ -1,16 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Assembles the scene from its content: the controller, the camera, the
-// background, the globe with its 101 animal cards, and the effect templates.
+// background, the globe with its animal cards, and the effect templates.
 
+#include <map>
 #include "app/content.h"
 #include "app/settings.h"
+
 #include "engine/math.h"
+#include "layout/scene_layout.h"
+#include "narration/narration.h"
 
 namespace engine {
 class Engine;
 }
-class GameController;
 
 namespace app {
 
@@ -22,16 +25,16 @@ namespace app {
 // that the card sits below the name at the top of the screen.
 struct SceneLayout {
     static constexpr float kGlobeRadius = 25.0f;
-    static constexpr engine::Vec3 kCardFront{-37.5f, 14.114f, -29.2f};  // an open card at the wide orbit
+    static constexpr engine::Vec3 kCardFront = layout::kOpenCardHigh;  // an open card at the wide orbit
     static constexpr float kCardDepth = 6.5f;  // that card's distance in front of the camera
     static constexpr float kCardDrop =
         0.3f;  // its centre below the screen centre, in half-heights at 70 degrees
     static constexpr float kCardRestScale = 2.8f;
     static constexpr float kCardGrowthLimit = 1.2f;  // the rest scale's growth on a globe moved back
     static constexpr float kCardLift = 0.15f;        // above the globe's surface
-    static constexpr float kStartFieldOfView = 70.0f;
-    static constexpr float kLandscapeStartFieldOfView =
-        45.0f;                                  // after the zoom a landscape screen starts with
+    static constexpr float kStartFieldOfView = layout::kHighOrbitFieldOfView;
+    // after the zoom a landscape screen starts with
+    static constexpr float kLandscapeStartFieldOfView = layout::kLowOrbitFieldOfView;
     static constexpr float kGlobeFit = 0.96f;   // share of the half field of view the globe's disc may fill
     static constexpr float kGlowShare = 0.06f;  // the glow's visible rim beyond the globe, in radii
     // The shade behind an open card: this far in front of the camera (just
@@ -39,7 +42,7 @@ struct SceneLayout {
     static constexpr float kShadeDistance = 8.5f;
     static constexpr float kShadeScale = 60.0f;
     static constexpr float kBackgroundDistance = 110.0f;  // from the camera
-    static constexpr float kBackgroundScale = 160.0f;     // portrait; landscape screens get 270
+    static constexpr float kBackgroundScale = layout::kBackgroundScalePortrait;
 };
 
 engine::Vec3 cameraPosition();
@@ -55,8 +58,8 @@ engine::Quat cardLocalRotation(const AnimalPlace& place);
 
 void buildScene(engine::Engine& engine, const SceneContent& content, const SceneSettings& settings);
 
-// Gives the controller the recorded names of every language the content holds;
-// a name without a recording plays the animal's call instead.
-void setRecordedNameLists(GameController& controller, const SceneContent& content);
+// The recorded names of every language the content holds, by locale number; a
+// name without a recording plays the animal's call instead.
+std::map<int, game::ClipList> recordedNameLists(const SceneContent& content);
 
 }  // namespace app

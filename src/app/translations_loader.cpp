@@ -1,23 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/translations_loader.h"
 
-#include <array>
 #include <filesystem>
 #include <system_error>
 
+#include "data/languages.h"
+
 namespace app {
 
-namespace {
-
-constexpr std::array<std::string_view, Translations::kLocales> kCodes = {
-    "",   "de", "fr", "es", "pt", "it", "ru", "he", "bg", "cs", "ja", "ko", "nl", "pl", "uk", "zh_CN",
-    "hi", "vi", "ar", "tr", "ro", "sk", "sr", "sl", "be", "sv", "da", "th", "fi", "hu", "id", "zh_TW"};
-
-}  // namespace
-
 std::string_view gettextCode(int localeNumber) {
-    if (localeNumber < 0 || localeNumber >= Translations::kLocales) return "";
-    return kCodes[static_cast<size_t>(localeNumber)];
+    // English has no po file: its texts are the message ids.
+    if (localeNumber <= 0 || localeNumber >= Translations::kLocales) return "";
+    return data::gettextCode(data::LanguageId{localeNumber});
 }
 
 std::shared_ptr<const Translations> loadTranslations(const std::string& localeFolder, engine::Log& log) {

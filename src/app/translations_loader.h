@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "engine/services/log.h"
-#include "game/translations.h"
+#include "language/translations.h"
 
 namespace app {
 

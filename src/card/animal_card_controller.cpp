@@ -9,29 +9,26 @@
 
 #include "engine/engine.h"
 #include "game/game_controller.h"
-#include "game/screen.h"
 #include "globe/earth_controller.h"
+#include "layout/screen.h"
+
+namespace game {
 
 namespace {
 
-using CreditPages = std::array<std::string, AnimalCardController::kCreditPageCount>;
-
-// The class-wide credit pages that construction copies into each card.
-CreditPages& creditPages() {
-    static CreditPages pages;
-    return pages;
-}
-
 const engine::Vec3 kFlightScale{3, 3, 3};
+// A glowing card: brighter than white where the renderer allows, warm.
+constexpr engine::Color kGlowTint{1.0f, 0.92f, 0.55f, 1};
 
 }  // namespace
 
-void AnimalCardController::setCreditPages(CreditPages pages) {
-    creditPages() = std::move(pages);
-}
-
-AnimalCardController::AnimalCardController()
-    : rot_xyz_front(engine::eulerDegrees(15.3f, 51.5f, 0)), creditURL(creditPages()) {}
+AnimalCardController::AnimalCardController(AnimalCardDef def)
+    : AnimalNumber(def.animal.index),
+      rot_xyz_front(layout::openCardRotation()),
+      font_(std::move(def.font)),
+      creditPage_(std::move(def.creditPage)),
+      controllerGiven_(std::move(def.controller)),
+      globeGiven_(std::move(def.globe)) {}
 
 float AnimalCardController::textScale() const {
     return screenTextScale(screenWidth, screenHeight);
@@ -60,8 +57,9 @@ engine::Transform& AnimalCardController::cardTransform() const {
 void AnimalCardController::start() {
     engine::Scene& scene = engine().scene();
 
-    engine::Object* controllerObject = scene.findWithTag("GameController");
-    if (!controllerObject) throw std::runtime_error("no object tagged GameController");
+    engine::Object* controllerObject =
+        controllerGiven_.exists() ? controllerGiven_.get() : scene.findWithTag("GameController");
+    if (!controllerObject) throw std::runtime_error("no GameController object");
     gameControllerObject = controllerObject->handle();
     gameController = controllerObject->getScript<GameController>();
     if (!gameController) throw std::runtime_error("the GameController object has no GameController script");
@@ -70,8 +68,8 @@ void AnimalCardController::start() {
     buttonAnimalNameTexture = gameController->getAnimalNameTexture();
     buttonAnimalVoiceTexture = gameController->getAnimalVoiceTexture();
 
-    engine::Object* earth = scene.findWithTag("Earth");
-    if (!earth) throw std::runtime_error("no object tagged Earth");
+    engine::Object* earth = globeGiven_.exists() ? globeGiven_.get() : scene.findWithTag("Earth");
+    if (!earth) throw std::runtime_error("no Earth object");
     earthObject = earth->handle();
     earthController = earth->getScript<EarthController>();
     if (!earthController) throw std::runtime_error("the Earth object has no EarthController script");
@@ -79,6 +77,11 @@ void AnimalCardController::start() {
     pointMax = viewportCorner(engine());
     screenWidth = pointMax.x;
     screenHeight = pointMax.y;
+    gameController->activities().addCard(*this);
+}
+
+void AnimalCardController::onDestroy() {
+    if (gameController && gameControllerObject.exists()) gameController->activities().removeCard(*this);
 }
 
 void AnimalCardController::update() {
@@ -94,15 +97,12 @@ void AnimalCardController::update() {
 }
 
 void AnimalCardController::fixedUpdate() {
+    // Escape sends the open or flying card back; with no card open the
+    // controller passes it on (the menu's boxes, the activity, then quitting).
     if (!engine().input().keyDown(engine::Key::Escape)) return;
     if (zoomed) {
         startRoutine(cameraZoomOut(), "cameraZoomOut");
         zoomed = false;
-    } else if (!globe().view().stopTheEarth && !controller().isMenuOpen()) {
-        // Escape closes what is open first: the open or flying card (the globe
-        // stays stopped until its flight back ends) and the menu's boxes. Only
-        // when nothing is open does it quit the app.
-        engine().quit("escape");
     }
 }
 
@@ -123,20 +123,39 @@ void AnimalCardController::onClick() {
     // menu alone, also over the open card: an entry of the language box may lie
     // over it, and that press must choose the language, not close the card.
     if (controller().isMenuOpen()) return;
+    // A tap on the open card sends it back, whatever the activity.
     if (zoomed) {
         startRoutine(cameraZoomOut(), "cameraZoomOut");
         zoomed = false;
         return;
     }
+    // Any other tap belongs to the activity (exploring opens the card).
+    controller().activities().cardTapped(animal());
+}
+
+bool AnimalCardController::open() {
     // One card at a time: while any card is open or still flying (this one on its
-    // way back included), a tap opens nothing. The globe's open-card flag is set
+    // way back included), nothing opens. The globe's open-card flag is set
     // only when a fly-in ends, so it alone does not cover a card on its way.
-    if (globe().isAnimalCardOpen() || holdsTheGlobe() || anotherCardHoldsTheGlobe()) return;
+    if (zoomed || globe().isAnimalCardOpen() || holdsTheGlobe() || anotherCardHoldsTheGlobe()) return false;
     pos_xyz_back = cardTransform().position();
     rot_xyz_back = cardTransform().rotation();
     scale_back = cardTransform().localScale();
     startRoutine(cameraZoomIn(), "cameraZoomIn");
     zoomed = true;
+    return true;
+}
+
+void AnimalCardController::setGlow(bool on) {
+    std::optional<engine::Visual>& visual = object().visual();
+    if (!visual || on == glowing_) return;
+    glowing_ = on;
+    if (on) {
+        restTint_ = visual->tint;
+        visual->tint = kGlowTint;
+    } else {
+        visual->tint = restTint_;
+    }
 }
 
 void AnimalCardController::setAspectCorrection() {
@@ -270,3 +289,5 @@ engine::Routine AnimalCardController::cameraZoomOut() {
     showAnimalName = false;
     creditsButtonAppear = false;
 }
+
+}  // namespace game

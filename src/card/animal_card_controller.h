@@ -8,27 +8,42 @@
 #include <memory>
 #include <string>
 
+#include "activities/activity.h"
+#include "data/ids.h"
 #include "engine/gui/gui.h"
 #include "engine/math.h"
 #include "engine/object.h"
 #include "engine/routine.h"
 #include "engine/script.h"
 #include "engine/texture.h"
+#include "layout/scene_layout.h"
 
 namespace engine::text {
 class FontChain;
 }
 
+namespace game {
+
 class GameController;
 class EarthController;
 
-class AnimalCardController : public engine::Script {
-public:
-    AnimalCardController();
+// A card's settings, given by the scene.
+struct AnimalCardDef {
+    data::AnimalId animal;
+    std::shared_ptr<const engine::text::FontChain> font;  // the open card's name
+    std::string creditPage;                               // the web page of its picture's credit
+    // The objects of its partners, the controller and the globe; an empty
+    // handle: the one tagged "GameController" ("Earth") at scene start.
+    engine::ObjectHandle controller;
+    engine::ObjectHandle globe;
+};
 
-    // Scene fields.
+class AnimalCardController : public engine::Script, public activities::CardSlot {
+public:
+    explicit AnimalCardController(AnimalCardDef def = {});
+
+    // The animal's index (the trace's card number).
     std::int32_t AnimalNumber = 0;
-    std::shared_ptr<const engine::text::FontChain> myFont_Iw;
 
     float textScale() const;
 
@@ -40,17 +55,20 @@ public:
         float correctionRatio;
     };
     View view() const;
-    static constexpr int kCreditPageCount = 101;
-    // Credit pages of the 101 animals' pictures (settings given by the scene);
-    // cards constructed afterwards copy them into their creditURL.
-    static void setCreditPages(std::array<std::string, kCreditPageCount> pages);
 
     void start() override;
     void update() override;
     void fixedUpdate() override;
     void onClick() override;
     void onGui() override;
+    void onDestroy() override;
     std::string scriptName() const override { return "AnimalCardController"; }
+
+    // The card as the activities reach it.
+    data::AnimalId animal() const override { return {AnimalNumber}; }
+    bool open() override;
+    void setGlow(bool on) override;
+    const engine::Transform& pose() const override { return cardTransform(); }
 
 private:
     engine::Routine cameraZoomIn();
@@ -90,8 +108,8 @@ private:
     GameController* gameController = nullptr;
     EarthController* earthController = nullptr;
     engine::Vec3 pos_xyz_back{0, 0, 0};
-    engine::Vec3 pos_xyz_frontHi{-37.5f, 14.114f, -29.2f};
-    engine::Vec3 pos_xyz_frontLow{-35.95f, 13.58f, -27.95f};
+    engine::Vec3 pos_xyz_frontHi = layout::kOpenCardHigh;
+    engine::Vec3 pos_xyz_frontLow = layout::kOpenCardLow;
     float correctionRatio = 1;
     engine::Quat rot_xyz_back{0, 0, 0, 0};
     engine::Vec3 scale_back{0, 0, 0};  // the resting card's local scale, saved with its pose
@@ -100,7 +118,7 @@ private:
     double openedAt = 0;  // engine clock when the card arrived: its name fades in from there
     engine::Quat rot_xyz_front;
     bool zoomed = false;
-    float lowOrbit = 45;
+    float lowOrbit = layout::kLowOrbitFieldOfView;
     engine::GuiContent animalNameBoxGuiContent;
     engine::GuiContent animalNameGuiContent;
     engine::GuiStyle style;
@@ -110,5 +128,16 @@ private:
     engine::Vec3 pointMax{0, 0, 0};
     float screenWidth = 0;
     float screenHeight = 0;
-    std::array<std::string, kCreditPageCount> creditURL;
+    std::shared_ptr<const engine::text::FontChain> font_;
+    std::string creditPage_;
+    engine::ObjectHandle controllerGiven_;
+    engine::ObjectHandle globeGiven_;
+    bool glowing_ = false;
+    engine::Color restTint_ = engine::kWhite;  // the tint the card had before it glowed
 };
+
+}  // namespace game
+
+// The names as the callers outside the game's folders still spell them.
+using game::AnimalCardController;
+using game::AnimalCardDef;

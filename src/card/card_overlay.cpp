@@ -7,7 +7,9 @@
 #include "card/animal_card_controller.h"
 #include "engine/engine.h"
 #include "game/game_controller.h"
-#include "game/screen.h"
+#include "layout/screen.h"
+
+namespace game {
 
 namespace {
 constexpr engine::Color kWhite{1, 1, 1, 1};
@@ -70,8 +72,7 @@ void AnimalCardController::onGui() {
             atLeast(guiRectFromViewport(e, 0, 0.97f, 0.2f, 1), kTouchTarget, kTouchTarget, false, true);
         skin.button.fontSize = gui.fitButtonFontSize(credits, setupGuiContent.text, skin.button.fontSize);
         if (gui.button(credits, setupGuiContent))
-            controller().openPictureCreditAfterParentGate(AnimalNumber,
-                                                          creditURL.at(static_cast<size_t>(AnimalNumber)));
+            controller().openPictureCreditAfterParentGate(AnimalNumber, creditPage_);
     }
     gui.setContentColor(kWhite);
     if (!showAnimalName) return;
@@ -86,14 +87,14 @@ void AnimalCardController::onGui() {
     const float h = area.height - 20;
     const float d = kLiftBase * s;
 
-    skin.font = myFont_Iw;
+    skin.font = font_;
     skin.label.alignment = engine::TextAnchor::LowerCenter;
     animalNameGuiContent.text = controller().shownAnimalName(AnimalNumber);
 
     // The name stays on one line. When the widest copy (an outline label, in the
     // larger font) does not fit its rectangle, all five shrink by one factor.
-    const bool wrap = skin.label.wordWrap;
-    skin.label.wordWrap = false;
+    engine::GuiStyleScope nameStyle(gui);
+    nameStyle.set(skin.label.wordWrap, false);
     const int outlineSize = scaledSize(kOutlineFontBase, s);
     const int centreSize = scaledSize(kCentreFontBase, s);
     int outlineFitted =
@@ -147,20 +148,24 @@ void AnimalCardController::onGui() {
     // glyphs centred on its red one, so the outline rims every letter evenly.
     gui.setContentColor(faded(kWhite, alpha));
     skin.label.fontSize = outlineFitted;
-    skin.label.placementSize = centreFitted;
-    gui.label({X + 8, top + 3 - d, w, h}, animalNameGuiContent);
-    gui.label({X + 8, top + 7 - d, w, h}, animalNameGuiContent);
-    gui.label({X + 12, top + 3 - d, w, h}, animalNameGuiContent);
-    gui.label({X + 12, top + 7 - d, w, h}, animalNameGuiContent);
-    skin.label.placementSize = 0;
+    {
+        engine::GuiStyleScope outline(gui);
+        outline.set(skin.label.placementSize, centreFitted);
+        gui.label({X + 8, top + 3 - d, w, h}, animalNameGuiContent);
+        gui.label({X + 8, top + 7 - d, w, h}, animalNameGuiContent);
+        gui.label({X + 12, top + 3 - d, w, h}, animalNameGuiContent);
+        gui.label({X + 12, top + 7 - d, w, h}, animalNameGuiContent);
+    }
 
     gui.setContentColor(faded(kRed, alpha));
     skin.label.fontSize = centreFitted;
     gui.label({X + 10, top + 5 - d, w, h}, animalNameGuiContent);
-    skin.label.wordWrap = wrap;
+    nameStyle.restore();
 
     // The pictures keep their own colours: a tint would dim their symbols.
     gui.setContentColor(faded(kWhite, alpha));
     if (gui.button(nameButton, buttonAnimalNameTexture)) controller().playAnimalName(AnimalNumber);
     if (gui.button(voiceButton, buttonAnimalVoiceTexture)) controller().playAnimalVoice(AnimalNumber);
 }
+
+}  // namespace game

@@ -1,37 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/names_table.h"
 
-#include <array>
 #include <cstddef>
-#include <stdexcept>
 
-#include "data/names_rows.h"
+#include "data/catalogue.h"
 #include "engine/services/utf8.h"
 
 namespace data {
 namespace {
-
-using rows::NameRow;
-
-// Rows by locale number.
-constexpr std::array<const NameRow*, kLocaleCount> kRows = {
-    &rows::kEnglishNames,    &rows::kGermanNames,
-    &rows::kFrenchNames,     &rows::kSpanishNames,
-    &rows::kPortugueseNames, &rows::kItalianNames,
-    &rows::kRussianNames,    &rows::kHebrewNames,
-    &rows::kBulgarianNames,  &rows::kCzechNames,
-    &rows::kJapaneseNames,   &rows::kKoreanNames,
-    &rows::kDutchNames,      &rows::kPolishNames,
-    &rows::kUkrainianNames,  &rows::kChineseSimplifiedNames,
-    &rows::kHindiNames,      &rows::kVietnameseNames,
-    &rows::kArabicNames,     &rows::kTurkishNames,
-    &rows::kRomanianNames,   &rows::kSlovakNames,
-    &rows::kSerbianNames,    &rows::kSlovenianNames,
-    &rows::kBelarusianNames, &rows::kSwedishNames,
-    &rows::kDanishNames,     &rows::kThaiNames,
-    &rows::kFinnishNames,    &rows::kHungarianNames,
-    &rows::kIndonesianNames, &rows::kChineseTraditionalNames,
-};
 
 // Length of the UTF-8 sequence that starts at text[at], or 1 when it is not well formed.
 std::size_t sequenceLength(std::string_view text, std::size_t at) {
@@ -41,30 +17,31 @@ std::size_t sequenceLength(std::string_view text, std::size_t at) {
 
 }  // namespace
 
-std::string_view readingOrderName(int locale, int animal) {
-    if (locale < 0 || locale >= kLocaleCount || animal < 0 || animal >= kAnimalCount) {
-        throw std::out_of_range("names table has no cell [" + std::to_string(locale) + ", " +
-                                std::to_string(animal) + "]");
-    }
-    return (*kRows[static_cast<std::size_t>(locale)])[static_cast<std::size_t>(animal)];
+std::string_view readingOrderName(LanguageId language, AnimalId animal) {
+    return catalogue().name(language, animal);
 }
 
-std::vector<std::string> buildStoredNamesTable() {
-    std::vector<std::string> table;
-    table.reserve(static_cast<std::size_t>(kLocaleCount) * kAnimalCount);
-    for (int locale = 0; locale < kLocaleCount; ++locale) {
-        const bool reversed = isRightToLeftStoredRow(locale);
-        for (int animal = 0; animal < kAnimalCount; ++animal) {
-            const std::string_view name = readingOrderName(locale, animal);
-            table.push_back(reversed ? reverseCodePoints(name) : std::string(name));
-        }
-    }
-    return table;
+std::string_view readingOrderName(int locale, int animal) {
+    return readingOrderName(LanguageId{locale}, AnimalId{animal});
+}
+
+std::string_view animalKey(AnimalId animal) {
+    return catalogue().animal(animal).key;
 }
 
 std::string_view animalKey(int animal) {
-    if (animal == 8) return "Lama";
-    return readingOrderName(0, animal);
+    return animalKey(AnimalId{animal});
+}
+
+std::vector<std::string> buildStoredNamesTable() {
+    const Catalogue& c = catalogue();
+    std::vector<std::string> table;
+    table.reserve(c.languages.size() * c.animals.size());
+    for (const Language& language : c.languages) {
+        for (const std::string& name : language.names)
+            table.push_back(language.rightToLeft ? reverseCodePoints(name) : name);
+    }
+    return table;
 }
 
 std::string reverseCodePoints(std::string_view utf8) {
@@ -79,8 +56,14 @@ std::string reverseCodePoints(std::string_view utf8) {
     return reversed;
 }
 
+bool isRightToLeftStoredRow(LanguageId language) {
+    const Catalogue& c = catalogue();
+    return language.number >= 0 && language.number < static_cast<int>(c.languages.size()) &&
+           c.language(language).rightToLeft;
+}
+
 bool isRightToLeftStoredRow(int locale) {
-    return locale == 7 || locale == 18;
+    return isRightToLeftStoredRow(LanguageId{locale});
 }
 
 }  // namespace data

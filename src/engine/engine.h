@@ -88,7 +88,12 @@ public:
     void setScreenSleepTimeout(int seconds);
     // A random integer in min..max-1 (max exclusive); min when the range is empty.
     int randomRange(int minInclusive, int maxExclusive);
-    void seedRandom(std::uint32_t seed) { random_.seed(seed); }
+    void seedRandom(std::uint32_t seed) {
+        seed_ = seed;
+        random_.seed(seed);
+    }
+    // The seed the random integers started from.
+    std::uint32_t seed() const { return seed_; }
     // Ends the run after this frame, unless quitting is switched off.
     void quit(std::string reason = "app");
     // Classroom mode: quit() only logs that the app stays.
@@ -148,7 +153,8 @@ private:
     Input input_;
     Gui gui_;
     Scene scene_;
-    std::mt19937 random_{12345};
+    std::uint32_t seed_ = 12345;
+    std::mt19937 random_{seed_};
     EventSink sink_;
     double clock_ = 0;
     double lastClock_ = 0;

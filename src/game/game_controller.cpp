@@ -1,27 +1,68 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/game_controller.h"
 
+#include <cmath>
 #include <stdexcept>
 
-#include "data/languages.h"
-#include "data/names_table.h"
+#include "activities/explore/explore.h"
+#include "engine/camera.h"
+#include "engine/collider.h"
 #include "engine/engine.h"
 #include "engine/speech.h"
-#include "game/screen.h"
 #include "globe/earth_controller.h"
+#include "layout/scene_layout.h"
+#include "layout/screen.h"
+
+namespace game {
 
 using engine::Engine;
 
-std::vector<std::string> GameController::animalName = data::buildStoredNamesTable();
+// The Host the activities ask: the controller's rooms, the globe and the cards.
+class GameController::SceneHost final : public activities::Host {
+public:
+    explicit SceneHost(GameController& gc) : gc_(gc) {}
 
-GameController::GameController() : nonPersolalizedAds("1"), _inputText("\n\n\n\n") {
-    languageText.reserve(data::kLocaleCount);
-    languageSelectText.reserve(data::kLocaleCount);
-    for (const auto& info : data::localeTable()) {
-        languageText.emplace_back(info.languageText);
-        languageSelectText.emplace_back(info.languageSelectText);
+    void sayName(data::AnimalId animal) override { gc_.playAnimalName(animal.index); }
+    void playCall(data::AnimalId animal) override { gc_.playAnimalVoice(animal.index); }
+    bool playSound(const std::string& name) override { return gc_.narration_.playSound(name); }
+    bool openCard(data::AnimalId animal) override {
+        if (gc_.isMenuOpen()) return false;
+        activities::CardSlot* card = gc_.activities_.card(animal);
+        return card && card->open();
     }
+    bool turnGlobeToward(data::AnimalId animal) override { return gc_.turnGlobeToward(animal); }
+    void setGlow(data::AnimalId animal, bool on) override {
+        if (activities::CardSlot* card = gc_.activities_.card(animal)) card->setGlow(on);
+    }
+    std::vector<data::AnimalId> visibleCards() const override { return gc_.visibleCards(); }
+    data::LanguageId language() const override { return gc_.language_.current(); }
+    const engine::PlaySettings& settings() const override { return gc_.engine().services().settings; }
+    engine::PreferenceStore* preferences() const override { return gc_.engine().services().preferences; }
+    std::uint32_t seed() const override { return gc_.engine().seed(); }
+
+private:
+    GameController& gc_;
+};
+
+GameController::GameController(GameControllerDef def)
+    : def_(std::move(def)),
+      words_(def_.translations),
+      narration_(def_.narration),
+      painter_(def_.menu),
+      gated_(painter_),
+      overlay_(painter_, gated_),
+#ifdef GLOBE_ADS
+      ads_(def_.ads),
+#endif
+      sceneHost_(std::make_unique<SceneHost>(*this)),
+      activities_(*sceneHost_) {
+    timedEffect_.setTemplates(def_.timedEffects);
+    overlay_.setLanguageChosenListener([this](data::LanguageId language) { chooseLanguage(language); });
+    narration_.setFinishedListener([this](data::AnimalId animal) { activities_.narrationFinished(animal); });
+    activities_.add(std::make_unique<activities::Explore>());
 }
+
+GameController::~GameController() = default;
 
 engine::AudioSource& GameController::audio() const {
     auto* source = object().audioSource();
@@ -30,20 +71,43 @@ engine::AudioSource& GameController::audio() const {
 }
 
 void GameController::start() {
-    registerMessage("OnTTSInit", [this](const std::string& m) { OnTTSInit(m); });
-    registerMessage("OnInitializationComplete", [this](const std::string&) { adStarted = false; });
+    narration_.attach(
+        engine(), audio(), object().name(),
+        [this](engine::Routine routine, std::string name) {
+            startRoutine(std::move(routine), std::move(name));
+        },
+        [this](int animal, data::LanguageId language) {
+            return names_.name(data::AnimalId{animal}, language);
+        });
+    registerMessage(game::Narration::kSpeechInitMethod,
+                    [this](const std::string& m) { narration_.speechInitialized(m); });
+    registerMessage(game::Narration::kSpeechDoneMethod,
+                    [this](const std::string& m) { narration_.speechCompleted(m); });
+#ifdef GLOBE_ADS
+    registerMessage("OnInitializationComplete",
+                    [this](const std::string&) { ads_.initializationComplete(); });
     registerMessage("OnInitializationFailed", [](const std::string&) {});
+#endif
 
     Engine& e = engine();
     e.setScreenSleepTimeout(-1);
-    if (auto* speech = e.services().speech) speech->initialize(object().name(), "OnTTSInit");
-    animalNumber = -1;
+    if (auto* speech = e.services().speech)
+        speech->initialize(object().name(), game::Narration::kSpeechInitMethod);
+    narration_.sayName(-1, language_.current());
     fitScreen();
-    takeSystemLanguage();
-    loadLanguage();
+    language_.takeSystemLanguage(e);
+    language_.loadStored(e);
     readXml();
-    startRoutine(elementalEffect(), "elementalEffect");
-    startRoutine(showInterstitial(), "showInterstitial");
+    startRoutine(timedEffect_.run(e), "elementalEffect");
+#ifdef GLOBE_ADS
+    startRoutine(ads_.showTimed(e, object().name()), "showInterstitial");
+#endif
+    activities_.start();
+}
+
+void GameController::readXml() {
+    if (auto fetch = names_.load(engine(), language_.current()))
+        startRoutine(std::move(*fetch), "extractText");
 }
 
 void GameController::fitScreen() {
@@ -66,30 +130,75 @@ void GameController::fitScreen() {
     if (landscape || wasLandscape) {
         engine::Object* background = engine().scene().findWithTag("Background");
         if (!background) throw std::runtime_error("no object tagged Background");
-        const float scale = landscape ? 270.0f : 160.0f;
+        const float scale = landscape ? layout::kBackgroundScaleLandscape : layout::kBackgroundScalePortrait;
         background->transform().setLocalScale({scale, scale, 1});
     }
 }
 
 void GameController::placeGlobe() {
-    if (!globeToPlace || !globePlace) return;
+    if (!globeToPlace || !def_.globePlace) return;
     engine::Object* earth = engine().scene().findWithTag("Earth");
     if (!earth) return;
     // A card out on its flight or open in front keeps its way home on the globe
     // where it stood: the globe moves once the card is back.
     if (const auto* spin = earth->getScript<EarthController>(); spin && spin->view().stopTheEarth) return;
     earth->transform().setLocalPosition(
-        globePlace(engine().screenSize(), engine().scene().requireMainCamera().fieldOfView));
+        def_.globePlace(engine().screenSize(), engine().scene().requireMainCamera().fieldOfView));
     globeToPlace = false;
+}
+
+void GameController::update() {
+    fitScreen();
+    narration_.update();
+    activities_.frame(engine().clock() - lastFrameClock_);
+    lastFrameClock_ = engine().clock();
+    if (engine().input().keyDown(engine::Key::Escape)) overlay_.escape();
+}
+
+void GameController::fixedUpdate() {
+    // Escape closes what is open first: the menu's boxes (in the frame's update)
+    // and the open or flying card (its own fixed step; the globe stays stopped
+    // until its flight back ends). With nothing open it reaches the activity,
+    // and when the activity does not use it the app quits.
+    if (!engine().input().keyDown(engine::Key::Escape)) return;
+    engine::Object* earth = engine().scene().findWithTag("Earth");
+    const auto* spin = earth ? earth->getScript<EarthController>() : nullptr;
+    if (!spin || spin->view().stopTheEarth || isMenuOpen()) return;
+    if (activities_.cards().empty()) return;
+    // Several fixed steps of one frame see the same key press: the activity hears it once.
+    if (escapeFrame_ != engine().frame()) {
+        escapeFrame_ = engine().frame();
+        escapeUsed_ = activities_.escape();
+    }
+    if (!escapeUsed_) engine().quit("escape");
+}
+
+void GameController::onGui() {
+    activities_.gui();
+    painter_.begin(menuPass());
+    overlay_.gui();
+}
+
+game::MenuPass GameController::menuPass() {
+    game::MenuPass pass;
+    pass.engine = &engine();
+    pass.words = &words_;
+    pass.language = language_.current();
+    pass.screenWidth = screenWidth;
+    pass.screenHeight = screenHeight;
+    pass.shownAnimalName = [this](int animal) { return shownAnimalName(animal); };
+    return pass;
+}
+
+void GameController::chooseLanguage(data::LanguageId language) {
+    language_.choose(engine(), language);
+    readXml();  // a translator's file edited since is seen at once
+    playAnimalName(narration_.animal());
+    activities_.languageChanged(language);
 }
 
 void GameController::onDestroy() {
     if (auto* speech = engine().services().speech) speech->shutdown();
-}
-
-void GameController::setCreditsButtonVisibility(bool v) {
-    creditsButtonAppear = v;
-    languageButtonAppear = v;
 }
 
 float GameController::textScale() const {
@@ -97,48 +206,88 @@ float GameController::textScale() const {
 }
 
 std::string GameController::getAnimalName(int ind) const {
-    if (localeNumber < 0 || localeNumber >= data::kLocaleCount)
-        throw std::out_of_range("locale number " + std::to_string(localeNumber) + " outside 0..31");
-    if (ind < 0 || ind >= data::kAnimalCount)
-        throw std::out_of_range("animal index " + std::to_string(ind) + " outside 0..100");
-    return animalName.at(static_cast<size_t>(localeNumber) * data::kAnimalCount + static_cast<size_t>(ind));
+    return names_.name(data::AnimalId{ind}, language_.current());
 }
 
 std::string GameController::shownAnimalName(int ind) const {
-    std::string name = getAnimalName(ind);
-    return data::isRightToLeftStoredRow(localeNumber) ? data::reverseCodePoints(name) : name;
+    return names_.shownName(data::AnimalId{ind}, language_.current());
 }
 
-std::string GameController::languageName(int n) const {
-    // TRANSLATORS: the name of the language of this translation, as its speakers write it (German: "Deutsch")
-    const std::string english = N_("English");
-    if (translations && translations->covers(n, english)) return translations->translate(n, english);
-    return languageText.at(static_cast<size_t>(n));
+void GameController::playAnimalName(int ind) {
+    narration_.sayName(ind, language_.current());
 }
 
-std::string GameController::languageHeader() const {
-    // TRANSLATORS: the heading of the box where a child chooses the language
-    const std::string english = N_("Select language");
-    if (translations && translations->covers(localeNumber, english)) return tr(english);
-    return languageSelectText.at(static_cast<size_t>(localeNumber));
+void GameController::playAnimalVoice(int ind) {
+    narration_.playCall(data::AnimalId{ind});
+}
+
+bool GameController::turnGlobeToward(data::AnimalId animal) {
+    activities::CardSlot* card = activities_.card(animal);
+    engine::Object* earth = engine().scene().findWithTag("Earth");
+    const engine::Object* cameraObject = engine().scene().mainCameraHolder();
+    if (!card || !earth || !cameraObject) return false;
+    if (const auto* spin = earth->getScript<EarthController>(); spin && spin->view().stopTheEarth)
+        return false;
+    // Both the card and the camera seen from the globe's centre, in the globe's
+    // own frame: the turn about its axis (local y) that brings the card's
+    // longitude in front of the camera.
+    engine::Transform& globe = earth->transform();
+    const engine::Quat inverse = glm::inverse(globe.rotation());
+    const engine::Vec3 centre = globe.position();
+    const engine::Vec3 cardDir = inverse * (card->pose().position() - centre);
+    const engine::Vec3 eyeDir = inverse * (cameraObject->transform().position() - centre);
+    const float turn = std::atan2(eyeDir.x, eyeDir.z) - std::atan2(cardDir.x, cardDir.z);
+    globe.rotateLocal({0, 1, 0}, turn / engine::kDegToRad);
+    return true;
+}
+
+std::vector<data::AnimalId> GameController::visibleCards() const {
+    std::vector<data::AnimalId> out;
+    const engine::Scene& scene = engine().scene();
+    const engine::Camera* camera = scene.mainCamera();
+    const engine::Object* cameraObject = scene.mainCameraHolder();
+    if (!camera || !cameraObject) return out;
+    const engine::Object* earth = scene.findWithTag("Earth");
+    const engine::Vec3 eye = cameraObject->transform().position();
+    const engine::Vec2 screen = engine().screenSize();
+    for (const activities::CardSlot* card : activities_.cards()) {
+        const engine::Vec3 p = card->pose().position();
+        // Facing the camera (its face is its -z) ...
+        if (glm::dot(card->pose().rotation() * engine::Vec3(0, 0, -1), eye - p) <= 0) continue;
+        // ... on the screen ...
+        const engine::Vec3 s = camera->worldToScreenPoint(p);
+        if (s.z <= 0 || s.x < 0 || s.x >= screen.x || s.y < 0 || s.y >= screen.y) continue;
+        // ... and not behind the globe.
+        if (earth && earth->collider()) {
+            const engine::Vec3 d = p - eye;
+            const float length = glm::length(d);
+            const auto hit =
+                length > 0 ? earth->collider()->raycast(earth->transform(), {eye, d / length}) : std::nullopt;
+            if (hit && *hit < length - 0.01f) continue;
+        }
+        out.push_back(card->animal());
+    }
+    return out;
 }
 
 GameController::View GameController::view() const {
-    return {localeNumber,
-            locale,
-            animalNumber,
-            creditsBoxAppear,
-            languageBoxAppear,
-            creditsButtonAppear,
-            languageButtonAppear,
-            _initializeError,
-            _localeStrings,
-            _speechId,
-            _selectedLocale,
-            elemental.exists(),
-            interstitialAd != nullptr,
-            namesFetchesRunning,
-            parentGate.isOpen(),
-            privacyBoxAppear,
-            pictureCreditAnimal >= 0};
+    const game::Narration::View said = narration_.view();
+    return {language_.number(),
+            language_.locale(),
+            narration_.animal(),
+            overlay_.creditsBoxUp(),
+            overlay_.languageBoxUp(),
+            overlay_.creditsButtonShown(),
+            overlay_.languageButtonShown(),
+            said.initializeError,
+            said.speechLanguages,
+            said.speechId,
+            said.selectedSpeechLanguage,
+            timedEffect_.showing(),
+            names_.fetchesRunning(),
+            gated_.gateOpen(),
+            gated_.privacyBoxUp(),
+            gated_.pictureCreditUp()};
 }
+
+}  // namespace game

@@ -1,124 +1,106 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The central scene script: the names table, the current language and its stored
-// form, speech and sound, the timed effect, the menu overlay and the ads.
+// The central scene script: the composition of the scene's rooms (the
+// language, the names table, the narration, the menu overlay and its gated
+// boxes, the timed effect, the ads, the activity host), each of which lives in
+// its own folder. It passes the engine's hooks to them and answers the cards.
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/ads/ad_sdks.h"
-#include "engine/audio.h"
-#include "engine/audio_source.h"
-#include "engine/gui/gui.h"
+#include "activities/activity.h"
+#include "activities/activity_host.h"
+#include "effects/timed_effect.h"
 #include "engine/math.h"
 #include "engine/object.h"
 #include "engine/script.h"
 #include "engine/texture.h"
-#include "game/credits.h"
-#include "game/translations.h"
-#include "menu/parent_gate.h"
+#include "language/language_state.h"
+#include "language/words.h"
+#include "menu/box_painter.h"
+#include "menu/gated_boxes.h"
+#include "menu/menu_overlay.h"
+#include "names/animal_names.h"
+#include "narration/narration.h"
+#ifdef GLOBE_ADS
+#include "ads/interstitial_ads.h"
+#endif
 
-namespace engine::text {
-class FontChain;
+namespace engine {
+class AudioSource;
 }
 
-namespace data {
-struct LanguageBoxEntry;
-}
+namespace game {
 
-using FontPtr = std::shared_ptr<const engine::text::FontChain>;
-using ClipList = std::vector<engine::AudioClipPtr>;
-
-class GameController : public engine::Script {
-public:
-    GameController();
-
-    // Scene fields -------------------------------------------------------------------
-    engine::PlacementShowOptions* ll = nullptr;
+// The controller's settings, given by the scene.
+struct GameControllerDef {
+    game::MenuDef menu;
+    game::NarrationDef narration;
+#ifdef GLOBE_ADS
+    game::AdsDef ads;
+#endif
+    std::shared_ptr<const Translations> translations;  // the app's own words; null: English
+    std::vector<engine::Object*> timedEffects;         // the timed effect's templates
+    // The open card's pictures: the name's box and the name and call buttons.
+    engine::TexturePtr nameBox;
+    engine::TexturePtr nameButton;
+    engine::TexturePtr callButton;
     // Where the globe stands for a screen of a given size seen at a field of
     // view, so that it fits it; a turned or resized screen moves it there at the
     // camera's field of view then (none: it stays).
     std::function<engine::Vec3(engine::Vec2, float)> globePlace;
-    engine::PlacementLoadListener* ll1 = nullptr;
-    bool adStarted = false;
-    std::string nonPersolalizedAds;
-    std::string adUnitId;
-    std::string adUnitIdD;
-    bool InterstitialReceived = false;
-    FontPtr myFont_Iw;
-    engine::TexturePtr animalNameBoxTexture;
-    ClipList animalVoice;
-    ClipList animalNameEn;
-    ClipList animalNameDe;
-    ClipList animalNameFr;
-    ClipList animalNameRu;
-    ClipList animalNameIw;
-    // Recorded names of every further language the asset pack carries, by locale
-    // number; a language listed here is said from its clips, not by the speech service.
-    std::map<std::int32_t, ClipList> animalNameRecorded;
-    engine::TexturePtr creditsBoxTexture;
-    engine::TexturePtr exitButtonTexture;
-    engine::TexturePtr buttonAnimalNameTexture;
-    engine::TexturePtr buttonAnimalVoiceTexture;
-    std::string creditsText;  // shown as it is when there are no credits data
-    CreditsData creditsData;  // the pack's credits, composed in the current language
-    std::string privacyText;  // the privacy statement shipped with the app
-    // By animal: the credit text of a picture drawn for the app, which has no web
-    // page; "" where the picture's credit is a web page.
-    std::vector<std::string> pictureCredits;
-    std::shared_ptr<const Translations> translations;  // the app's own words; null: English
-    std::vector<engine::Object*> elemental_effect;     // templates of the timed effect
-    // Settings held beside the scene fields: the second ad SDK's game identifier
-    // and the privacy-policy page.
-    std::string adGameId;
-    std::string privacyPolicyUrl;
+};
 
-    // The class-wide names table: 32 locale rows of 101 animal names.
-    static std::vector<std::string> animalName;
+class GameController : public engine::Script {
+public:
+    explicit GameController(GameControllerDef def = {});
+    ~GameController() override;
 
     // Operations of the other scripts -------------------------------------------------
     std::string getAnimalName(int ind) const;
-    // The same name in reading order, as the text layer takes it: the table
-    // keeps its Hebrew and Arabic rows reversed, so they are turned back here.
+    // The same name in reading order, as the text layer takes it.
     std::string shownAnimalName(int ind) const;
     void playAnimalName(int ind);
     void playAnimalVoice(int ind);
-    bool isMenuOpen() const {
-        return languageBoxAppear || creditsBoxAppear || parentGate.isOpen() || privacyBoxAppear ||
-               pictureCreditAnimal >= 0;
+    bool isMenuOpen() const { return overlay_.isOpen(); }
+    void openAfterParentGate(const std::string& url) { gated_.openAfterParentGate(url); }
+    void openPictureCreditAfterParentGate(int animal, const std::string& page) {
+        gated_.openPictureCreditAfterParentGate(animal, page);
     }
-    // Opens the web page once a grown-up has passed the parent gate.
-    void openAfterParentGate(const std::string& url);
-    // Once a grown-up has passed the parent gate: shows the animal's picture
-    // credit in a box where the picture was drawn for the app, else opens its
-    // credit page.
-    void openPictureCreditAfterParentGate(int animal, const std::string& page);
-    bool isParentGateOpen() const { return parentGate.isOpen(); }
+    bool isParentGateOpen() const { return gated_.gateOpen(); }
     // For tests of the drawing: both boxes open, the language box over the
     // credits box, a state that taps no longer reach.
-    void openBothBoxesForTest() { creditsBoxAppear = languageBoxAppear = true; }
-    void setCreditsButtonVisibility(bool v);
-    engine::TexturePtr getAnimalNameBoxTexture() const { return animalNameBoxTexture; }
-    engine::TexturePtr getAnimalNameTexture() const { return buttonAnimalNameTexture; }
-    engine::TexturePtr getAnimalVoiceTexture() const { return buttonAnimalVoiceTexture; }
-    std::int32_t getLocaleNumber() const { return localeNumber; }
+    void openBothBoxesForTest() { overlay_.openBothBoxes(); }
+    void setCreditsButtonVisibility(bool v) { overlay_.setStripVisible(v); }
+    engine::TexturePtr getAnimalNameBoxTexture() const { return def_.nameBox; }
+    engine::TexturePtr getAnimalNameTexture() const { return def_.nameButton; }
+    engine::TexturePtr getAnimalVoiceTexture() const { return def_.callButton; }
+    std::int32_t getLocaleNumber() const { return language_.number(); }
     float textScale() const;
     // Takes the screen's size (at start, and again when the window's size changed).
     void fitScreen();
     // Moves the globe to fit the screen after a change of its size, once no card is out.
     void placeGlobe();
     // The app's own words in the current language (English when untranslated).
-    std::string tr(const std::string& english) const;
-    // Language n's own name, from that language's catalog (else the built-in one).
-    std::string languageName(int n) const;
-    // The language box's header in the current language.
-    std::string languageHeader() const;
-    void LoadInterstitialAd();
-    void setInterstitialReceived();
+    std::string tr(const std::string& english) const { return words_.tr(language_.current(), english); }
+    std::string languageName(int n) const { return words_.languageName(data::LanguageId{n}); }
+    std::string languageHeader() const { return words_.languageHeader(language_.current()); }
+
+    // The rooms, for the scene's assembly and for tests.
+    game::Narration& narration() { return narration_; }
+    game::AnimalNames& names() { return names_; }
+    game::MenuDef& menuDef() { return painter_.def(); }
+    game::Words& words() { return words_; }
+    game::TimedEffect& timedEffect() { return timedEffect_; }
+    activities::ActivityHost& activities() { return activities_; }
+#ifdef GLOBE_ADS
+    game::InterstitialAds& ads() {
+        return ads_;
+    }
+#endif
 
     // What a trace or a test reads of the controller's state.
     struct View {
@@ -131,8 +113,7 @@ public:
         int speechId;
         int selectedLocale;
         bool hasElemental;
-        bool hasInterstitialAd;
-        int namesFetchesRunning;  // extractText runs waiting for or reading their fetch
+        int namesFetchesRunning;  // names files still being fetched or read
         bool parentGateOpen, privacyBoxAppear, pictureCreditBoxAppear;
     };
     View view() const;
@@ -140,9 +121,12 @@ public:
     // Hooks ---------------------------------------------------------------------------
     void start() override;
     void update() override;
+    void fixedUpdate() override;
     void onGui() override;
     void onDestroy() override;
-    std::string scriptName() const override { return "GameController"; }
+    std::string scriptName() const override {
+        return "GameController";
+    }
 
     // Loads the current language's names file, if there is one, into its row:
     // from the user's names folder, else from the data folder. Runs at scene
@@ -150,96 +134,40 @@ public:
     void readXml();
 
 private:
+    class SceneHost;
     engine::AudioSource& audio() const;
+    game::MenuPass menuPass();
+    void chooseLanguage(data::LanguageId language);
+    // The Host's operations that reach the globe and the cards.
+    bool turnGlobeToward(data::AnimalId animal);
+    std::vector<data::AnimalId> visibleCards() const;
 
-    // Languages.
-    void loadLanguage();
-    void saveLanguage();
-    std::int32_t selectLocale() const;
-    void takeSystemLanguage();
-    // Speech and sound.
-    // The recorded names of the current language, or null when it has none.
-    const ClipList* recordedNames() const;
-    engine::Routine playAudio(engine::AudioClipPtr a);
-    void OnTTSInit(const std::string& message);
-    // Timed effect.
-    engine::Routine elementalEffect();
-    // Names file.
-    // Fetches the names file at a URL, then fills `row` from it.
-    engine::Routine extractText(std::string filepath, int row);
-    // Ads.
-    engine::Routine showInterstitial();
-    void onInterstitialLoaded(std::shared_ptr<engine::InterstitialAd> ad,
-                              std::optional<engine::AdLoadError> error);
-    // Menu overlay.
-    void drawCreditsBox();
-    void drawLanguageBox();
-    // Either box's background over the whole screen, with the label font and
-    // blue content colour it sets; returns the box's rectangle.
-    engine::GuiRect drawBoxBackground(int labelFontBase);
-    // The room a box keeps between its frame and its texts, at the sides.
-    float boxMargin(const engine::GuiRect& box) const;
-    // The rectangle of a box's text: inside the margin, `offsetBase` (scaled) from the top.
-    engine::GuiRect boxTextRect(const engine::GuiRect& box, int offsetBase) const;
-    // The same, ending above the bottom strip: the room for a box's main text.
-    engine::GuiRect boxBodyRect(const engine::GuiRect& box, int offsetBase) const;
-    // The exit button of either box, in the bottom-right corner.
-    engine::GuiRect exitButtonRect() const;
-    // The language box's header rectangle (at the given offset, or moved up and
-    // shrunk to clear the first row); may set a smaller label font size.
-    engine::GuiRect headerRect(const engine::GuiRect& box, const std::string& header);
-    // The privacy link's tap area (wider than given on narrow screens) and its text's rectangle in it.
-    engine::GuiRect privacyLinkRect(const engine::GuiRect& box, const engine::GuiRect& exit,
-                                    const std::string& text);
-    engine::GuiRect privacyTextRect(const engine::GuiRect& box, const engine::GuiRect& privacy) const;
-    // The language grid's button for one entry.
-    engine::GuiRect languageEntryRect(const data::LanguageBoxEntry& entry) const;
-    // The exit button of either box: true when it was clicked.
-    // takesInput false: a box under another one, whose button a press does not reach.
-    bool boxExitButton(bool takesInput = true);
-    engine::GuiRect creditsButtonRect() const;
-    int languageColumns() const;
-    engine::GuiRect rectFromViewport(float x0, float y0, float x1, float y1) const;
-    // The parent gate and the privacy box (gated_boxes.cpp). drawGatedBoxes
-    // draws whichever is up and answers whether one was; it then covers the screen.
-    bool drawGatedBoxes();
-    void drawParentGate();
-    // A box of text over the whole screen; false when its exit button was pressed.
-    bool drawTextBox(const std::string& text);
-    void askForPrivacyStatement();
-    engine::GuiRect parentGateRing() const;
-    // Escape: closes the gate or the box it opened; false when none is up.
-    bool closeGatedBox();
+    GameControllerDef def_;
+    game::LanguageState language_;
+    game::Words words_;
+    game::AnimalNames names_;
+    game::Narration narration_;
+    game::BoxPainter painter_;
+    game::GatedBoxes gated_;
+    game::MenuOverlay overlay_;
+    game::TimedEffect timedEffect_;
+#ifdef GLOBE_ADS
+    game::InterstitialAds ads_;
+#endif
+    std::unique_ptr<SceneHost> sceneHost_;
+    activities::ActivityHost activities_;
+    long long escapeFrame_ = -1;  // the frame whose Escape the activity has had ...
+    bool escapeUsed_ = false;     // ... and whether it used it
+    double lastFrameClock_ = 0;
 
-    std::shared_ptr<engine::InterstitialAd> interstitialAd;
-    std::int32_t shownInterstitials = 0;
-    std::int32_t animalNumber = 0;
-    bool _initializeError = false;
-    std::string _inputText;
-    std::int32_t _speechId = 0;
-    float _pitch = 1.0f;
-    float _speechRate = 1.0f;
-    std::int32_t _selectedLocale = 0;
-    std::vector<std::string> _localeStrings;
-    int namesFetchesRunning = 0;
-    bool creditsBoxAppear = false;
-    bool creditsButtonAppear = true;
-    bool privacyBoxAppear = false;
-    ParentGate parentGate;
-    std::string gateUrl;           // opened when the gate is passed; "" shows the privacy box
-    int gateCreditAnimal = -1;     // >= 0: passing the gate shows this animal's picture credit
-    int pictureCreditAnimal = -1;  // the animal whose picture credit box is up, or -1
-    engine::GuiContent setupGuiContent;
-    engine::GuiStyle style;
     engine::Vec3 pointMax{0, 0, 0};
     bool globeToPlace = false;  // the screen changed: the globe moves once no card is out
     float screenWidth = 0;
     float screenHeight = 0;
-    engine::ObjectHandle elemental;
-    bool languageButtonAppear = true;
-    bool languageBoxAppear = false;
-    std::vector<std::string> languageText;
-    std::vector<std::string> languageSelectText;
-    std::string locale;
-    std::int32_t localeNumber = 0;
 };
+
+}  // namespace game
+
+// The names as the callers outside the game's folders still spell them.
+using game::GameController;
+using game::GameControllerDef;

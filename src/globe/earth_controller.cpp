@@ -3,10 +3,12 @@
 
 #include <stdexcept>
 
+#include "effects/effect.h"
 #include "engine/engine.h"
 #include "engine/input.h"
-#include "game/effect.h"
-#include "game/screen.h"
+#include "layout/screen.h"
+
+namespace game {
 
 namespace {
 
@@ -170,7 +172,7 @@ void EarthController::setSpin(float v) {
 void EarthController::showTapEffect(engine::Vec2 screenPoint) {
     const engine::Camera& camera = engine().scene().requireMainCamera("tap effect");
     const engine::Vec3 place = camera.screenToWorldPoint({screenPoint.x, screenPoint.y, kTapEffectDepth});
-    elemental = replaceEffect(engine(), elemental, elemental_effect, "globe", place);
+    elemental = replaceEffect(engine(), elemental, tapEffects_, "globe", place);
 }
 
 float EarthController::clockNow() const {
@@ -183,3 +185,5 @@ void EarthController::reportZoom(const char* op) const {
                               {{"op", op},
                                {"fov", camera ? engine::Json(camera->fieldOfView) : engine::Json(nullptr)}}));
 }
+
+}  // namespace game

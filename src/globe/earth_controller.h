@@ -4,6 +4,7 @@
 // spin, orbit changes and the tap effect, and is frozen while a card is open.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/math.h"
@@ -11,18 +12,26 @@
 #include "engine/routine.h"
 #include "engine/script.h"
 #include "engine/visual.h"
+#include "layout/scene_layout.h"
 
 namespace engine {
 class Input;
 }
 
+namespace game {
+
+// The globe's settings, given by the scene.
+struct EarthControllerDef {
+    std::vector<engine::Object*> tapEffects;  // the tap effect's templates
+};
+
 class EarthController : public engine::Script {
 public:
-    // Scene fields.
-    engine::Object* animal = nullptr;               // not read
-    std::vector<engine::Object*> elemental_effect;  // templates of the tap effect
-    float perspectiveZoomSpeed = 0.5f;              // not read
-    float orthoZoomSpeed = 0.5f;                    // not read
+    explicit EarthController(EarthControllerDef def = {}) : tapEffects_(std::move(def.tapEffects)) {}
+
+    // The tap effect's templates (for tests).
+    std::vector<engine::Object*>& tapEffectTemplates() { return tapEffects_; }
+    const std::vector<engine::Object*>& tapEffectTemplates() const { return tapEffects_; }
 
     void doStopTheEarth(bool state);
     void doAnimalCardOpen(bool state);
@@ -71,11 +80,12 @@ private:
     float nextZoom = -1.0f;
     float zoomGap = 0.3f;
     float lastClickTime = 0;
-    float hiOrbit = 70;
-    float lowOrbit = 45;
+    float hiOrbit = layout::kHighOrbitFieldOfView;
+    float lowOrbit = layout::kLowOrbitFieldOfView;
     float sensitivityCorrection = 0.2f;
     bool stopTheEarth = false;
     bool animalCardOpen = false;
+    std::vector<engine::Object*> tapEffects_;
     engine::ObjectHandle elemental;
     bool useAnimation = false;
     float doubleClickStart = 0;
@@ -84,3 +94,9 @@ private:
     float screenHeight = 0;
     engine::Vec2 mouseDownPos{0, 0};
 };
+
+}  // namespace game
+
+// The names as the callers outside the game's folders still spell them.
+using game::EarthController;
+using game::EarthControllerDef;

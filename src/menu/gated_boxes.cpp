@@ -1,108 +1,103 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The parent gate, the privacy box and the picture credit box of the controller's
-// menu overlay, and the controller's own words in the current language. Links
-// out of the app (a card's "Credits" page), the privacy statement and the credit
-// of a picture drawn for the app open only after the gate is passed; while the
-// gate or a box is up it covers the whole screen and takes every press.
+#include "menu/gated_boxes.h"
 
 #include <algorithm>
 
 #include "engine/engine.h"
-#include "game/game_controller.h"
-#include "game/screen.h"
+#include "layout/screen.h"
 #include "menu/menu_sizes.h"
+
+namespace game {
 
 namespace {
 using namespace menu_sizes;
-
-constexpr engine::Color kBlue{0, 0, 1, 1};
-constexpr engine::Color kWhite{1, 1, 1, 1};
 }  // namespace
 
-void GameController::openAfterParentGate(const std::string& url) {
-    gateUrl = url;
-    gateCreditAnimal = -1;
-    parentGate.open();
+void GatedBoxes::openAfterParentGate(const std::string& url) {
+    gateUrl_ = url;
+    gateCreditAnimal_ = -1;
+    gate_.open();
 }
 
-void GameController::openPictureCreditAfterParentGate(int animal, const std::string& page) {
-    const bool hasText = animal >= 0 && static_cast<size_t>(animal) < pictureCredits.size() &&
-                         !pictureCredits[static_cast<size_t>(animal)].empty();
+void GatedBoxes::openPictureCreditAfterParentGate(int animal, const std::string& page) {
+    const bool hasText = animal >= 0 && static_cast<size_t>(animal) < painter_.def().pictureCredits.size() &&
+                         !painter_.def().pictureCredits[static_cast<size_t>(animal)].empty();
     openAfterParentGate(page);
-    if (hasText) gateCreditAnimal = animal;
+    if (hasText) gateCreditAnimal_ = animal;
 }
 
-bool GameController::closeGatedBox() {
-    if (parentGate.isOpen()) {
-        parentGate.close();
+bool GatedBoxes::close() {
+    if (gate_.isOpen()) {
+        gate_.close();
         return true;
     }
-    if (privacyBoxAppear) {
-        privacyBoxAppear = false;
+    if (privacyBoxUp_) {
+        privacyBoxUp_ = false;
         return true;
     }
-    if (pictureCreditAnimal >= 0) {
-        pictureCreditAnimal = -1;
+    if (pictureCreditAnimal_ >= 0) {
+        pictureCreditAnimal_ = -1;
         return true;
     }
     return false;
 }
 
-void GameController::askForPrivacyStatement() {
+void GatedBoxes::askForPrivacyStatement() {
     // A web page given in the settings opens in the browser; otherwise the
     // statement shipped with the app shows in its own box.
     // With links out switched off the shipped statement shows even then.
-    openAfterParentGate(engine().services().settings.links ? privacyPolicyUrl : "");
+    openAfterParentGate(painter_.engine().services().settings.links ? painter_.def().privacyPolicyUrl : "");
 }
 
-engine::GuiRect GameController::parentGateRing() const {
-    const float side = 0.4f * std::min(screenWidth, screenHeight);
-    return {(screenWidth - side) / 2, (screenHeight - side) / 2, side, side};
+engine::GuiRect GatedBoxes::parentGateRing() const {
+    const float side = 0.4f * std::min(painter_.pass().screenWidth, painter_.pass().screenHeight);
+    return {(painter_.pass().screenWidth - side) / 2, (painter_.pass().screenHeight - side) / 2, side, side};
 }
 
-bool GameController::drawGatedBoxes() {
-    if (parentGate.isOpen()) {
+bool GatedBoxes::draw() {
+    if (gate_.isOpen()) {
         drawParentGate();
         return true;
     }
-    if (privacyBoxAppear) {
-        if (!drawTextBox(tr(privacyText))) privacyBoxAppear = false;
+    if (privacyBoxUp_) {
+        if (!drawTextBox(painter_.tr(painter_.def().privacyText))) privacyBoxUp_ = false;
         return true;
     }
-    if (pictureCreditAnimal >= 0) {
-        const auto animal = static_cast<size_t>(pictureCreditAnimal);
+    if (pictureCreditAnimal_ >= 0) {
+        const auto animal = static_cast<size_t>(pictureCreditAnimal_);
         // The animal's name in the current language heads its picture's credit.
         const std::string credit =
-            shownAnimalName(pictureCreditAnimal) + "\n\n" +
-            composePictureCredit(pictureCredits.at(animal), translations.get(), localeNumber);
-        if (!drawTextBox(credit)) pictureCreditAnimal = -1;
+            painter_.pass().shownAnimalName(pictureCreditAnimal_) + "\n\n" +
+            composePictureCredit(painter_.def().pictureCredits.at(animal),
+                                 painter_.pass().words->translations(), painter_.pass().language.number);
+        if (!drawTextBox(credit)) pictureCreditAnimal_ = -1;
         return true;
     }
     return false;
 }
 
-void GameController::drawParentGate() {
-    engine::Engine& e = engine();
+void GatedBoxes::drawParentGate() {
+    engine::Engine& e = painter_.engine();
     engine::Gui& gui = e.gui();
     engine::GuiSkin& skin = gui.skin();
-    const float s = textScale();
-    skin.font = myFont_Iw;
+    const float s = painter_.textScale();
+    skin.font = painter_.def().font;
 
     // The exit button comes first so that it can take its press; the gate then
     // takes every other pointer event.
-    const engine::GuiRect box = drawBoxBackground(kHeaderFontBase);
-    if (boxExitButton()) {
-        parentGate.close();
+    const engine::GuiRect box = painter_.drawBoxBackground(kHeaderFontBase);
+    if (painter_.boxExitButton()) {
+        gate_.close();
         return;
     }
     const engine::GuiRect ring = parentGateRing();
-    if (parentGate.handle(gui.currentEvent(), ring, e.clock()) == ParentGate::Result::Passed) {
-        if (gateCreditAnimal >= 0) {
-            pictureCreditAnimal = gateCreditAnimal;
-        } else if (gateUrl.empty()) {
-            privacyBoxAppear = true;
+    if (gate_.handle(gui.currentEvent(), ring, e.clock()) == ParentGate::Result::Passed) {
+        if (gateCreditAnimal_ >= 0) {
+            pictureCreditAnimal_ = gateCreditAnimal_;
+        } else if (gateUrl_.empty()) {
+            privacyBoxUp_ = true;
         } else {
-            e.openUrl(gateUrl);
+            e.openUrl(gateUrl_);
         }
         return;
     }
@@ -110,32 +105,32 @@ void GameController::drawParentGate() {
     skin.label.alignment = engine::TextAnchor::UpperCenter;
     skin.label.fontSize = scaledSize(kHeaderFontBase, s);
     // The request ends above the ring, shrinking where its lines would reach it.
-    const std::string request = tr("For grown-ups: press and hold the circle");
-    engine::GuiRect header = boxTextRect(box, kHeaderOffsetBase);
-    header.height = std::max(0.0f, ring.y - boxMargin(box) - header.y);
+    const std::string request = painter_.tr("For grown-ups: press and hold the circle");
+    engine::GuiRect header = painter_.boxTextRect(box, kHeaderOffsetBase);
+    header.height = std::max(0.0f, ring.y - painter_.boxMargin(box) - header.y);
     skin.label.fontSize = gui.fitLabelFontSize(header, request, skin.label.fontSize);
     gui.label(header, request);
 
-    gui.setContentColor(kWhite);
-    setupGuiContent.text = "";
-    setupGuiContent.image = parentGate.ringPicture(e.clock());
-    gui.label(ring, setupGuiContent);
-    setupGuiContent.image = nullptr;
-    gui.setContentColor(kBlue);
+    gui.setContentColor(engine::kWhite);
+    painter_.content.text = "";
+    painter_.content.image = gate_.ringPicture(e.clock());
+    gui.label(ring, painter_.content);
+    painter_.content.image = nullptr;
+    gui.setContentColor(kBoxText);
     skin.label.alignment = engine::TextAnchor::MiddleCenter;
     skin.label.fontSize = scaledSize(kGateCountdownFontBase, s);
-    gui.label(ring, std::to_string(parentGate.secondsLeft(e.clock())));
+    gui.label(ring, std::to_string(gate_.secondsLeft(e.clock())));
 }
 
-bool GameController::drawTextBox(const std::string& text) {
-    engine::Gui& gui = engine().gui();
+bool GatedBoxes::drawTextBox(const std::string& text) {
+    engine::Gui& gui = painter_.engine().gui();
     engine::GuiSkin& skin = gui.skin();
-    skin.font = myFont_Iw;
-    const engine::GuiRect box = drawBoxBackground(kBodyFontBase);
-    const engine::GuiRect body = boxBodyRect(box, kBodyOffsetBase);
+    skin.font = painter_.def().font;
+    const engine::GuiRect box = painter_.drawBoxBackground(kBodyFontBase);
+    const engine::GuiRect body = painter_.boxBodyRect(box, kBodyOffsetBase);
     skin.label.fontSize = gui.fitLabelFontSize(body, text, skin.label.fontSize);
     gui.label(body, text);
-    const bool keep = !boxExitButton();
+    const bool keep = !painter_.boxExitButton();
     // Nothing under the box reacts to a press on it.
     engine::GuiEvent& event = gui.currentEvent();
     if (event.type == engine::GuiEventType::MouseDown || event.type == engine::GuiEventType::MouseUp ||
@@ -144,6 +139,4 @@ bool GameController::drawTextBox(const std::string& text) {
     return keep;
 }
 
-std::string GameController::tr(const std::string& english) const {
-    return translations ? translations->translate(localeNumber, english) : english;
-}
+}  // namespace game

@@ -1,25 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The controller's menu overlay: the "Credits" and language buttons along the
-// bottom edge, the credits box with the privacy link, the language box, and the
-// Escape key that closes the boxes.
+#include "menu/menu_overlay.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "data/languages.h"
 #include "engine/engine.h"
-#include "game/game_controller.h"
-#include "game/screen.h"
+#include "layout/screen.h"
 #include "menu/menu_sizes.h"
+
+namespace game {
 
 namespace {
 using namespace menu_sizes;
 
-constexpr engine::Color kBlue{0, 0, 1, 1};
-
-// The boxes' picture is stretched over the whole screen with its frame a little
-// inside the edges: texts keep this share of the screen's width from the sides.
-constexpr float kBoxMarginShare = 0.025f;
 // Room the privacy link keeps above the frame's bottom edge, as a share of the height.
 constexpr float kLinkBottomShare = 0.01f;
 // Room between the language box's header and its first row, as a share of the height.
@@ -30,183 +24,130 @@ constexpr float kGridTop = 0.15f;
 constexpr float kGridBottom = 0.90f;
 constexpr float kGridLeft = 0.1f;
 constexpr float kGridRight = 0.9f;
-
-// A box's text rectangle is this much shorter than the box, in pixels (unscaled).
-constexpr float kBoxTextHeightCut = 60;
 }  // namespace
 
-engine::GuiRect GameController::rectFromViewport(float x0, float y0, float x1, float y1) const {
-    return guiRectFromViewport(engine(), x0, y0, x1, y1);
-}
-
-void GameController::update() {
-    fitScreen();
-    if (!engine().input().keyDown(engine::Key::Escape)) return;
-    if (closeGatedBox()) return;  // the gate or the privacy box goes first
-    if (languageBoxAppear) {
-        languageBoxAppear = false;
-    } else if (creditsBoxAppear) {
-        creditsBoxAppear = false;
+bool MenuOverlay::escape() {
+    if (gated_.close()) return true;  // the gate or the privacy box goes first
+    if (languageBoxUp_) {
+        languageBoxUp_ = false;
+        return true;
     }
+    if (creditsBoxUp_) {
+        creditsBoxUp_ = false;
+        return true;
+    }
+    return false;
 }
 
-void GameController::onGui() {
-    engine::Gui& gui = engine().gui();
+void MenuOverlay::gui() {
+    engine::Gui& gui = painter_.engine().gui();
     engine::GuiSkin& skin = gui.skin();
-    const float s = textScale();
-    if (drawGatedBoxes()) return;
+    const float s = painter_.textScale();
+    if (gated_.draw()) return;
     // An open box covers the whole screen: the strip's buttons under it take no
     // press, so that a tap on the box (its privacy link, its corner) reaches the box.
-    const bool covered = creditsBoxAppear || languageBoxAppear;
+    const bool covered = creditsBoxUp_ || languageBoxUp_;
 
     // The two buttons of the bottom strip: their text shrinks where the strip is thinner than its line.
-    skin.font = myFont_Iw;
+    skin.font = painter_.def().font;
     skin.button.alignment = engine::TextAnchor::MiddleCenter;
     skin.button.fontSize = scaledSize(kStripFontBase, s);
-    setupGuiContent.text = tr("Credits");
+    painter_.content.text = painter_.tr("Credits");
     gui.setEnabled(!covered);
     gui.setContentColor(kStripText);
-    if (creditsButtonAppear) {
+    if (creditsButtonShown_) {
         const engine::GuiRect credits = creditsButtonRect();
-        skin.button.fontSize = gui.fitButtonFontSize(credits, setupGuiContent.text, skin.button.fontSize);
-        if (gui.button(credits, setupGuiContent)) creditsBoxAppear = !creditsBoxAppear;
+        skin.button.fontSize = gui.fitButtonFontSize(credits, painter_.content.text, skin.button.fontSize);
+        if (gui.button(credits, painter_.content)) creditsBoxUp_ = !creditsBoxUp_;
     }
 
     skin.button.alignment = engine::TextAnchor::MiddleCenter;
     skin.button.fontSize = scaledSize(kStripFontBase, s);
-    setupGuiContent.text = languageName(localeNumber);
+    painter_.content.text = painter_.pass().words->languageName(painter_.pass().language);
     gui.setEnabled(!covered);
-    if (languageButtonAppear) {
+    if (languageButtonShown_) {
         const engine::GuiRect language =
-            atLeast(rectFromViewport(0.8f, 0.97f, 1, 1), kTouchTarget, kTouchTarget, true, true);
-        skin.button.fontSize = gui.fitButtonFontSize(language, setupGuiContent.text, skin.button.fontSize);
-        if (gui.button(language, setupGuiContent)) languageBoxAppear = !languageBoxAppear;
+            atLeast(painter_.rectFromViewport(0.8f, 0.97f, 1, 1), kTouchTarget, kTouchTarget, true, true);
+        skin.button.fontSize = gui.fitButtonFontSize(language, painter_.content.text, skin.button.fontSize);
+        if (gui.button(language, painter_.content)) languageBoxUp_ = !languageBoxUp_;
     }
 
     gui.setEnabled(true);
     gui.setContentColor(engine::kWhite);
-    if (creditsBoxAppear) {
-        languageButtonAppear = false;
+    if (creditsBoxUp_) {
+        languageButtonShown_ = false;
         drawCreditsBox();
     } else {
-        languageButtonAppear = true;
+        languageButtonShown_ = true;
     }
-    if (languageBoxAppear) drawLanguageBox();
+    if (languageBoxUp_) drawLanguageBox();
 }
 
-engine::GuiRect GameController::drawBoxBackground(int labelFontBase) {
-    engine::Gui& gui = engine().gui();
-    setupGuiContent.text = "";
-    style.normal.background = creditsBoxTexture;
-    gui.setContentColor(kBlue);
-    gui.skin().label.fontSize = scaledSize(labelFontBase, textScale());
-    gui.skin().label.alignment = engine::TextAnchor::UpperLeft;
-    const engine::GuiRect box = rectFromViewport(0, 0, 1, 1);
-    gui.box(box, setupGuiContent, style);
-    return box;
+engine::GuiRect MenuOverlay::creditsButtonRect() const {
+    return atLeast(painter_.rectFromViewport(0, 0.97f, 0.2f, 1), kTouchTarget, kTouchTarget, false, true);
 }
 
-float GameController::boxMargin(const engine::GuiRect& box) const {
-    return std::max(5.0f, std::round(kBoxMarginShare * box.width));
-}
-
-engine::GuiRect GameController::exitButtonRect() const {
-    return atLeast(rectFromViewport(0.9f, 0.95f, 1, 1), kExitTarget, kExitTarget, true, true);
-}
-
-engine::GuiRect GameController::creditsButtonRect() const {
-    return atLeast(rectFromViewport(0, 0.97f, 0.2f, 1), kTouchTarget, kTouchTarget, false, true);
-}
-
-engine::GuiRect GameController::boxBodyRect(const engine::GuiRect& box, int offsetBase) const {
-    // The text keeps clear of the strip along the bottom (the exit button and the
-    // privacy link); its label shrinks the text when it would reach into it.
-    engine::GuiRect text = boxTextRect(box, offsetBase);
-    text.height = std::max(0.0f, exitButtonRect().y - boxMargin(box) - text.y);
-    return text;
-}
-
-engine::GuiRect GameController::boxTextRect(const engine::GuiRect& box, int offsetBase) const {
-    // The height shrinks by kBoxTextHeightCut whatever the offset, so the label reaches below the box.
-    const auto offset = static_cast<float>(scaledSize(offsetBase, textScale()));
-    const float margin = boxMargin(box);
-    return {box.x + margin, box.y + offset, box.width - 2 * margin, box.height - kBoxTextHeightCut};
-}
-
-bool GameController::boxExitButton(bool takesInput) {
-    engine::Gui& gui = engine().gui();
-    gui.skin().button.fontSize = scaledSize(kExitFontBase, textScale());
-    setupGuiContent.text = "";
-    setupGuiContent.image = exitButtonTexture;
-    gui.setEnabled(takesInput);
-    gui.skin().button.alignment = engine::TextAnchor::MiddleCenter;
-    // The picture keeps its own colours (a dark cross on a light disc); the box's
-    // texts around it stay in the box's colour.
-    const engine::Color boxColour = gui.contentColor();
-    gui.setContentColor(engine::kWhite);
-    const bool clicked = gui.button(exitButtonRect(), setupGuiContent);
-    gui.setContentColor(boxColour);
-    setupGuiContent.image = nullptr;
-    return clicked;
-}
-
-void GameController::drawCreditsBox() {
-    engine::Gui& gui = engine().gui();
+void MenuOverlay::drawCreditsBox() {
+    engine::Gui& gui = painter_.engine().gui();
     engine::GuiSkin& skin = gui.skin();
-    const float s = textScale();
+    const float s = painter_.textScale();
 
-    const engine::GuiRect box = drawBoxBackground(kBodyFontBase);
-    const engine::GuiRect exit = exitButtonRect();
-    const engine::GuiRect text = boxBodyRect(box, kBodyOffsetBase);
-    setupGuiContent.text =
-        creditsData.empty() ? tr(creditsText) : composeCredits(creditsData, translations.get(), localeNumber);
-    skin.label.fontSize = gui.fitLabelFontSize(text, setupGuiContent.text, skin.label.fontSize);
-    gui.label(text, setupGuiContent);
+    const engine::GuiRect box = painter_.drawBoxBackground(kBodyFontBase);
+    const engine::GuiRect exit = painter_.exitButtonRect();
+    const engine::GuiRect text = painter_.boxBodyRect(box, kBodyOffsetBase);
+    painter_.content.text =
+        painter_.def().credits.empty()
+            ? painter_.tr(painter_.def().creditsText)
+            : composeCredits(painter_.def().credits, painter_.pass().words->translations(),
+                             painter_.pass().language.number);
+    skin.label.fontSize = gui.fitLabelFontSize(text, painter_.content.text, skin.label.fontSize);
+    gui.label(text, painter_.content);
 
     // Under the language box the credits box's exit button and link take no press.
-    const bool covered = languageBoxAppear;
-    if (boxExitButton(!covered)) creditsBoxAppear = !creditsBoxAppear;
+    const bool covered = languageBoxUp_;
+    if (painter_.boxExitButton(!covered)) creditsBoxUp_ = !creditsBoxUp_;
 
     skin.label.alignment = engine::TextAnchor::MiddleCenter;
     skin.label.fontSize = scaledSize(kStripFontBase, s);
-    setupGuiContent.text = tr("Tap to see our Privacy Policy");
-    const engine::GuiRect privacy = privacyLinkRect(box, exit, setupGuiContent.text);
+    painter_.content.text = painter_.tr("Tap to see our Privacy Policy");
+    const engine::GuiRect privacy = privacyLinkRect(box, exit, painter_.content.text);
     const engine::GuiEvent& event = gui.currentEvent();
     if (!covered && event.type == engine::GuiEventType::MouseUp && privacy.contains(event.mousePosition))
-        askForPrivacyStatement();
+        gated_.askForPrivacyStatement();
     gui.setEnabled(true);
     // The link's text stays wholly inside the frame: clear of its left and bottom
     // edges, and shrunk where the strip is too thin. The tap area is the whole rectangle.
     const engine::GuiRect link = privacyTextRect(box, privacy);
-    skin.label.fontSize = gui.fitLabelFontSize(link, setupGuiContent.text, skin.label.fontSize);
-    gui.label(link, setupGuiContent);
+    skin.label.fontSize = gui.fitLabelFontSize(link, painter_.content.text, skin.label.fontSize);
+    gui.label(link, painter_.content);
 }
 
-engine::GuiRect GameController::privacyTextRect(const engine::GuiRect& box,
-                                                const engine::GuiRect& privacy) const {
-    const float margin = boxMargin(box);
+engine::GuiRect MenuOverlay::privacyTextRect(const engine::GuiRect& box,
+                                             const engine::GuiRect& privacy) const {
+    const float margin = painter_.boxMargin(box);
     return {privacy.x + margin, privacy.y, privacy.width - margin,
             privacy.height - kLinkBottomShare * box.height};
 }
 
-engine::GuiRect GameController::privacyLinkRect(const engine::GuiRect& box, const engine::GuiRect& exit,
-                                                const std::string& text) {
+engine::GuiRect MenuOverlay::privacyLinkRect(const engine::GuiRect& box, const engine::GuiRect& exit,
+                                             const std::string& text) {
     engine::GuiRect privacy =
-        atLeast(rectFromViewport(0, 0.96f, 0.3f, 1), kTouchTarget, kTouchTarget, false, true);
+        atLeast(painter_.rectFromViewport(0, 0.96f, 0.3f, 1), kTouchTarget, kTouchTarget, false, true);
     // On a narrow screen the link's line is wider than its rectangle: the link then
     // reaches to the exit button, so that it stays one line at a size a parent can read.
-    engine::Gui& gui = engine().gui();
+    engine::Gui& gui = painter_.engine().gui();
     const engine::GuiRect area = privacyTextRect(box, privacy);
     const float width =
         gui.measureLabel({area.x, area.y, 1e6f, area.height}, text, gui.skin().label.fontSize).box.width;
-    if (width > area.width) privacy.width = std::max(privacy.width, exit.x - boxMargin(box) / 2 - privacy.x);
+    if (width > area.width)
+        privacy.width = std::max(privacy.width, exit.x - painter_.boxMargin(box) / 2 - privacy.x);
     return privacy;
 }
 
-int GameController::languageColumns() const {
+int MenuOverlay::languageColumns() const {
     // Two columns where their rows are tall enough for a finger; on a lower
     // screen the entries spread over more, narrower columns of fewer, taller rows.
-    const float gridHeight = (kGridBottom - kGridTop) * screenHeight;
+    const float gridHeight = (kGridBottom - kGridTop) * painter_.pass().screenHeight;
     const int entries = 2 * data::kLanguageBoxRows;
     int columns = 2;
     while (columns < 4 && gridHeight / static_cast<float>((entries + columns - 1) / columns) < kTouchTarget)
@@ -214,7 +155,7 @@ int GameController::languageColumns() const {
     return columns;
 }
 
-engine::GuiRect GameController::languageEntryRect(const data::LanguageBoxEntry& entry) const {
+engine::GuiRect MenuOverlay::languageEntryRect(const data::LanguageBoxEntry& entry) const {
     // The entries keep their reading order down the columns: the left column's
     // rows, then the right column's.
     const int columns = languageColumns();
@@ -225,53 +166,51 @@ engine::GuiRect GameController::languageEntryRect(const data::LanguageBoxEntry& 
     const float columnWidth = (kGridRight - kGridLeft) / static_cast<float>(columns);
     const float x0 = kGridLeft + columnWidth * static_cast<float>(place / rows);
     const float y0 = kGridTop + rowHeight * static_cast<float>(place % rows);
-    return rectFromViewport(x0, y0, x0 + columnWidth, y0 + rowHeight);
+    return painter_.rectFromViewport(x0, y0, x0 + columnWidth, y0 + rowHeight);
 }
 
-void GameController::drawLanguageBox() {
-    engine::Gui& gui = engine().gui();
+void MenuOverlay::drawLanguageBox() {
+    engine::Gui& gui = painter_.engine().gui();
     engine::GuiSkin& skin = gui.skin();
-    const float s = textScale();
+    const float s = painter_.textScale();
 
     gui.setDepth(0);
-    const engine::GuiRect box = drawBoxBackground(kHeaderFontBase);
+    const engine::GuiRect box = painter_.drawBoxBackground(kHeaderFontBase);
     skin.label.alignment = engine::TextAnchor::UpperCenter;
-    setupGuiContent.text = languageHeader();
-    gui.label(headerRect(box, setupGuiContent.text), setupGuiContent);
+    painter_.content.text = painter_.pass().words->languageHeader(painter_.pass().language);
+    gui.label(headerRect(box, painter_.content.text), painter_.content);
 
     skin.button.fontSize = scaledSize(kLanguageEntryFontBase, s);
     const int entryFont = skin.button.fontSize;
-    const bool locked = engine().services().settings.languageLocked;
+    const bool locked = painter_.engine().services().settings.languageLocked;
     for (const data::LanguageBoxEntry& entry : data::languageBoxEntries()) {
         // A locked language: the box shows the current one alone.
-        if (locked && entry.locale != localeNumber) continue;
-        setupGuiContent.text = languageName(entry.locale);
+        if (locked && entry.locale != painter_.pass().language.number) continue;
+        painter_.content.text = painter_.pass().words->languageName(data::LanguageId{entry.locale});
         const engine::GuiRect rect = languageEntryRect(entry);
         // Each entry's text shrinks until it fits its button. The current
         // language stands out: white letters, which the renderer sets on its bold
         // button, among the blue-on-white others.
-        skin.button.fontSize = gui.fitButtonFontSize(rect, setupGuiContent.text, entryFont);
-        const engine::Color entryColour = gui.contentColor();
-        if (entry.locale == localeNumber) gui.setContentColor(engine::kWhite);
-        const bool chosen = gui.button(rect, setupGuiContent);
-        gui.setContentColor(entryColour);
+        skin.button.fontSize = gui.fitButtonFontSize(rect, painter_.content.text, entryFont);
+        engine::GuiStyleScope entryStyle(gui);
+        if (entry.locale == painter_.pass().language.number) entryStyle.contentColor(engine::kWhite);
+        const bool chosen = gui.button(rect, painter_.content);
+        entryStyle.restore();
         if (chosen) {
-            locale = std::string(data::localeTable().at(static_cast<size_t>(entry.locale)).folderPrefix);
-            localeNumber = entry.locale;
-            saveLanguage();
-            readXml();  // a translator's file edited since is seen at once
-            languageBoxAppear = !languageBoxAppear;
-            playAnimalName(animalNumber);
+            // The chosen language is current from here on, in this pass too.
+            painter_.setLanguage(data::LanguageId{entry.locale});
+            if (languageChosen_) languageChosen_(data::LanguageId{entry.locale});
+            languageBoxUp_ = !languageBoxUp_;
         }
     }
 
-    if (boxExitButton()) languageBoxAppear = !languageBoxAppear;
+    if (painter_.boxExitButton()) languageBoxUp_ = !languageBoxUp_;
 }
 
-engine::GuiRect GameController::headerRect(const engine::GuiRect& box, const std::string& header) {
-    engine::Gui& gui = engine().gui();
+engine::GuiRect MenuOverlay::headerRect(const engine::GuiRect& box, const std::string& header) {
+    engine::Gui& gui = painter_.engine().gui();
     engine::GuiSkin& skin = gui.skin();
-    const engine::GuiRect given = boxTextRect(box, kHeaderOffsetBase);
+    const engine::GuiRect given = painter_.boxTextRect(box, kHeaderOffsetBase);
     const float bottom = languageEntryRect(data::languageBoxEntries().front()).y -
                          std::max(4.0f, kHeaderGapShare * box.height);
     const float height = gui.measureLabel(given, header, skin.label.fontSize).box.height;
@@ -279,7 +218,7 @@ engine::GuiRect GameController::headerRect(const engine::GuiRect& box, const std
     if (given.y + height <= bottom) return given;
     // Otherwise the header moves up just enough to end above the first row, and
     // shrinks where even the top margin leaves it too little room.
-    const float highest = box.y + boxMargin(box);
+    const float highest = box.y + painter_.boxMargin(box);
     engine::GuiRect room{given.x, std::max(highest, bottom - height), given.width, 0};
     room.height = std::max(0.0f, bottom - room.y);
     const int fitted = gui.fitLabelFontSize(room, header, skin.label.fontSize);
@@ -290,3 +229,5 @@ engine::GuiRect GameController::headerRect(const engine::GuiRect& box, const std
     }
     return room;
 }
+
+}  // namespace game

@@ -3,6 +3,8 @@
 // Base sizes of the controller's menu in pixels, scaled by the text scale: the
 // bottom strip, and the credits, language, parent-gate and privacy boxes.
 
+#include "engine/math.h"
+
 namespace menu_sizes {
 
 inline constexpr int kStripFontBase = 20;     // the bottom strip's buttons and the privacy link
@@ -13,5 +15,8 @@ inline constexpr int kHeaderFontBase = 30;    // a box's header: the language bo
 inline constexpr int kHeaderOffsetBase = 85;  // ... and its distance below the box's top
 inline constexpr int kLanguageEntryFontBase = 30;  // the language buttons
 inline constexpr int kGateCountdownFontBase = 60;  // the seconds left in the gate's ring
+
+// The colour of the boxes' texts.
+inline constexpr engine::Color kBoxText{0, 0, 1, 1};
 
 }  // namespace menu_sizes

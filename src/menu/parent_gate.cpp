@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+namespace game {
+
 namespace {
 
 // 0 outside [a, b], 1 well inside, a soft edge one pixel wide.
@@ -117,3 +119,5 @@ engine::TexturePtr makeRingPicture(double fraction, int size) {
     }
     return t;
 }
+
+}  // namespace game

@@ -12,6 +12,8 @@
 #include "engine/gui/gui_event.h"
 #include "engine/texture.h"
 
+namespace game {
+
 class ParentGate {
 public:
     static constexpr double kHoldSeconds = 3.0;
@@ -49,3 +51,9 @@ private:
 // The ring filled clockwise from the top to `fraction` (0 to 1): a light track,
 // a green arc and a soft shadow, size x size pixels.
 engine::TexturePtr makeRingPicture(double fraction, int size);
+
+}  // namespace game
+
+// The names as the callers outside the game's folders still spell them.
+using game::makeRingPicture;
+using game::ParentGate;

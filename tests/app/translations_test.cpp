@@ -13,7 +13,7 @@
 
 #include "app/translations_loader.h"
 #include "engine/services/log.h"
-#include "game/credits.h"
+#include "language/credits.h"
 
 namespace {
 

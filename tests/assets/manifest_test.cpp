@@ -188,7 +188,8 @@ TEST(Manifest, AcceptsAGoodRowAndCountsTheAnimals) {
     EXPECT_DOUBLE_EQ(rows[0].latitude, -12.5);
     // One row is a well-formed row but not a whole manifest.
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("1 animals, expected 101"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("1 animals, expected " + std::to_string(pack::kAnimalCount)), std::string::npos)
+        << errors[0];
 }
 
 TEST(Manifest, ADrawingsCreditSaysWhoDrewItAndUnderWhichLicence) {

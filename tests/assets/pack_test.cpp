@@ -17,10 +17,11 @@
 #include <string>
 #include <vector>
 
+#include "activities/finding/phrases.h"
 #include "engine/audio/clip_cache.h"
 #include "engine/audio/clip_loader.h"
 #include "engine/text/font_lookup.h"
-#include "game/credits.h"
+#include "language/credits.h"
 #include "manifest.h"
 #include "pack_steps.h"
 #include "sound.h"
@@ -164,7 +165,7 @@ std::vector<std::pair<int, std::string>> indexedLanguages() {
     return out;
 }
 
-TEST(AssetPack, EveryKeptLanguageHas101NonSilentEvenNames) {
+TEST(AssetPack, EveryKeptLanguageHasANonSilentEvenNamePerAnimal) {
     // The kept languages are the names rows of sources.tsv; the index lists each of them.
     std::vector<std::string> errors;
     const auto sources = pack::readSources(kAssets / "sources.tsv", errors);
@@ -220,6 +221,39 @@ TEST(AssetPack, TexturesAndButtonsDecode) {
     EXPECT_GT(decode(kPack / "ui" / "exit_button.png").lightnessSpread, 0.1);
 }
 
+TEST(AssetPack, TheFindingGameHasItsButtonItsSoundsAndAPhraseWhereNamesAreSpoken) {
+    // The unfound sticker is grey on grey on purpose, yet its paw must show.
+    for (const auto& [file, spread] :
+         {std::pair{"ui/find_button.png", 0.1}, std::pair{"ui/sticker_unfound.png", 0.04}}) {
+        const Picture pic = decode(kPack / file);
+        EXPECT_EQ(pic.w, 256) << file;
+        EXPECT_GT(pic.opaqueShare, 0.5) << file;
+        EXPECT_GT(pic.lightnessSpread, spread) << file << " shows no symbol";
+    }
+    // Short and softer than the calls and names they sound beside.
+    for (const char* name : {"right", "wrong", "cheer"}) {
+        std::string error;
+        const auto clip = appClip(kPack / "sounds" / (std::string(name) + ".ogg"), &error);
+        ASSERT_TRUE(clip) << error;
+        EXPECT_GE(clip->sound.seconds(), 0.3) << name;
+        EXPECT_LE(clip->sound.seconds(), 2.0) << name;
+        EXPECT_LT(pack::activeRms(clip->sound), pack::kClipLoudness * 0.8f) << name << " is not soft";
+        EXPECT_GT(pack::activeRms(clip->sound), pack::kClipLoudness * 0.3f)
+            << name << " is too quiet to hear";
+        EXPECT_LT(std::abs(clip->sound.samples.back()), 0.02f) << name;
+    }
+    for (const auto& [locale, folder] : indexedLanguages()) {
+        const auto phrase = finding::Phrases::builtIn().of(data::LanguageId{locale});
+        if (!phrase || phrase->folder != folder) continue;
+        std::string error;
+        const auto clip = appClip(kPack / "finding" / (folder + ".ogg"), &error);
+        ASSERT_TRUE(clip) << folder << ": " << error;
+        EXPECT_GE(clip->sound.seconds(), 0.15) << folder;
+        EXPECT_LE(clip->sound.seconds(), 2.0) << folder;
+        EXPECT_NEAR(pack::activeRms(clip->sound), pack::kClipLoudness, pack::kClipLoudness / 4) << folder;
+    }
+}
+
 TEST(AssetPack, TheEffectsSparkleIsAThinStarNotASpot) {
     const Picture sparkle = decode(kPack / "ui" / "sparkle.png");
     EXPECT_EQ(sparkle.w, 128);
@@ -273,8 +307,8 @@ TEST(AssetPack, CarriesItsManifestsAndCredits) {
     int pictures = 0, calls = 0;
     for (const CountedCredit& c : data.pictures) pictures += c.count;
     for (const CountedCredit& c : data.calls) calls += c.count;
-    EXPECT_EQ(pictures, 101);
-    EXPECT_EQ(calls, 101);
+    EXPECT_EQ(pictures, pack::kAnimalCount);
+    EXPECT_EQ(calls, pack::kAnimalCount);
     for (const char* source : {"Fluent Emoji", "Tux Paint", "eSpeak NG", "NASA", "Noto Sans"}) {
         EXPECT_NE(credits.find(source), std::string::npos) << "credits.tsv does not name " << source;
     }
@@ -295,7 +329,7 @@ TEST(AssetPack, CarriesItsManifestsAndCredits) {
         }
         if (!line.empty() && std::isdigit(static_cast<unsigned char>(line[0]))) ++animalRows;
     }
-    EXPECT_EQ(animalRows, 101);
+    EXPECT_EQ(animalRows, pack::kAnimalCount);
 }
 
 TEST(AssetPack, EveryPictureDrawnForTheAppCarriesItsCreditText) {
@@ -320,7 +354,12 @@ TEST(AssetPack, EveryPictureDrawnForTheAppCarriesItsCreditText) {
             EXPECT_EQ(credit, "drawn-for-app\tGPL-3.0-or-later\n");
         }
     }
-    EXPECT_EQ(drawings, 52);
+    // Every drawing of assets/art/ is a card's, and none is left out of the pack.
+    int svgFiles = 0;
+    for (const auto& entry : fs::directory_iterator(kAssets / "art"))
+        if (entry.path().extension() == ".svg") ++svgFiles;
+    EXPECT_EQ(drawings, svgFiles);
+    EXPECT_GT(drawings, 0);
     EXPECT_TRUE(errors.empty());
 }
 

@@ -38,7 +38,8 @@ TEST(Pronunciations, ReportsEveryBadRowWithItsLine) {
     };
     const Case cases[] = {
         {"folder\tindex\tname\n", "p.tsv:1: the header must be"},
-        {kHeader + "ja\t101\t象\tぞう\n", "p.tsv:2: index '101'"},
+        {kHeader + "ja\t" + std::to_string(pack::kAnimalCount) + "\t象\tぞう\n",
+         "p.tsv:2: index '" + std::to_string(pack::kAnimalCount) + "' is not an animal index"},
         {kHeader + "ja\tx\t象\tぞう\n", "p.tsv:2: index 'x'"},
         {kHeader + "ja\t100\t象\n", "p.tsv:2: 3 cells, expected 4"},
         {kHeader + "ja\t100\t象\t\n", "p.tsv:2: empty folder, name or reading"},

@@ -42,7 +42,7 @@ Vec2 centre(const GuiRect& r) {
 }
 
 std::string storedName(int locale, int animal) {
-    return GameController::animalName.at(static_cast<size_t>(locale * data::kAnimalCount + animal));
+    return game::AnimalNames().name(data::AnimalId{animal}, data::LanguageId{locale});
 }
 
 // The worked layouts: sizes from the text scale, rectangles from the variant.
@@ -221,8 +221,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, CardOverlayLayout,
 // The open card's name in one cell of the names table for the length of a test.
 class NameCell {
 public:
-    NameCell(int locale, int animal, std::string name)
-        : cell_(GameController::animalName.at(static_cast<size_t>(locale * data::kAnimalCount + animal))),
+    NameCell(GameController& controller, int locale, int animal, std::string name)
+        : cell_(controller.names().table().at(static_cast<size_t>(locale * data::kAnimalCount + animal))),
           saved_(cell_) {
         cell_ = std::move(name);
     }
@@ -258,7 +258,7 @@ TEST_P(CardName, LiesOnOneLineBesideThePictureButtonsWithItsOutlineRegisteredOnI
     const NameCase& c = GetParam();
     CardScene scene({c.width, c.height});
     const int n = scene.openCentralCard();
-    const NameCell cell(0, n, c.name);
+    const NameCell cell(scene.controller(), 0, n, c.name);
     scene.machine.step();
     const auto& commands = scene.after->cardCommands;
     ASSERT_EQ(commands.size(), 8u);
@@ -485,7 +485,7 @@ TEST(CardOverlay, APictureDrawnForTheAppShowsItsCreditInTheAppBehindTheParentGat
     CardScene scene({1920, 1080});
     const int n = scene.openCentralCard();
     const std::string credit = "This picture was drawn for this app.\nLicence: GPL\n";
-    scene.controller().pictureCredits.at(static_cast<size_t>(n)) = credit;
+    scene.controller().menuDef().pictureCredits.at(static_cast<size_t>(n)) = credit;
     auto drawn = [&](const std::string& text) {
         const auto& commands = scene.backend.lastDrawList().commands;
         return std::any_of(commands.begin(), commands.end(),
@@ -516,7 +516,7 @@ TEST(CardOverlay, APictureDrawnForTheAppShowsItsCreditInTheAppBehindTheParentGat
 TEST(CardOverlay, TheCreditsButtonSpeaksTheChosenLanguage) {
     CardScene scene({1920, 1080});
     engine::Log log;
-    scene.controller().translations = app::loadTranslations(GLOBE_LOCALE_DIR, log);
+    scene.controller().words().setTranslations(app::loadTranslations(GLOBE_LOCALE_DIR, log));
     const int n = scene.openCentralCard();
     EXPECT_EQ(scene.after->cardCommands.at(0).text, "Credits");
     scene.tap({0.9f * 1920, 0.985f * 1080});  // the language button
@@ -552,7 +552,7 @@ TEST_P(CardNameWrap, ALongNameOfSeveralWordsBreaksBeforeItShrinksUnreadably) {
     const WrapCase c = GetParam();
     CardScene scene({c.width, c.height});
     const int n = scene.openCentralCard();
-    const NameCell cell(0, n, c.name);
+    const NameCell cell(scene.controller(), 0, n, c.name);
     scene.machine.step();
     const auto& commands = scene.after->cardCommands;
     ASSERT_EQ(commands.size(), 8u);

@@ -43,9 +43,9 @@ TEST_F(NamesExport, WritesOneFileOfStoredNamesPerFolderPrefix) {
     std::string error;
     int written = -1;
     ASSERT_TRUE(data::writeNamesFiles(dir_, &error, &written)) << error;
-    EXPECT_EQ(written, 32);
+    EXPECT_EQ(written, data::kLocaleCount);
     EXPECT_TRUE(error.empty()) << error;
-    EXPECT_EQ(countFiles(dir_), 32) << "expected the names files and nothing else";
+    EXPECT_EQ(countFiles(dir_), data::kLocaleCount) << "expected the names files and nothing else";
 
     const std::vector<std::string> stored = data::buildStoredNamesTable();
     for (const data::LocaleInfo& info : data::localeTable()) {
@@ -98,7 +98,7 @@ TEST_F(NamesExport, ReplacesFilesThatAreAlreadyThere) {
     pugi::xml_document doc;
     ASSERT_TRUE(doc.load_file((dir_ / "de/animals_list.xml").c_str()));
     EXPECT_STREQ(doc.select_node("//item").node().text().get(), "Kamel");
-    EXPECT_EQ(countFiles(dir_), 32);
+    EXPECT_EQ(countFiles(dir_), data::kLocaleCount);
 }
 
 TEST_F(NamesExport, FolderThatCannotBeCreatedFailsWithItsPath) {

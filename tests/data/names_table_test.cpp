@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The built-in names table: the rules every cell follows, the cells that are fixed for
+// The names table: the rules every cell follows, the cells that are fixed for
 // every build, and the layout of the stored table.
 
 #include <gtest/gtest.h>
@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/catalogue.h"
 #include "data/names_table.h"
 #include "engine/services/utf8.h"
 
@@ -100,7 +101,8 @@ struct Range {
 };
 struct RowScript {
     const char* name;
-    std::vector<int> rows;
+    bool rightToLeft;
+    std::vector<std::string_view> codes;  // the languages' codes in the catalogue
     std::vector<Range> letters;
 };
 
@@ -108,22 +110,33 @@ const std::vector<Range> kLatin = {{U'A', U'Z'}, {U'a', U'z'},  {0xC0, 0xD6},
                                    {0xD8, 0xF6}, {0xF8, 0x24F}, {0x1E00, 0x1EFF}};
 
 const std::vector<RowScript> kRowScripts = {
-    {"Latin", {0, 1, 2, 3, 4, 5, 9, 12, 13, 17, 19, 20, 21, 23, 25, 26, 28, 29, 30}, kLatin},
-    {"Cyrillic", {6, 8, 14, 22, 24}, {{0x400, 0x4FF}}},
-    {"Hebrew", {7}, {{0x5D0, 0x5EA}, {0x5F3, 0x5F3}}},
-    {"Japanese", {10}, {{0x30A1, 0x30FA}, {0x30FC, 0x30FC}, {0x4E00, 0x9FFF}}},
-    {"Hangul", {11}, {{0xAC00, 0xD7A3}}},
-    {"Chinese", {15, 31}, {{0x4E00, 0x9FFF}}},
-    {"Devanagari", {16}, {{0x900, 0x97F}}},
-    {"Arabic", {18}, {{0x621, 0x64A}, {0x671, 0x6D3}}},
-    {"Thai", {27}, {{0xE01, 0xE4E}}},
+    {"Latin",
+     false,
+     {"en", "de", "fr", "es", "pt", "it", "cs", "nl", "pl", "vi", "tr", "ro", "sk", "sl", "sv", "da", "fi",
+      "hu", "id"},
+     kLatin},
+    {"Cyrillic", false, {"ru", "bg", "uk", "sr", "be"}, {{0x400, 0x4FF}}},
+    {"Hebrew", true, {"he"}, {{0x5D0, 0x5EA}, {0x5F3, 0x5F3}}},
+    {"Japanese", false, {"ja"}, {{0x30A1, 0x30FA}, {0x30FC, 0x30FC}, {0x4E00, 0x9FFF}}},
+    {"Hangul", false, {"ko"}, {{0xAC00, 0xD7A3}}},
+    {"Chinese", false, {"zh_CN", "zh_TW"}, {{0x4E00, 0x9FFF}}},
+    {"Devanagari", false, {"hi"}, {{0x900, 0x97F}}},
+    {"Arabic", true, {"ar"}, {{0x621, 0x64A}, {0x671, 0x6D3}}},
+    {"Thai", false, {"th"}, {{0xE01, 0xE4E}}},
 };
 
+// A new language names its script here; a right-to-left script is stored reversed.
 TEST(NamesTable, EveryRowIsWrittenInItsOwnScript) {
     std::set<int> covered;
     for (const RowScript& script : kRowScripts) {
-        for (const int r : script.rows) {
+        for (const std::string_view code : script.codes) {
+            const auto found =
+                std::find_if(data::catalogue().languages.begin(), data::catalogue().languages.end(),
+                             [&](const data::Language& l) { return l.code == code; });
+            ASSERT_NE(found, data::catalogue().languages.end()) << "no language with the code " << code;
+            const int r = found->id.number;
             covered.insert(r);
+            EXPECT_EQ(found->rightToLeft, script.rightToLeft) << found->englishName << " in " << script.name;
             for (int c = 0; c < kAnimalCount; ++c) {
                 const std::string_view name = data::readingOrderName(r, c);
                 const auto decoded = engine::utf8::decode(name);
@@ -139,7 +152,8 @@ TEST(NamesTable, EveryRowIsWrittenInItsOwnScript) {
             }
         }
     }
-    EXPECT_EQ(covered.size(), static_cast<std::size_t>(kLocaleCount)) << "every row needs a script";
+    for (const data::Language& l : data::catalogue().languages)
+        EXPECT_TRUE(covered.count(l.id.number)) << l.englishName << " needs a script in this test";
 }
 
 enum class LetterCase { Upper, Lower, Unknown };
@@ -253,29 +267,17 @@ TEST(NamesTable, FixedCellsHoldTheirExactStoredText) {
     }
 }
 
-TEST(NamesTable, EnglishRowIsTheKeyListWithTheLlamaInEnglish) {
-    const std::array<std::string_view, kAnimalCount> keys = {
-        "Camel",       "Chameleon", "Condor",        "Fox",        "Lizard",     "Hyrax",      "Iguana",
-        "King snake",  "Lama",      "Oryx",          "Scorpion",   "Spider",     "Turtle",     "Vulture",
-        "Wild ass",    "Starfish",  "Seal",          "Walrus",     "Sea urchin", "Crab",       "Oyster",
-        "Sea anemone", "Jellyfish", "Dolphin",       "Octopus",    "Coral",      "Orca",       "Shark",
-        "Sea Turtle",  "Seahorse",  "Tropical fish", "Penguin",    "Bee",        "Cat",        "Chicken",
-        "Cow",         "Dog",       "Donkey",        "Duck",       "Geese",      "Goat",       "Horse",
-        "Rabbit",      "Rooster",   "Sheep",         "Turkey",     "Pig",        "Porcupine",  "Owl",
-        "Eagle",       "Sunbird",   "Badger",        "Crow",       "Deer",       "Mouse",      "Squirrel",
-        "Hedgehog",    "Wolf",      "Bear",          "Mole",       "Woodpecker", "Beaver",     "Frog",
-        "Ant",         "Anaconda",  "Cardinal",      "Chimpanzee", "Cougar",     "Crocodile",  "Elephant",
-        "Toucan",      "Gorilla",   "Hawk",          "Jaguar",     "Leopard",    "Monkey",     "Parrot",
-        "Tapir",       "Tiger",     "Tree frog",     "Antelope",   "Gnu",        "Baboon",     "Cheetah",
-        "Coyote",      "Giraffe",   "Hippo",         "Hyena",      "Kangaroo",   "Mongoose",   "Peacock",
-        "Pelican",     "Rhino",     "Zebra",         "Lion",       "Butterfly",  "Polar bear", "Panda",
-        "Fly",         "Ostrich",   "Elephant",
-    };
-    // The key of animal 8 stays "Lama"; the English card shows and says the English word.
+TEST(NamesTable, EnglishRowIsTheKeyListSaveWhereAKeyTellsTwoApart) {
+    // The llama keeps its first key "Lama"; the two elephants' keys say which one each is.
+    const std::map<int, std::string_view> notTheKey = {{8, "Llama"}, {69, "Elephant"}, {100, "Elephant"}};
     for (int c = 0; c < kAnimalCount; ++c) {
-        const std::string_view english = c == 8 ? "Llama" : keys[static_cast<std::size_t>(c)];
+        const auto differs = notTheKey.find(c);
+        const std::string_view english = differs != notTheKey.end() ? differs->second : data::animalKey(c);
         EXPECT_EQ(stored(0, c), english) << "cell " << cellName(0, c);
     }
+    EXPECT_EQ(data::animalKey(8), "Lama");
+    EXPECT_EQ(data::animalKey(69), "Asian elephant");
+    EXPECT_EQ(data::animalKey(100), "African elephant");
 }
 
 TEST(NamesTable, SecondElephantEqualsTheFirstExceptInJapanese) {
@@ -337,9 +339,9 @@ TEST(NamesTable, ReadingOrderNameChecksBothIndices) {
     EXPECT_EQ(data::readingOrderName(18, 0), "الجمل");
 }
 
-TEST(NamesTable, StoredTableIsRowByRowWithOnlyHebrewAndArabicReversed) {
+TEST(NamesTable, StoredTableIsRowByRowWithOnlyTheRightToLeftRowsReversed) {
     for (int r = 0; r < kLocaleCount; ++r) {
-        const bool reversed = r == 7 || r == 18;
+        const bool reversed = data::catalogue().language(data::LanguageId{r}).rightToLeft;
         EXPECT_EQ(data::isRightToLeftStoredRow(r), reversed) << "row " << r;
         for (int c = 0; c < kAnimalCount; ++c) {
             const std::string reading(data::readingOrderName(r, c));
@@ -347,6 +349,8 @@ TEST(NamesTable, StoredTableIsRowByRowWithOnlyHebrewAndArabicReversed) {
             ASSERT_EQ(stored(r, c), expected) << "cell " << cellName(r, c);
         }
     }
+    EXPECT_FALSE(data::isRightToLeftStoredRow(-1));
+    EXPECT_FALSE(data::isRightToLeftStoredRow(kLocaleCount));
 }
 
 TEST(ReverseCodePoints, ReversesWholeCharactersAndWordOrder) {
@@ -375,7 +379,9 @@ TEST(ReverseCodePoints, ReversesWholeCharactersAndWordOrder) {
 }
 
 TEST(ReverseCodePoints, ReversingAStoredRightToLeftRowGivesTheReadingOrderBack) {
-    for (const int r : {7, 18}) {
+    for (const data::Language& l : data::catalogue().languages) {
+        if (!l.rightToLeft) continue;
+        const int r = l.id.number;
         for (int c = 0; c < kAnimalCount; ++c) {
             EXPECT_EQ(data::reverseCodePoints(stored(r, c)), data::readingOrderName(r, c)) << cellName(r, c);
         }

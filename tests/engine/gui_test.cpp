@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "test_scene.h"
 
 namespace {
@@ -157,6 +159,54 @@ TEST(Gui, ADisabledButtonTakesNoPress) {
     w.machine.mouseUp(0, {50, 50});
     w.machine.step();
     EXPECT_EQ(clicked, 0);
+}
+
+// A button keeps its id from the press to the release when a button before it
+// comes or goes in between, and buttons of one label are told apart by their
+// order within their scope.
+TEST(Gui, AButtonKeepsItsPressWhenAnotherOneBeforeItAppearsBeforeTheRelease) {
+    TestWorld w({800, 600});
+    Clicks clicks;
+    bool extra = false;
+    auto& panel = w.engine.scene().create("panel").addScript<Panel>();
+    panel.draw = [&](engine::Gui& gui) {
+        if (extra) gui.button(GuiRect{0, 0, 50, 50}, "new");
+        if (gui.button(GuiRect{100, 100, 100, 100}, "same")) ++clicks.a;
+        {
+            const engine::GuiIdScope row(gui, "row");
+            if (gui.button(GuiRect{300, 100, 100, 100}, "same")) ++clicks.b;
+        }
+    };
+    w.machine.step();
+    w.machine.mouseDown(0, {150, 150});
+    w.machine.step();
+    extra = true;
+    w.machine.mouseUp(0, {150, 150});
+    w.machine.step();
+    EXPECT_EQ(clicks.a, 1) << "the press stays with its button";
+    w.machine.mouseDown(0, {350, 150});
+    w.machine.step();
+    w.machine.mouseUp(0, {350, 150});
+    w.machine.step();
+    EXPECT_EQ(clicks.a, 1);
+    EXPECT_EQ(clicks.b, 1) << "the same label in another scope is another button";
+}
+
+TEST(Gui, AStyleScopeUndoesItsChangesLastFirstAlsoWhenAControlThrows) {
+    engine::Gui gui;
+    gui.skin().label.wordWrap = true;
+    gui.setContentColor({0, 0, 1, 1});
+    try {
+        engine::GuiStyleScope style(gui);
+        style.set(gui.skin().label.wordWrap, false).contentColor(engine::kWhite);
+        style.set(gui.skin().label.wordWrap, true);
+        EXPECT_EQ(gui.contentColor().b, 1.0f);
+        throw std::runtime_error("a control failed");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_TRUE(gui.skin().label.wordWrap);
+    EXPECT_EQ(gui.contentColor().r, 0.0f) << "the colour before the scope";
+    EXPECT_EQ(gui.contentColor().b, 1.0f);
 }
 
 }  // namespace

@@ -70,14 +70,14 @@ struct TemplatesCase {
 
 class ElementalTemplates : public ::testing::TestWithParam<TemplatesCase> {};
 
-TEST_P(ElementalTemplates, TheLastTemplateIsNeverDrawn) {
+TEST_P(ElementalTemplates, EveryTemplateOfTheListIsDrawn) {
     const TemplatesCase c = GetParam();
     WorldOptions o;
     o.frameTime = 1.0;
     GameWorld w(o);
     w.beforeStart = [&](GameController& gc) {
-        ASSERT_GE(gc.elemental_effect.size(), c.keep);
-        gc.elemental_effect.resize(c.keep);
+        ASSERT_GE(gc.timedEffect().templates().size(), c.keep);
+        gc.timedEffect().templates().resize(c.keep);
     };
     w.start();
     w.runUntil(30 * 40);
@@ -94,8 +94,7 @@ TEST_P(ElementalTemplates, TheLastTemplateIsNeverDrawn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, ElementalTemplates,
-                         ::testing::Values(TemplatesCase{3, {"TimedStardust", "TimedTwinkles"}},
-                                           TemplatesCase{2, {"TimedStardust"}},
+                         ::testing::Values(TemplatesCase{2, {"TimedStardust", "TimedTwinkles"}},
                                            TemplatesCase{1, {"TimedStardust"}}));
 
 }  // namespace

@@ -211,16 +211,4 @@ public:
     std::function<void(GameController&)> beforeStart;
 };
 
-// Keeps the class-wide names table as it was before the test.
-class NamesTableGuard {
-public:
-    NamesTableGuard() : saved_(GameController::animalName) {}
-    ~NamesTableGuard() { GameController::animalName = saved_; }
-    NamesTableGuard(const NamesTableGuard&) = delete;
-    NamesTableGuard& operator=(const NamesTableGuard&) = delete;
-
-private:
-    std::vector<std::string> saved_;
-};
-
 }  // namespace gametest

@@ -16,9 +16,9 @@
 
 #include "data/languages.h"
 #include "data/names_table.h"
-#include "game/names_import.h"
 #include "game_world.h"
 #include "local_http_server.h"
+#include "names/names_import.h"
 
 namespace {
 
@@ -26,7 +26,6 @@ namespace fs = std::filesystem;
 using engine::LogLevel;
 using engine::SystemLanguage;
 using gametest::GameWorld;
-using gametest::NamesTableGuard;
 using gametest::WorldOptions;
 
 // A names file whose item i holds "<stem> i", with some items replaced. The
@@ -47,16 +46,16 @@ void writeFile(const fs::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
-const std::string& cell(int locale, int animal) {
-    return GameController::animalName.at(static_cast<size_t>(locale * data::kAnimalCount + animal));
+const std::string& cell(GameWorld& w, int locale, int animal) {
+    return w.controller().names().table().at(static_cast<size_t>(locale * data::kAnimalCount + animal));
 }
 
 // Every row but `row` still holds what it held before.
-void expectOtherRowsUnchanged(const std::vector<std::string>& before, int row) {
+void expectOtherRowsUnchanged(GameWorld& w, const std::vector<std::string>& before, int row) {
     for (int r = 0; r < data::kLocaleCount; ++r) {
         if (r == row) continue;
         for (int a = 0; a < data::kAnimalCount; ++a)
-            ASSERT_EQ(cell(r, a), before[static_cast<size_t>(r * data::kAnimalCount + a)]) << "row " << r;
+            ASSERT_EQ(cell(w, r, a), before[static_cast<size_t>(r * data::kAnimalCount + a)]) << "row " << r;
     }
 }
 
@@ -190,8 +189,8 @@ TEST(ParseNamesFile, EveryExportedFileReadsBackAsItsBuiltInRow) {
 
 class NamesFile : public ::testing::Test {
 protected:
-    NamesTableGuard guard_;
-    const std::vector<std::string> before_ = GameController::animalName;
+    // The built-in table, which each scene starts from.
+    const std::vector<std::string> before_ = game::AnimalNames().table();
 };
 
 TEST_F(NamesFile, AtStartTheUserFolderFillsTheSettledLanguagesRowFirstFoundWins) {
@@ -205,11 +204,11 @@ TEST_F(NamesFile, AtStartTheUserFolderFillsTheSettledLanguagesRowFirstFoundWins)
     writeFile(w.dir.path() / "data/it/animals_list.xml", namesFile(101, "Pack"));
     writeFile(w.dir.path() / "names/de/animals_list.xml", namesFile(101, "Tier"));
     w.start();
-    EXPECT_EQ(cell(5, 0), "Animale 0");
-    EXPECT_EQ(cell(5, 99), "Animale 99");
-    EXPECT_EQ(cell(5, 100), before_[5 * 101 + 100]) << "a file of 100 items leaves index 100 alone";
+    EXPECT_EQ(cell(w, 5, 0), "Animale 0");
+    EXPECT_EQ(cell(w, 5, 99), "Animale 99");
+    EXPECT_EQ(cell(w, 5, 100), before_[5 * 101 + 100]) << "a file of 100 items leaves index 100 alone";
     EXPECT_EQ(w.controller().getAnimalName(3), "Animale 3") << "the card's lookup sees the new row";
-    expectOtherRowsUnchanged(before_, 5);
+    expectOtherRowsUnchanged(w, before_, 5);
     EXPECT_TRUE(w.logLines(LogLevel::Error).empty());
 }
 
@@ -219,9 +218,9 @@ TEST_F(NamesFile, WithoutAUserFileTheDataFolderServesAndEnglishLiesAtItsTop) {
     GameWorld w(o);
     writeFile(w.dir.path() / "data/animals_list.xml", namesFile(101, "Animal", {{3, "Fox {{red}}"}}));
     w.start();
-    EXPECT_EQ(cell(0, 3), "Fox {red}");
-    EXPECT_EQ(cell(0, 100), "Animal 100");
-    expectOtherRowsUnchanged(before_, 0);
+    EXPECT_EQ(cell(w, 0, 3), "Fox {red}");
+    EXPECT_EQ(cell(w, 0, 100), "Animal 100");
+    expectOtherRowsUnchanged(w, before_, 0);
 }
 
 TEST_F(NamesFile, AChoiceInTheLanguageBoxLoadsThatLanguagesFileAtOnce) {
@@ -231,8 +230,8 @@ TEST_F(NamesFile, AChoiceInTheLanguageBoxLoadsThatLanguagesFileAtOnce) {
     w.click({0.95f * 1920, 0.985f * 1080});  // the language button
     w.click({0.7f * 1920, 0.175f * 1080});   // русский
     ASSERT_EQ(w.view().localeNumber, 6);
-    EXPECT_EQ(cell(6, 0), "Зверь 0");
-    expectOtherRowsUnchanged(before_, 6);
+    EXPECT_EQ(cell(w, 6, 0), "Зверь 0");
+    expectOtherRowsUnchanged(w, before_, 6);
 }
 
 TEST_F(NamesFile, ABrokenFileLeavesTheRowAsItWasWithOneErrorLineAndNoFallback) {
@@ -241,7 +240,7 @@ TEST_F(NamesFile, ABrokenFileLeavesTheRowAsItWasWithOneErrorLineAndNoFallback) {
     writeFile(broken, namesFile(101, "Tier", {{5, "Fuchs {0}"}, {7, "Pan {"}}));
     writeFile(w.dir.path() / "data/de/animals_list.xml", namesFile(101, "Pack"));
     w.start();
-    EXPECT_EQ(GameController::animalName, before_)
+    EXPECT_EQ(w.controller().names().table(), before_)
         << "nothing of the broken file and nothing of the next folder";
     EXPECT_EQ(
         w.logLines(LogLevel::Error),
@@ -259,7 +258,7 @@ TEST_F(NamesFile, AMissingFileLogsWhereItWasLookedForAndChangesNothing) {
                   "File: " + (w.dir.path() / "names/de/animals_list.xml").string() + " does not exists",
                   "File: " + (w.dir.path() / "data/de/animals_list.xml").string() + " does not exists"}));
     EXPECT_TRUE(w.logLines(LogLevel::Error).empty());
-    EXPECT_EQ(GameController::animalName, before_);
+    EXPECT_EQ(w.controller().names().table(), before_);
 }
 
 TEST_F(NamesFile, AFileThatLeadsOutOfItsFolderIsNotRead) {
@@ -272,7 +271,7 @@ TEST_F(NamesFile, AFileThatLeadsOutOfItsFolderIsNotRead) {
         fs::create_directory_symlink(w.dir.path() / target, w.dir.path() / link);
     }
     w.start();
-    EXPECT_EQ(GameController::animalName, before_);
+    EXPECT_EQ(w.controller().names().table(), before_);
     const auto errors = w.logLines(LogLevel::Error);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("leads outside its folder"), std::string::npos) << errors[0];
@@ -295,18 +294,18 @@ TEST_F(NamesFile, FromAFileUrlTheSameRulesApply) {
               namesFile(101, "Tier", {{3, "Fuchs {{rot}}"}, {96, "Polar <b>bear</b>"}}));
     w.setDataFolder("file://" + (w.dir.path() / "data").string());
     w.controller().readXml();
-    EXPECT_EQ(cell(1, 3), before_[1 * 101 + 3]) << "the URL way waits for its fetch";
+    EXPECT_EQ(cell(w, 1, 3), before_[1 * 101 + 3]) << "the URL way waits for its fetch";
     awaitFetch(w);
-    EXPECT_EQ(cell(1, 3), "Fuchs {rot}");
-    EXPECT_EQ(cell(1, 96), "Polar bear");
-    EXPECT_EQ(cell(1, 100), "Tier 100");
-    expectOtherRowsUnchanged(before_, 1);
+    EXPECT_EQ(cell(w, 1, 3), "Fuchs {rot}");
+    EXPECT_EQ(cell(w, 1, 96), "Polar bear");
+    EXPECT_EQ(cell(w, 1, 100), "Tier 100");
+    expectOtherRowsUnchanged(w, before_, 1);
 
     writeFile(w.dir.path() / "data/de/animals_list.xml", namesFile(102, "Neu"));
     w.clearRecords();
     w.controller().readXml();
     awaitFetch(w);
-    EXPECT_EQ(cell(1, 0), "Tier 0") << "a file of 102 items changes nothing";
+    EXPECT_EQ(cell(w, 1, 0), "Tier 0") << "a file of 102 items changes nothing";
     ASSERT_EQ(w.logLines(LogLevel::Error).size(), 1u);
     EXPECT_NE(w.logLines(LogLevel::Error)[0].find("line 105, item 102: more than 101 items"),
               std::string::npos);
@@ -322,9 +321,9 @@ TEST_F(NamesFile, FromAnHttpServer) {
     w.start();
     awaitFetch(w);
     EXPECT_EQ(server.requests(), 1);
-    EXPECT_EQ(cell(5, 0), "Animale 0");
-    EXPECT_EQ(cell(5, 100), "Animale 100");
-    expectOtherRowsUnchanged(before_, 5);
+    EXPECT_EQ(cell(w, 5, 0), "Animale 0");
+    EXPECT_EQ(cell(w, 5, 100), "Animale 100");
+    expectOtherRowsUnchanged(w, before_, 5);
 }
 
 TEST_F(NamesFile, AMissingUrlIsNoErrorAndAFailedFetchIsOne) {
@@ -338,7 +337,7 @@ TEST_F(NamesFile, AMissingUrlIsNoErrorAndAFailedFetchIsOne) {
         w.setDataFolder(folder);
         w.controller().readXml();
         awaitFetch(w);
-        EXPECT_EQ(GameController::animalName, before_) << folder;
+        EXPECT_EQ(w.controller().names().table(), before_) << folder;
         EXPECT_TRUE(w.logLines(LogLevel::Error).empty()) << folder;
         EXPECT_EQ(w.logLines(LogLevel::Debug).back(),
                   "File: " + folder + "/de/animals_list.xml does not exists");
@@ -347,7 +346,7 @@ TEST_F(NamesFile, AMissingUrlIsNoErrorAndAFailedFetchIsOne) {
     w.setDataFolder("http://127.0.0.1:1");  // nothing listens there
     w.controller().readXml();
     awaitFetch(w);
-    EXPECT_EQ(GameController::animalName, before_);
+    EXPECT_EQ(w.controller().names().table(), before_);
     ASSERT_EQ(w.logLines(LogLevel::Error).size(), 1u);
     EXPECT_NE(w.logLines(LogLevel::Error)[0].find("could not be fetched"), std::string::npos);
 }
@@ -366,9 +365,9 @@ TEST_F(NamesFile, AFetchedFileFillsTheRowItWasFetchedFor) {
     ASSERT_EQ(w.view().localeNumber, 6);
     server.release();
     awaitFetch(w);
-    EXPECT_EQ(cell(1, 0), "Name 0") << "the German file fills the German row";
-    EXPECT_EQ(cell(6, 0), before_[6 * 101]);
-    expectOtherRowsUnchanged(before_, 1);
+    EXPECT_EQ(cell(w, 1, 0), "Name 0") << "the German file fills the German row";
+    EXPECT_EQ(cell(w, 6, 0), before_[6 * 101]);
+    expectOtherRowsUnchanged(w, before_, 1);
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ using engine::Vec2;
 // Names of the live (not yet destroyed) objects copied from the globe's templates.
 std::vector<std::string> liveTapEffects(const GlobeWorld& w) {
     std::set<std::string> templateNames;
-    for (const engine::Object* t : w.earth().elemental_effect) templateNames.insert(t->name());
+    for (const engine::Object* t : w.earth().tapEffectTemplates()) templateNames.insert(t->name());
     std::vector<std::string> live;
     for (const engine::Object* o : w.engine.scene().objects())
         if (!o->isDestroyed() && templateNames.count(o->name())) live.push_back(o->name());
@@ -30,10 +30,10 @@ std::vector<std::string> liveTapEffects(const GlobeWorld& w) {
 
 class TemplateDraw : public testing::TestWithParam<std::uint32_t> {};
 
-TEST_P(TemplateDraw, NeverPicksTheLastOfThreeTemplates) {
+TEST_P(TemplateDraw, DrawsBothTemplatesAboutEquallyOften) {
     GlobeWorld w({kLandscape, "Linux", GetParam()});
-    const auto& templates = w.earth().elemental_effect;
-    ASSERT_EQ(templates.size(), 3u) << "the scene gives the globe three tap-effect templates";
+    const auto& templates = w.earth().tapEffectTemplates();
+    ASSERT_EQ(templates.size(), 2u) << "the scene gives the globe two tap-effect templates";
     w.runUntil(1.0);
     const size_t from = w.mark();
     // A resting finger replaces the effect in every frame.
@@ -41,19 +41,19 @@ TEST_P(TemplateDraw, NeverPicksTheLastOfThreeTemplates) {
     w.frames(300);
     std::map<std::string, int> drawn;
     for (const Record& r : w.globeEffects("create", from)) ++drawn[r.text("template")];
-    EXPECT_EQ(drawn.count(templates[2]->name()), 0u) << templates[2]->name() << " was drawn";
-    EXPECT_GT(drawn[templates[0]->name()], 100) << "the first two are drawn about equally often";
-    EXPECT_GT(drawn[templates[1]->name()], 100) << "the first two are drawn about equally often";
+    EXPECT_EQ(drawn.size(), 2u);
+    EXPECT_GT(drawn[templates[0]->name()], 100) << "both are drawn about equally often";
+    EXPECT_GT(drawn[templates[1]->name()], 100) << "both are drawn about equally often";
     EXPECT_EQ(w.globeEffects("destroy", from).size(), 299u);
     EXPECT_EQ(liveTapEffects(w).size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, TemplateDraw, testing::Values(1u, 7u, 42u, 2024u));
 
-TEST(TemplateDraw, OneOrTwoTemplatesAlwaysGiveTheFirst) {
-    for (size_t count : {1u, 2u}) {
+TEST(TemplateDraw, OneTemplateIsAlwaysDrawn) {
+    for (size_t count : {1u}) {
         GlobeWorld w;
-        auto& list = w.earth().elemental_effect;
+        auto& list = w.earth().tapEffectTemplates();
         list.resize(count);
         const std::string first = list[0]->name();
         w.runUntil(1.0);
@@ -68,7 +68,7 @@ TEST(TemplateDraw, OneOrTwoTemplatesAlwaysGiveTheFirst) {
 
 TEST(TemplateDraw, AnEmptyListIsAnErrorThatAbandonsOnlyTheTap) {
     GlobeWorld w;
-    w.earth().elemental_effect.clear();
+    w.earth().tapEffectTemplates().clear();
     w.runUntil(1.0);
     w.tap(kOffGlobe);
     EXPECT_EQ(w.errorsContaining("the effect template list is empty"), 1);

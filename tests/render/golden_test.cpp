@@ -74,8 +74,8 @@ Picture topBand(const Picture& frame, float share) {
 // The English name of one animal replaced for the length of a test.
 class EnglishName {
 public:
-    EnglishName(int animal, std::string name)
-        : cell_(GameController::animalName.at(static_cast<size_t>(animal))) {
+    EnglishName(GameController& controller, int animal, std::string name)
+        : cell_(controller.names().table().at(static_cast<size_t>(animal))) {
         saved_ = cell_;
         cell_ = std::move(name);
     }
@@ -198,7 +198,9 @@ TEST_P(GoldenWindows, ACardOpenWithALongNameOnOneLine) {
     int index = -1;
     engine::Vec2 pixel;
     ASSERT_TRUE(centralCard(world.engine(), c.size, &index, &pixel)) << "no card in view";
-    const EnglishName name(index, "Meeresschildkröte");
+    auto* controller = world.engine().scene().findWithTag("GameController")->getScript<GameController>();
+    ASSERT_NE(controller, nullptr);
+    const EnglishName name(*controller, index, "Meeresschildkröte");
     pushFinger(SDL_FINGERDOWN, 5, pixel, c.size);
     world.step();
     pushFinger(SDL_FINGERUP, 5, pixel, c.size);

@@ -150,6 +150,23 @@ TEST(UrlFetcher, ShuttingDownCancelsTransfersInProgress) {
         << "expected a cancellation, not a time-out; got: " << stalled->error();
 }
 
+// Without libcurl a web address fails with a message that says what to install,
+// and local files are still read.
+TEST(UrlFetcher, AMissingLibcurlFailsWebAddressesClearlyAndStillReadsFiles) {
+    const testutil::TempDir temp;
+    testutil::writeFile(temp.path() / "animals_list.xml", kNames);
+    UrlFetcher fetcher("libcurl-not-installed.so.4");
+    const auto web = fetcher.fetch("http://127.0.0.1:9/animals_list.xml");
+    const auto file = fetcher.fetch("file://" + (temp.path() / "animals_list.xml").string());
+    ASSERT_TRUE(waitDone(*web));
+    ASSERT_TRUE(waitDone(*file));
+    EXPECT_FALSE(web->ok());
+    EXPECT_NE(web->error().find("libcurl4"), std::string::npos) << web->error();
+    EXPECT_NE(web->error().find("libcurl-not-installed.so.4"), std::string::npos) << web->error();
+    EXPECT_TRUE(file->ok()) << file->error();
+    EXPECT_EQ(file->text(), kNames);
+}
+
 TEST(FetchRequest, AFinishedStandInIsDoneAtOnce) {
     const auto request = FetchRequest::finished("file:///x", true, "<list/>", "", 0);
     EXPECT_TRUE(request->done());

@@ -21,12 +21,21 @@
 // --clip X,Y,W,H[@SCALE] takes the screenshots of that part of the page (CSS
 // pixels), at SCALE times the device's pixels. --query adds to the page's query
 // string (e.g. pixel-ratio=1). --page-info FILE writes the canvas's backing
-// size, its size on the page, the pixel ratio, the page's language and title.
+// size, its size on the page, the pixel ratio, the page's language and title,
+// and when the faces and the calls that come after the first frame came.
 // --installability FILE writes what Chromium's install check reports (JSON).
 // --first-frame FILE writes the page's count of the bytes it had downloaded
-// when the app's first frame was drawn (the server gzips what it sends).
+// when the app's first frame was drawn (the server gzips what it sends), and,
+// once the faces and the calls have come after it, when each download started
+// and ended.
 // --no-webgl starts Chromium without WebGL; --expect-failure FILE then waits
 // for the page's failure message and writes it (the run itself never starts).
+// --encodings LIST: the compressions the server may send (default "br,gzip";
+// "gzip" for a static server without brotli). --delay NAME@SECONDS holds the
+// server's answer for that file that long (a slow network for one download).
+// --wait-later SECONDS: after the other waits, waits (that long at most) until
+// the faces and the calls that come after the first frame are there, and a
+// second more, before the last screenshot and the page's report.
 // --fail-first NAME makes the server fail the first request for that file;
 // --retry clicks the page's "try again" button once the failure shows.
 // --offline-args ARGS: after the first run, waits for the page's offline copy,
@@ -69,7 +78,7 @@ const WebSocket = loadWebSocket();
 
 function parseArgs(argv) {
   const o = {root: "build/web", args: "", clicks: [], size: "1280x800", chromium: process.env.CHROMIUM || "",
-             resizes: [], shots: [], failFirst: []};
+             resizes: [], shots: [], failFirst: [], encodings: ["br", "gzip"], delays: new Map()};
   for (let i = 0; i < argv.length; ++i) {
     const a = argv[i];
     const next = () => {
@@ -118,6 +127,13 @@ function parseArgs(argv) {
     else if (a === "--no-webgl") o.noWebgl = true;
     else if (a === "--expect-failure") o.expectFailure = next();
     else if (a === "--fail-first") o.failFirst.push(next());
+    else if (a === "--encodings") o.encodings = next().split(",");
+    else if (a === "--wait-later") o.waitLater = Number(next());
+    else if (a === "--delay") {
+      const m = next().match(/^(.+)@([\d.]+)$/);
+      if (!m) throw new Error("--delay wants NAME@SECONDS");
+      o.delays.set(m[1], Number(m[2]) * 1000);
+    }
     else if (a === "--retry") o.retry = true;
     else if (a === "--offline-args") o.offlineArgs = next();
     else if (a === "--update-root") o.updateRoot = next();
@@ -141,7 +157,7 @@ const kTypes = {".html": "text/html", ".js": "text/javascript", ".wasm": "applic
 // brotli or gzip to a browser that takes it, as a static server would, so
 // that the page's byte counts are those of a real visit. The files named in failFirst
 // fail once (a dropped connection) before they are served.
-function serve(root, failFirst) {
+function serve(root, failFirst, encodings, delays) {
   let base = resolve(root);
   const zipped = new Map();
   const toFail = new Set(failFirst);
@@ -166,20 +182,24 @@ function serve(root, failFirst) {
     // Files compressed ahead (FILE.br, FILE.gz) go as they are; others are
     // gzipped here.
     const accepted = req.headers["accept-encoding"] || "";
-    const ahead = ["br", "gzip"].find((e) => new RegExp("\\b" + e + "\\b").test(accepted) &&
-                                             existsSync(file + (e === "br" ? ".br" : ".gz")));
+    const ahead = encodings.find((e) => new RegExp("\\b" + e + "\\b").test(accepted) &&
+                                        existsSync(file + (e === "br" ? ".br" : ".gz")));
     if (ahead) {
       body = readFileSync(file + (ahead === "br" ? ".br" : ".gz"));
       headers["Content-Encoding"] = ahead;
-    } else if (/\bgzip\b/.test(accepted)) {
+    } else if (encodings.includes("gzip") && /\bgzip\b/.test(accepted)) {
       if (!zipped.has(file)) zipped.set(file, gzipSync(body, {level: 6}));
       body = zipped.get(file);
       headers["Content-Encoding"] = "gzip";
     }
     headers["Vary"] = "Accept-Encoding";
     headers["Content-Length"] = body.length;
-    res.writeHead(200, headers);
-    res.end(body);
+    const send = () => {
+      res.writeHead(200, headers);
+      res.end(body);
+    };
+    if (delays.has(name)) setTimeout(send, delays.get(name));
+    else send();
   });
   server.on("connection", (socket) => {
     sockets.add(socket);
@@ -283,7 +303,7 @@ function shotParams(o) {
 
 async function main() {
   const o = parseArgs(process.argv.slice(2));
-  const server = await serve(o.root, o.failFirst);
+  const server = await serve(o.root, o.failFirst, o.encodings, o.delays);
   const chromium = await startChromium(findChromium(o.chromium), o.size, o.lang, o.noWebgl, !!o.audioUnlock);
   let status = 0;
   try {
@@ -386,6 +406,14 @@ async function main() {
       const wait = t0 + o.wait * 1000 - Date.now();
       if (wait > 0) await sleep(wait);
     }
+    if (o.waitLater !== undefined) {
+      const asked = Date.now();
+      while (!(await s.evaluate("window.globeFontsArrived !== null && window.globeCallsArrived !== null"))) {
+        if (Date.now() - asked > o.waitLater * 1000) throw new Error(`the faces and calls did not come within ${o.waitLater} s`);
+        await sleep(100);
+      }
+      await sleep(1000);  // the next frames draw with them
+    }
     const failure = await s.evaluate(failureText);
     if (failure) throw new Error(failure);
     const output = await s.evaluate("window.globeOutput.join('\\n')");
@@ -395,14 +423,27 @@ async function main() {
         if (Date.now() - t0 > 30000) throw new Error("the page reported no first frame");
         await sleep(100);
       }
-      writeFileSync(o.firstFrame, JSON.stringify(await s.evaluate("window.globeFirstFrame")) + "\n");
+      while (!(await s.evaluate("window.globeCallsArrived !== null && window.globeFontsArrived !== null"))) {
+        if (Date.now() - t0 > 60000) throw new Error("the faces and calls did not come after the first frame");
+        await sleep(100);
+      }
+      writeFileSync(o.firstFrame, JSON.stringify(await s.evaluate(`(() => {
+        const start = (file) => {
+          const entry = performance.getEntriesByType("resource").find((e) => e.name.endsWith("/" + file));
+          return entry ? entry.startTime : null;
+        };
+        return Object.assign({callsStart: start("calls.data"), callsArrived: window.globeCallsArrived,
+                              fontsStart: start("fonts.data"), fontsArrived: window.globeFontsArrived},
+                             window.globeFirstFrame);
+      })()`)) + "\n");
     }
     if (o.pageInfo) {
       writeFileSync(o.pageInfo, JSON.stringify(await s.evaluate(`(() => {
         const c = document.getElementById("canvas");
         return {width: c.width, height: c.height, cssWidth: c.clientWidth, cssHeight: c.clientHeight,
                 devicePixelRatio, lang: document.documentElement.lang, title: document.title,
-                manifest: document.getElementById("manifest").href};
+                manifest: document.getElementById("manifest").href,
+                fontsArrived: window.globeFontsArrived, callsArrived: window.globeCallsArrived};
       })()`)) + "\n");
     }
     if (o.installability) {

@@ -3,6 +3,40 @@
 
 namespace engine {
 
+namespace {
+
+// FNV-1a over the bytes, continuing from `seed`.
+std::uint64_t hashBytes(std::uint64_t seed, const void* data, size_t size) {
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    for (size_t i = 0; i < size; ++i) {
+        seed ^= bytes[i];
+        seed *= 1099511628211ull;
+    }
+    return seed;
+}
+
+constexpr std::uint64_t kHashStart = 14695981039346656037ull;
+
+}  // namespace
+
+void Gui::pushId(std::string_view label) {
+    const std::uint64_t top = idStack_.empty() ? kHashStart : idStack_.back();
+    idStack_.push_back(hashBytes(top ^ 0x5bd1e995u, label.data(), label.size()));
+}
+
+void Gui::popId() {
+    // The script's own scope stays until its hook ends.
+    if (idStack_.size() > 1) idStack_.pop_back();
+}
+
+Gui::ControlId Gui::nextId(std::string_view label) {
+    const std::uint64_t top = idStack_.empty() ? kHashStart : idStack_.back();
+    const std::uint64_t base = hashBytes(top, label.data(), label.size());
+    const int seen = labelsSeen_[base]++;
+    const ControlId id = hashBytes(base, &seen, sizeof seen);
+    return id == kNoControl ? 1 : id;
+}
+
 Gui::Gui() {
     skin_.button.alignment = TextAnchor::MiddleCenter;
     skin_.button.wordWrap = false;
@@ -14,14 +48,15 @@ void Gui::beginPass(const GuiEvent& event) {
     event_ = event;
     passType_ = event.type;
     repaint_ = event.type == GuiEventType::Repaint;
-    if (event.type == GuiEventType::MouseDown) hot_ = {nullptr, -1};
+    if (event.type == GuiEventType::MouseDown) hot_ = kNoControl;
     if (repaint_) drawList_.commands.clear();
 }
 
 void Gui::beginScript(const void* script, int depth) {
     script_ = script;
     depth_ = depth;
-    controlIndex_ = 0;
+    idStack_.assign(1, hashBytes(kHashStart, &script, sizeof script));
+    labelsSeen_.clear();
     contentColor_ = kWhite;
     enabled_ = true;
 }
@@ -33,7 +68,7 @@ int Gui::endScript() {
 
 void Gui::endPass() {
     // A release ends every press, also one whose button was not drawn again.
-    if (passType_ == GuiEventType::MouseUp) hot_ = {nullptr, -1};
+    if (passType_ == GuiEventType::MouseUp) hot_ = kNoControl;
 }
 
 GuiDrawCommand Gui::command(GuiDrawCommand::Kind kind, GuiRect rect, const GuiContent& content,
@@ -59,7 +94,6 @@ void Gui::draw(GuiDrawCommand c) {
 }
 
 void Gui::box(GuiRect rect, const GuiContent& content, const GuiStyle& style) {
-    nextId();
     draw(command(GuiDrawCommand::Kind::Box, rect, content, style));
 }
 
@@ -68,7 +102,6 @@ void Gui::label(GuiRect rect, std::string_view text) {
 }
 
 void Gui::label(GuiRect rect, const GuiContent& content) {
-    nextId();
     draw(command(GuiDrawCommand::Kind::Label, rect, content, skin_.label));
 }
 
@@ -110,7 +143,9 @@ bool Gui::button(GuiRect rect, const GuiContent& content) {
 }
 
 bool Gui::handleButton(GuiRect rect, GuiDrawCommand::Kind kind, const GuiContent& content) {
-    const ControlId id = nextId();
+    const ControlId id = nextId(!content.text.empty() ? std::string_view(content.text)
+                                : content.image       ? std::string_view(content.image->name)
+                                                      : std::string_view());
     bool clicked = false;
     switch (event_.type) {
         case GuiEventType::MouseDown:
@@ -121,7 +156,7 @@ bool Gui::handleButton(GuiRect rect, GuiDrawCommand::Kind kind, const GuiContent
             break;
         case GuiEventType::MouseUp:
             if (hot_ == id) {
-                hot_ = {nullptr, -1};
+                hot_ = kNoControl;
                 event_.use();
                 clicked = rect.contains(event_.mousePosition);
             }

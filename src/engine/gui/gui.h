@@ -4,11 +4,15 @@
 // one pass per input event of the frame and then one repaint pass. Controls take
 // events in the order they are called; the repaint pass records a draw list.
 
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "engine/gui/draw_list.h"
 #include "engine/gui/gui_event.h"
@@ -67,6 +71,14 @@ public:
     // The event of this pass (a control that takes it marks it used).
     GuiEvent& currentEvent() { return event_; }
 
+    // The id stack. A button's id is the hash of its label (its text, else its
+    // picture's name) within the scope on top, and of how many buttons of that
+    // label came before it there; so a button keeps its id from the pass of a
+    // press to the pass of the release however many controls before it came or
+    // went. Each script's hook starts with a scope of its own.
+    void pushId(std::string_view label);
+    void popId();
+
     void box(GuiRect rect, const GuiContent& content, const GuiStyle& style);
     void label(GuiRect rect, std::string_view text);
     void label(GuiRect rect, const GuiContent& content);
@@ -95,8 +107,9 @@ public:
     bool repainting() const { return repaint_; }
 
 private:
-    using ControlId = std::pair<const void*, int>;
-    ControlId nextId() { return {script_, controlIndex_++}; }
+    using ControlId = std::uint64_t;
+    static constexpr ControlId kNoControl = 0;
+    ControlId nextId(std::string_view label);
     bool handleButton(GuiRect rect, GuiDrawCommand::Kind kind, const GuiContent& content);
     // A control's command: its content in `style`, with the skin's font.
     GuiDrawCommand command(GuiDrawCommand::Kind kind, GuiRect rect, const GuiContent& content,
@@ -111,9 +124,59 @@ private:
     GuiEventType passType_ = GuiEventType::Repaint;
     bool repaint_ = false;
     const void* script_ = nullptr;
-    int controlIndex_ = 0;
-    ControlId hot_{nullptr, -1};  // the button that took the press
+    std::vector<std::uint64_t> idStack_;                 // the seeds of the open scopes
+    std::unordered_map<std::uint64_t, int> labelsSeen_;  // per label and scope: how many so far
+    ControlId hot_ = kNoControl;                         // the button that took the press
     GuiDrawList drawList_;
+};
+
+// A scope of the id stack for as long as it lives.
+class GuiIdScope {
+public:
+    GuiIdScope(Gui& gui, std::string_view label) : gui_(gui) { gui_.pushId(label); }
+    ~GuiIdScope() { gui_.popId(); }
+    GuiIdScope(const GuiIdScope&) = delete;
+    GuiIdScope& operator=(const GuiIdScope&) = delete;
+
+private:
+    Gui& gui_;
+};
+
+// Changes to the GUI's style for as long as it lives: each one made through it
+// is undone when it ends, the last first, also when a control throws.
+class GuiStyleScope {
+public:
+    explicit GuiStyleScope(Gui& gui) : gui_(gui) {}
+    ~GuiStyleScope() { restore(); }
+    // Undoes the changes now (the scope then holds none).
+    void restore() {
+        for (auto undo = undo_.rbegin(); undo != undo_.rend(); ++undo) (*undo)();
+        undo_.clear();
+    }
+    GuiStyleScope(const GuiStyleScope&) = delete;
+    GuiStyleScope& operator=(const GuiStyleScope&) = delete;
+
+    // Sets a field of the skin (`gui.skin().label.wordWrap`, ...).
+    template <class T>
+    GuiStyleScope& set(T& field, T value) {
+        undo_.push_back([&field, old = field] { field = old; });
+        field = std::move(value);
+        return *this;
+    }
+    GuiStyleScope& contentColor(Color color) {
+        undo_.push_back([this, old = gui_.contentColor()] { gui_.setContentColor(old); });
+        gui_.setContentColor(color);
+        return *this;
+    }
+    GuiStyleScope& enabled(bool on) {
+        undo_.push_back([this, old = gui_.enabled()] { gui_.setEnabled(old); });
+        gui_.setEnabled(on);
+        return *this;
+    }
+
+private:
+    Gui& gui_;
+    std::vector<std::function<void()>> undo_;
 };
 
 }  // namespace engine

@@ -1,22 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/services/url_fetch.h"
 
-#include <curl/curl.h>
-
 #include <cassert>
 #include <cctype>
 #include <string_view>
 #include <unordered_map>
 
+#include "engine/services/curl_library.h"
 #include "engine/services/file_read.h"
 
 namespace engine {
 
 // One transfer in progress on the worker thread.
 struct FetchTransfer {
-    explicit FetchTransfer(std::shared_ptr<FetchRequest> r) : request(std::move(r)), easy(curl_easy_init()) {}
+    FetchTransfer(const CurlLibrary& c, std::shared_ptr<FetchRequest> r)
+        : curl(c), request(std::move(r)), easy(curl.easyInit()) {}
     ~FetchTransfer() {
-        if (easy != nullptr) curl_easy_cleanup(easy);
+        if (easy != nullptr) curl.easyCleanup(easy);
     }
     FetchTransfer(const FetchTransfer&) = delete;
     FetchTransfer& operator=(const FetchTransfer&) = delete;
@@ -36,37 +36,37 @@ struct FetchTransfer {
         if (easy == nullptr) return false;
         errorBuffer[0] = '\0';
         const bool ok =
-            curl_easy_setopt(easy, CURLOPT_URL, request->url().c_str()) == CURLE_OK &&
-            curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK &&
+            curl.easySetopt(easy, CURLOPT_URL, request->url().c_str()) == CURLE_OK &&
+            curl.easySetopt(easy, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK &&
             // A web server must not send us to a local file.
-            curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https") == CURLE_OK &&
-            curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L) == CURLE_OK &&
-            curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L) == CURLE_OK &&
-            curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, UrlFetcher::kConnectTimeoutSeconds) == CURLE_OK &&
-            curl_easy_setopt(easy, CURLOPT_TIMEOUT, UrlFetcher::kTimeoutSeconds) == CURLE_OK &&
-            curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L) == CURLE_OK &&
+            curl.easySetopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https") == CURLE_OK &&
+            curl.easySetopt(easy, CURLOPT_FOLLOWLOCATION, 1L) == CURLE_OK &&
+            curl.easySetopt(easy, CURLOPT_MAXREDIRS, 10L) == CURLE_OK &&
+            curl.easySetopt(easy, CURLOPT_CONNECTTIMEOUT, UrlFetcher::kConnectTimeoutSeconds) == CURLE_OK &&
+            curl.easySetopt(easy, CURLOPT_TIMEOUT, UrlFetcher::kTimeoutSeconds) == CURLE_OK &&
+            curl.easySetopt(easy, CURLOPT_NOSIGNAL, 1L) == CURLE_OK &&
             // Shutting down must not wait for a name lookup in progress.
-            curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L) == CURLE_OK &&
-            curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "") == CURLE_OK &&
-            curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE,
-                             static_cast<curl_off_t>(UrlFetcher::kMaxBodyBytes)) == CURLE_OK &&
-            curl_easy_setopt(easy, CURLOPT_USERAGENT, "animal-globe") == CURLE_OK &&
-            curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorBuffer) == CURLE_OK &&
-            curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &FetchTransfer::write) == CURLE_OK &&
-            curl_easy_setopt(easy, CURLOPT_WRITEDATA, this) == CURLE_OK &&
-            curl_easy_setopt(easy, CURLOPT_PRIVATE, this) == CURLE_OK;
+            curl.easySetopt(easy, CURLOPT_QUICK_EXIT, 1L) == CURLE_OK &&
+            curl.easySetopt(easy, CURLOPT_ACCEPT_ENCODING, "") == CURLE_OK &&
+            curl.easySetopt(easy, CURLOPT_MAXFILESIZE_LARGE,
+                            static_cast<curl_off_t>(UrlFetcher::kMaxBodyBytes)) == CURLE_OK &&
+            curl.easySetopt(easy, CURLOPT_USERAGENT, "animal-globe") == CURLE_OK &&
+            curl.easySetopt(easy, CURLOPT_ERRORBUFFER, errorBuffer) == CURLE_OK &&
+            curl.easySetopt(easy, CURLOPT_WRITEFUNCTION, &FetchTransfer::write) == CURLE_OK &&
+            curl.easySetopt(easy, CURLOPT_WRITEDATA, this) == CURLE_OK &&
+            curl.easySetopt(easy, CURLOPT_PRIVATE, this) == CURLE_OK;
         return ok;
     }
 
     void complete(CURLcode result) {
         long status = 0;
-        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+        curl.easyGetinfo(easy, CURLINFO_RESPONSE_CODE, &status);
         const std::string prefix = "Fetch of " + request->url() + " failed: ";
         if (result != CURLE_OK) {
             std::string why =
                 tooLarge ? "the answer is larger than " + std::to_string(UrlFetcher::kMaxBodyBytes) + " bytes"
                 : errorBuffer[0] != '\0' ? std::string(errorBuffer)
-                                         : std::string(curl_easy_strerror(result));
+                                         : std::string(curl.easyStrerror(result));
             request->finish(false, {}, prefix + why, status);
         } else if (status >= 400) {
             request->finish(false, {}, prefix + "HTTP status " + std::to_string(status), status);
@@ -75,6 +75,7 @@ struct FetchTransfer {
         }
     }
 
+    const CurlLibrary& curl;
     std::shared_ptr<FetchRequest> request;
     CURL* easy;
     std::string body;
@@ -83,9 +84,6 @@ struct FetchTransfer {
 };
 
 namespace {
-
-std::once_flag curlInitOnce;
-bool curlReady = false;
 
 const std::string kCancelled = " failed: cancelled, the fetcher was shut down";
 
@@ -150,11 +148,9 @@ void UrlFetcher::fetchFile(FetchRequest& request) {
     request.finish(true, std::move(body), {}, 0);
 }
 
-UrlFetcher::UrlFetcher() {
-    std::call_once(curlInitOnce, [] { curlReady = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK; });
-    if (!curlReady) return;
-    multi_ = curl_multi_init();
-    if (multi_ == nullptr) return;
+UrlFetcher::UrlFetcher() : UrlFetcher(CurlLibrary::kDefaultName) {}
+
+UrlFetcher::UrlFetcher(std::string curlLibrary) : curlLibrary_(std::move(curlLibrary)) {
     worker_ = std::thread([this] { run(); });
 }
 
@@ -162,48 +158,67 @@ UrlFetcher::~UrlFetcher() {
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
+        if (multi_ != nullptr) curl_->multiWakeup(static_cast<CURLM*>(multi_));
     }
-    if (multi_ == nullptr) return;
-    curl_multi_wakeup(static_cast<CURLM*>(multi_));
+    wake_.notify_one();
     worker_.join();
-    curl_multi_cleanup(static_cast<CURLM*>(multi_));
+    if (multi_ != nullptr) curl_->multiCleanup(static_cast<CURLM*>(multi_));
 }
 
 std::shared_ptr<FetchRequest> UrlFetcher::fetch(std::string url) {
     auto request = std::make_shared<FetchRequest>(std::move(url));
-    if (multi_ == nullptr) {
-        request->finish(false, {}, "Fetch of " + request->url() + " failed: libcurl could not start", 0);
-        return request;
-    }
     {
         std::lock_guard lock(mutex_);
         queue_.push_back(request);
+        // A worker in the middle of transfers waits in curl, else on wake_.
+        if (multi_ != nullptr) curl_->multiWakeup(static_cast<CURLM*>(multi_));
     }
-    curl_multi_wakeup(static_cast<CURLM*>(multi_));
+    wake_.notify_one();
     return request;
 }
 
+bool UrlFetcher::startCurl(std::string* why) {
+    if (multi_ != nullptr) return true;
+    const CurlLibrary* curl = CurlLibrary::open(curlLibrary_, why);
+    if (curl == nullptr) return false;
+    CURLM* multi = curl->multiInit();
+    if (multi == nullptr) {
+        *why = "libcurl could not start";
+        return false;
+    }
+    std::lock_guard lock(mutex_);
+    curl_ = curl;
+    multi_ = multi;
+    return true;
+}
+
 void UrlFetcher::run() {
-    CURLM* multi = static_cast<CURLM*>(multi_);
     std::unordered_map<CURL*, std::unique_ptr<FetchTransfer>> active;
     std::deque<std::shared_ptr<FetchRequest>> incoming;
 
     while (true) {
         {
-            std::lock_guard lock(mutex_);
-            if (stopping_) {
-                incoming.swap(queue_);
-                break;
-            }
+            std::unique_lock lock(mutex_);
+            if (active.empty()) wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
             incoming.swap(queue_);
+            if (stopping_) break;
         }
         for (auto& request : incoming) {
             if (startsWithNoCase(request->url(), "file://")) {
                 fetchFile(*request);
                 continue;
             }
-            auto transfer = std::make_unique<FetchTransfer>(std::move(request));
-            if (!transfer->configure() || curl_multi_add_handle(multi, transfer->easy) != CURLM_OK) {
+            std::string why;
+            if (!startCurl(&why)) {
+                request->finish(false, {},
+                                "Fetch of " + request->url() + " failed: web addresses need libcurl (" +
+                                    curlLibrary_ + ", Debian package libcurl4): " + why,
+                                0);
+                continue;
+            }
+            auto transfer = std::make_unique<FetchTransfer>(*curl_, std::move(request));
+            if (!transfer->configure() ||
+                curl_->multiAddHandle(static_cast<CURLM*>(multi_), transfer->easy) != CURLM_OK) {
                 transfer->request->finish(
                     false, {}, "Fetch of " + transfer->request->url() + " failed: could not set up", 0);
                 continue;
@@ -212,25 +227,27 @@ void UrlFetcher::run() {
             active.emplace(easy, std::move(transfer));
         }
         incoming.clear();
+        if (active.empty()) continue;
 
+        CURLM* multi = static_cast<CURLM*>(multi_);
         int running = 0;
-        curl_multi_perform(multi, &running);
+        curl_->multiPerform(multi, &running);
         int queued = 0;
-        while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
+        while (CURLMsg* message = curl_->multiInfoRead(multi, &queued)) {
             if (message->msg != CURLMSG_DONE) continue;
             CURL* easy = message->easy_handle;
             const CURLcode result = message->data.result;
-            curl_multi_remove_handle(multi, easy);
+            curl_->multiRemoveHandle(multi, easy);
             const auto it = active.find(easy);
             assert(it != active.end());
             it->second->complete(result);
             active.erase(it);
         }
-        curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+        if (!active.empty()) curl_->multiPoll(multi, nullptr, 0, 1000, nullptr);
     }
 
     for (auto& [easy, transfer] : active) {
-        curl_multi_remove_handle(multi, easy);
+        curl_->multiRemoveHandle(static_cast<CURLM*>(multi_), easy);
         transfer->request->finish(false, {}, "Fetch of " + transfer->request->url() + kCancelled, 0);
     }
     for (auto& request : incoming) request->finish(false, {}, "Fetch of " + request->url() + kCancelled, 0);

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// URL fetches run on a worker thread with libcurl; the main thread polls a
-// request's done() once per frame and then reads its result. Only http, https
-// and file URLs are fetched.
+// URL fetches run on a worker thread; the main thread polls a request's done()
+// once per frame and then reads its result. Only http, https and file URLs are
+// fetched: file URLs are read directly, web addresses with libcurl, which is
+// opened on the first one.
 
 #include <atomic>
+#include <condition_variable>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -12,6 +14,8 @@
 #include <thread>
 
 namespace engine {
+
+struct CurlLibrary;
 
 class FetchRequest {
 public:
@@ -55,6 +59,10 @@ public:
     static constexpr std::size_t kMaxBodyBytes = 32u << 20;
 
     UrlFetcher();
+#ifndef __EMSCRIPTEN__
+    // Opens `curlLibrary` instead of the system's libcurl (a test names a missing one).
+    explicit UrlFetcher(std::string curlLibrary);
+#endif
     // Aborts transfers in progress (their requests finish as failed) and joins the worker.
     ~UrlFetcher();
     UrlFetcher(const UrlFetcher&) = delete;
@@ -65,9 +73,15 @@ public:
 
 private:
     void run();
+    // Opens libcurl and its transfer set on the first web address (on the worker);
+    // false, with *why, when it cannot.
+    bool startCurl(std::string* why);
 
-    void* multi_ = nullptr;  // CURLM*, kept out of this header
+    std::string curlLibrary_;
+    const CurlLibrary* curl_ = nullptr;  // set by the worker, then fixed
+    void* multi_ = nullptr;              // CURLM*, kept out of this header; under mutex_
     std::mutex mutex_;
+    std::condition_variable wake_;  // a request or the end, while no transfer runs
     std::deque<std::shared_ptr<FetchRequest>> queue_;
     bool stopping_ = false;
     std::thread worker_;

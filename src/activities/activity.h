@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Activities: what the child does with the globe. A card tap, Escape, each GUI
+// pass and each frame reach the active activity through the host; the
+// activity answers through the Host's operations. Exploring (a tapped card
+// flies to the front) is the default; another activity is one folder under
+// src/activities/ with a class that implements Activity.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/ids.h"
+
+namespace engine {
+struct PlaySettings;
+class PreferenceStore;
+class Transform;
+}  // namespace engine
+
+namespace activities {
+
+// What an activity may ask of the scene.
+class Host {
+public:
+    virtual ~Host() = default;
+
+    // Says the animal's name in the current language (cutting off what plays).
+    virtual void sayName(data::AnimalId animal) = 0;
+    // Plays the animal's call once what plays has ended.
+    virtual void playCall(data::AnimalId animal) = 0;
+    // Plays a short sound the scene carries under that name; false when it has none.
+    virtual bool playSound(const std::string& name) = 0;
+    // Opens the animal's card as a tap does while exploring: it flies to the
+    // front, its name is said and its call played. False when refused (a card
+    // is already open or flying, a box of the menu is up, no such card).
+    virtual bool openCard(data::AnimalId animal) = 0;
+    // Turns the globe about its axis so that the animal's card faces the
+    // camera; false when there is no such card or the globe is held by an open card.
+    virtual bool turnGlobeToward(data::AnimalId animal) = 0;
+    // Lights the card up (or puts it back as it was).
+    virtual void setGlow(data::AnimalId animal, bool on) = 0;
+    // The cards the child can see now: on screen, facing the camera, not behind the globe.
+    virtual std::vector<data::AnimalId> visibleCards() const = 0;
+    virtual data::LanguageId language() const = 0;
+    virtual const engine::PlaySettings& settings() const = 0;
+    // The preference store (null on a device without one).
+    virtual engine::PreferenceStore* preferences() const = 0;
+    // The seed of this run's random integers.
+    virtual std::uint32_t seed() const = 0;
+};
+
+class Activity {
+public:
+    virtual ~Activity() = default;
+
+    // A short name that selects the activity ("explore").
+    virtual std::string_view name() const = 0;
+    // The activity becomes active, with the host it asks; and stops being active.
+    virtual void begin(Host& host) = 0;
+    virtual void end() {}
+    // A card was tapped while no box of the menu was up and no card was open.
+    virtual void cardTapped(data::AnimalId animal) = 0;
+    // Escape reached the activity: no box and no card was open. True when the
+    // activity used it; otherwise the app quits.
+    virtual bool escape() { return false; }
+    // Each GUI pass (under the menu's boxes), each frame, and the scene's news.
+    virtual void gui() {}
+    virtual void frame(double /*seconds*/) {}
+    virtual void languageChanged(data::LanguageId /*language*/) {}
+    virtual void narrationFinished(data::AnimalId /*animal*/) {}
+};
+
+// One card as the host reaches it: the card registers itself at scene start.
+class CardSlot {
+public:
+    virtual ~CardSlot() = default;
+    virtual data::AnimalId animal() const = 0;
+    // Flies to the front; false when refused (another card is open or flying).
+    virtual bool open() = 0;
+    virtual void setGlow(bool on) = 0;
+    virtual const engine::Transform& pose() const = 0;
+};
+
+}  // namespace activities
