@@ -5,7 +5,6 @@
 // that language, else the call. When what was asked has been said and played
 // to its end, the narration reports that it finished.
 
-#include <array>
 #include <functional>
 #include <map>
 #include <memory>
