@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/gui/gui.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -32,7 +34,10 @@ void Gui::popId() {
 Gui::ControlId Gui::nextId(std::string_view label) {
     const std::uint64_t top = idStack_.empty() ? kHashStart : idStack_.back();
     const std::uint64_t base = hashBytes(top, label.data(), label.size());
-    const int seen = labelsSeen_[base]++;
+    auto entry = std::find_if(labelsSeen_.begin(), labelsSeen_.end(),
+                              [base](const auto& e) { return e.first == base; });
+    if (entry == labelsSeen_.end()) entry = labelsSeen_.insert(entry, {base, 0});
+    const int seen = entry->second++;
     const ControlId id = hashBytes(base, &seen, sizeof seen);
     return id == kNoControl ? 1 : id;
 }

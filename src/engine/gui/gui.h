@@ -10,7 +10,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -124,9 +123,12 @@ private:
     GuiEventType passType_ = GuiEventType::Repaint;
     bool repaint_ = false;
     const void* script_ = nullptr;
-    std::vector<std::uint64_t> idStack_;                 // the seeds of the open scopes
-    std::unordered_map<std::uint64_t, int> labelsSeen_;  // per label and scope: how many so far
-    ControlId hot_ = kNoControl;                         // the button that took the press
+    std::vector<std::uint64_t> idStack_;  // the seeds of the open scopes
+    // Per label and scope: how many so far. A script draws a few dozen controls
+    // at most, so a flat list searched in order beats a hash map, whose clear
+    // at every script's start wiped its buckets and freed its nodes.
+    std::vector<std::pair<std::uint64_t, int>> labelsSeen_;
+    ControlId hot_ = kNoControl;  // the button that took the press
     GuiDrawList drawList_;
 };
 
