@@ -337,6 +337,18 @@ const std::map<std::string, std::pair<double, Maker>>& makers() {
     return kMakers;
 }
 
+// The mix scaled so that its loudest sample is at 0.8, its edges faded in and out.
+Sound normalised(const Mix& mix, double fadeIn, double fadeOut) {
+    Sound sound;
+    sound.rate = kMadeRate;
+    sound.samples.resize(mix.buf.size());
+    double top = 1e-9;
+    for (const double v : mix.buf) top = std::max(top, std::abs(v));
+    for (size_t i = 0; i < mix.buf.size(); ++i) sound.samples[i] = static_cast<float>(mix.buf[i] / top * 0.8);
+    fadeEdges(sound, fadeIn, fadeOut);
+    return sound;
+}
+
 }  // namespace
 
 Sound makeCall(const std::string& kind, uint64_t seed) {
@@ -346,14 +358,7 @@ Sound makeCall(const std::string& kind, uint64_t seed) {
     const double pitch = rng.uniform(0.88, 1.12);
     Mix mix(found->second.first);
     found->second.second(mix, rng, pitch);
-    Sound sound;
-    sound.rate = kMadeRate;
-    sound.samples.resize(mix.buf.size());
-    double top = 1e-9;
-    for (const double v : mix.buf) top = std::max(top, std::abs(v));
-    for (size_t i = 0; i < mix.buf.size(); ++i) sound.samples[i] = static_cast<float>(mix.buf[i] / top * 0.8);
-    fadeEdges(sound, 0.01, 0.04);
-    return sound;
+    return normalised(mix, 0.01, 0.04);
 }
 
 Sound makeGameSound(const std::string& kind) {
@@ -396,14 +401,7 @@ Sound makeGameSound(const std::string& kind) {
     }
     Mix mix(seconds);
     draw(mix);
-    Sound sound;
-    sound.rate = kMadeRate;
-    sound.samples.resize(mix.buf.size());
-    double top = 1e-9;
-    for (const double v : mix.buf) top = std::max(top, std::abs(v));
-    for (size_t i = 0; i < mix.buf.size(); ++i) sound.samples[i] = static_cast<float>(mix.buf[i] / top * 0.8);
-    fadeEdges(sound, 0.005, 0.08);
-    return sound;
+    return normalised(mix, 0.005, 0.08);
 }
 
 }  // namespace pack
