@@ -115,14 +115,40 @@ void ParentsPage::draw() {
     gui.label(headerRect, header);
     headerStyle.restore();
 
-    std::vector<PlaySetting> rows(std::begin(engine::kPlaySettings), std::end(engine::kPlaySettings));
+    std::vector<PlaySetting> settings(std::begin(engine::kPlaySettings), std::end(engine::kPlaySettings));
     if (!painter_.def().offersAds)
-        rows.erase(std::remove(rows.begin(), rows.end(), PlaySetting::Ads), rows.end());
-    const float rowShare = (kRowsBottom - kRowsTop) / static_cast<float>(rows.size());
-    for (size_t i = 0; i < rows.size(); ++i) {
-        const float y0 = kRowsTop + rowShare * static_cast<float>(i);
-        drawRow(rows[i], painter_.rectFromViewport(0, y0, 1, y0 + rowShare));
+        settings.erase(std::remove(settings.begin(), settings.end(), PlaySetting::Ads), settings.end());
+    // The rows end above the exit button, so that no control lies under it.
+    const float height = painter_.pass().screenHeight;
+    const float rowsTop = kRowsTop * height;
+    const float rowsBottom =
+        std::min(kRowsBottom * height, painter_.exitButtonRect().y - std::max(4.0f, 0.01f * height));
+    // One column of rows where each row is a finger's height; on a lower screen
+    // (a phone held sideways) two columns of half as many, taller rows. A
+    // right-to-left language starts at the right.
+    const size_t columns =
+        (rowsBottom - rowsTop) / static_cast<float>(settings.size()) < kTouchTarget ? 2 : 1;
+    const size_t perColumn = (settings.size() + columns - 1) / columns;
+    const float rowHeight = (rowsBottom - rowsTop) / static_cast<float>(perColumn);
+    const float columnWidth = painter_.pass().screenWidth / static_cast<float>(columns);
+    const bool mirrored = rightToLeft();
+    std::vector<RowLayout> rows;
+    for (size_t i = 0; i < settings.size(); ++i) {
+        const size_t column = mirrored ? columns - 1 - i / perColumn : i / perColumn;
+        const engine::GuiRect row{columnWidth * static_cast<float>(column),
+                                  rowsTop + rowHeight * static_cast<float>(i % perColumn), columnWidth,
+                                  rowHeight};
+        rows.push_back(layoutRow(settings[i], row));
     }
+    // Every name at one size, and every note: the largest at which all of them fit.
+    int nameFont = scaledSize(kBodyFontBase, s);
+    int noteFont = scaledSize(kStripFontBase, s);
+    for (const RowLayout& row : rows) {
+        nameFont = std::min(nameFont, gui.fitLabelFontSize(row.nameRect, row.name, nameFont));
+        if (!row.note.empty())
+            noteFont = std::min(noteFont, gui.fitLabelFontSize(row.noteRect, row.note, noteFont));
+    }
+    for (const RowLayout& row : rows) drawRow(row, nameFont, noteFont);
 
     // Nothing under the page reacts to a press on it.
     engine::GuiEvent& event = gui.currentEvent();
@@ -131,58 +157,60 @@ void ParentsPage::draw() {
         event.use();
 }
 
-void ParentsPage::drawRow(PlaySetting setting, const engine::GuiRect& row) {
-    engine::Gui& gui = painter_.engine().gui();
-    engine::GuiSkin& skin = gui.skin();
-    const float s = painter_.textScale();
-    engine::GuiIdScope scope(gui, engine::settingName(setting));
-    engine::GuiStyleScope style(gui);
-
+ParentsPage::RowLayout ParentsPage::layoutRow(PlaySetting setting, const engine::GuiRect& row) const {
     const bool mirrored = rightToLeft();
-    const float width = row.width;
     auto across = [&](float start, float end) {
-        // The share of the width from `start` to `end`, mirrored for a right-to-left language.
+        // The share of the row's width from `start` to `end`, mirrored for a right-to-left language.
         const float x0 = mirrored ? 1 - end : start;
-        return std::pair<float, float>{row.x + x0 * width, (end - start) * width};
+        return std::pair<float, float>{row.x + x0 * row.width, (end - start) * row.width};
     };
     const auto [nameX, nameWidth] = across(kNameStart, kNameEnd);
     const auto [controlX, controlWidth] = across(kControlStart, kControlEnd);
 
-    const engine::SettingHold held = hold(setting);
-    std::string note;
-    if (held == engine::SettingHold::School) {
+    RowLayout layout;
+    layout.setting = setting;
+    layout.hold = hold(setting);
+    layout.name = painter_.tr(rowName(setting));
+    if (layout.hold == engine::SettingHold::School) {
         // TRANSLATORS: the parents' page: a setting that the computer's own settings file (a school's, say)
         // fixes, which cannot be changed here
-        note = painter_.tr("Locked on this computer");
-    } else if (held == engine::SettingHold::CommandLine) {
+        layout.note = painter_.tr("Locked on this computer");
+    } else if (layout.hold == engine::SettingHold::CommandLine) {
         // TRANSLATORS: the parents' page: a setting given when the app was started; it holds until changed
         // here
-        note = painter_.tr("Set when the app was started");
+        layout.note = painter_.tr("Set at start-up");
     }
-
-    // The name, with the note under it where there is one. A right-to-left
-    // text starts at the right of its rectangle on its own.
-    style.set(skin.label.alignment, engine::TextAnchor::MiddleLeft);
-    const float noteHeight = note.empty() ? 0 : kNoteShare * row.height;
-    const engine::GuiRect nameRect{nameX, row.y, nameWidth, row.height - noteHeight};
-    const std::string name = painter_.tr(rowName(setting));
-    skin.label.fontSize = gui.fitLabelFontSize(nameRect, name, scaledSize(kBodyFontBase, s));
-    gui.label(nameRect, name);
-    if (!note.empty()) {
-        const engine::GuiRect noteRect{nameX, row.y + row.height - noteHeight, nameWidth, noteHeight};
-        style.set(skin.label.alignment, engine::TextAnchor::UpperLeft);
-        skin.label.fontSize = gui.fitLabelFontSize(noteRect, note, scaledSize(kStripFontBase, s));
-        gui.label(noteRect, note);
-    }
-
+    // The name, with the note under it where there is one.
+    const float noteHeight = layout.note.empty() ? 0 : kNoteShare * row.height;
+    layout.nameRect = {nameX, row.y, nameWidth, row.height - noteHeight};
+    layout.noteRect = {nameX, row.y + row.height - noteHeight, nameWidth, noteHeight};
     // The control: a finger's height at least, centred in the row.
     const float height = std::min(row.height, std::max(kTouchTarget, 0.7f * row.height));
-    const engine::GuiRect control{controlX, row.y + (row.height - height) / 2, controlWidth, height};
-    const bool takesInput = held != engine::SettingHold::School;
-    if (setting == PlaySetting::Volume) {
-        drawVolume(control, takesInput);
+    layout.control = {controlX, row.y + (row.height - height) / 2, controlWidth, height};
+    return layout;
+}
+
+void ParentsPage::drawRow(const RowLayout& row, int nameFont, int noteFont) {
+    engine::Gui& gui = painter_.engine().gui();
+    engine::GuiSkin& skin = gui.skin();
+    engine::GuiIdScope scope(gui, engine::settingName(row.setting));
+    engine::GuiStyleScope style(gui);
+
+    // A right-to-left text starts at the right of its rectangle on its own.
+    style.set(skin.label.alignment, engine::TextAnchor::MiddleLeft);
+    skin.label.fontSize = nameFont;
+    gui.label(row.nameRect, row.name);
+    if (!row.note.empty()) {
+        style.set(skin.label.alignment, engine::TextAnchor::UpperLeft);
+        skin.label.fontSize = noteFont;
+        gui.label(row.noteRect, row.note);
+    }
+
+    const bool takesInput = row.hold != engine::SettingHold::School;
+    if (row.setting == PlaySetting::Volume) {
+        drawVolume(row.control, takesInput);
     } else {
-        drawSwitch(setting, control, takesInput);
+        drawSwitch(row.setting, row.control, takesInput);
     }
 }
 

@@ -32,7 +32,14 @@ public:
 
 private:
     // One setting's row: its name, why it is fixed (where it is), and its control.
-    void drawRow(engine::PlaySetting setting, const engine::GuiRect& row);
+    struct RowLayout {
+        engine::PlaySetting setting{};
+        engine::SettingHold hold{};
+        std::string name, note;  // note: "" where the page may change the setting
+        engine::GuiRect nameRect, noteRect, control;
+    };
+    RowLayout layoutRow(engine::PlaySetting setting, const engine::GuiRect& row) const;
+    void drawRow(const RowLayout& row, int nameFont, int noteFont);
     void drawSwitch(engine::PlaySetting setting, const engine::GuiRect& rect, bool takesInput);
     void drawVolume(const engine::GuiRect& rect, bool takesInput);
     // Applies and keeps a change, and writes it to the trace.
