@@ -81,6 +81,10 @@ engine::SettingHold ParentsPage::hold(PlaySetting setting) const {
 
 void ParentsPage::change(PlaySetting setting, int value) {
     engine::Engine& e = painter_.engine();
+    // A press that changes nothing (the volume's plus at 100) writes nothing.
+    engine::PlaySettings wanted = e.services().settings;
+    engine::setSettingValue(wanted, setting, value);
+    if (engine::settingValue(wanted, setting) == engine::settingValue(e.services().settings, setting)) return;
     if (engine::PlaySettingsKeeper* keeper = e.services().settingsKeeper) {
         if (!keeper->choose(setting, value)) return;
     } else {

@@ -103,6 +103,25 @@ TEST_F(ParentsPageStory, TheGateOpensThePageWhoseSwitchChangesTheRunAndTheStore)
     EXPECT_FALSE(matching(tapped, R"("ev":"audio","op":"muted","clip":"call/)").empty());
 }
 
+TEST_F(ParentsPageStory, LessMotionStopsTheGlobeAtOnceAndThePlusAtFullVolumeWritesNothing) {
+    // The page's fifth row ("Less motion"), then the volume's plus (already at 100).
+    const std::string script =
+        "at 0.5 click 293 776\nat 0.8 mouse-down left 640 400\nat 4.0 mouse-up left 640 400\n"
+        "at 4.5 click 998 448\nat 4.7 click 1180 229\nat 5.0 key escape\nat 5.5 snapshot\nat 6.5 snapshot\n";
+    const Lines lines = run({"--seconds", "7"}, script);
+    ASSERT_EQ(status_, 0) << err_;
+    const Lines changes = matching(lines, "\"ev\":\"setting\"");
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_TRUE(has(changes[0], R"("key":"reducedMotion","value":1)")) << changes[0];
+    EXPECT_EQ(matching(lines, "\"ev\":\"prefs\"").size(), 1u);
+    const Lines states = matching(lines, "\"ev\":\"state\"");
+    ASSERT_GE(states.size(), 2u);
+    for (const std::string& state : states) EXPECT_TRUE(has(state, R"("rotation":0,)")) << state;
+    const std::string yaw = R"("yaw":)";
+    EXPECT_EQ(states[0].substr(states[0].find(yaw), 20), states[1].substr(states[1].find(yaw), 20))
+        << "the globe stands still after the page closed";
+}
+
 TEST_F(ParentsPageStory, AKeyTheSystemFileLocksIsShownButDoesNotChange) {
     const fs::path etc = dir_ / "etc";
     fs::create_directories(etc / "animal-globe");
