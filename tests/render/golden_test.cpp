@@ -249,6 +249,9 @@ TEST_P(GoldenWindows, TheCreditsBoxAndTheParentGate) {
 // The parents' page: the gear beside the "Credits" button opens the parent
 // gate, and the gate's ring held opens the page.
 TEST_P(GoldenWindows, TheParentsPage) {
+#ifndef GLOBE_ADS
+    GTEST_SKIP() << "the reference pictures show the page of a build with ads, which has a row more";
+#endif
     const WindowCase& c = GetParam();
     AppWorld world(c.size);
     ASSERT_TRUE(world.ok());

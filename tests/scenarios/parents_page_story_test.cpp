@@ -52,14 +52,25 @@ private:
     std::optional<std::string> old_;
 };
 
-// On the 1280 x 800 screen: the gear beside the "Credits" button, the gate's
-// ring held for 3.2 s, then the "Sound of calls and names" row's switch (the
-// page's first row), and Escape.
-const std::string kOpenAndToggleSound =
+// On the 1280 x 800 screen the page's rows fill y 120 to 704, one below the
+// other (the ads' row only in a build with ads); the switches lie at x 794 to
+// 1203, the volume's plus at their right end.
+#ifdef GLOBE_ADS
+constexpr int kRows = 8;
+#else
+constexpr int kRows = 7;
+#endif
+std::string rowY(int row) {
+    return std::to_string(120 + (584 * (2 * row + 1)) / (2 * kRows));
+}
+
+// The gear beside the "Credits" button, then the gate's ring held for 3.2 s.
+const std::string kOpenThePage =
     "at 0.5 click 293 776\nat 0.7 snapshot\n"
-    "at 0.8 mouse-down left 640 400\nat 4.0 mouse-up left 640 400\nat 4.2 snapshot\n"
-    "at 4.5 click 998 157\nat 4.8 snapshot\n"
-    "at 5.0 key escape\nat 5.3 snapshot\n";
+    "at 0.8 mouse-down left 640 400\nat 4.0 mouse-up left 640 400\nat 4.2 snapshot\n";
+// The "Sound of calls and names" row's switch (the first row), and Escape.
+const std::string kOpenAndToggleSound =
+    kOpenThePage + "at 4.5 click 998 " + rowY(0) + "\nat 4.8 snapshot\nat 5.0 key escape\nat 5.3 snapshot\n";
 
 bool has(const std::string& line, const std::string& part) {
     return line.find(part) != std::string::npos;
@@ -105,17 +116,17 @@ TEST_F(ParentsPageStory, TheGateOpensThePageWhoseSwitchChangesTheRunAndTheStore)
 
 TEST_F(ParentsPageStory, LessMotionStopsTheGlobeAtOnceAndThePlusAtFullVolumeWritesNothing) {
     // The page's fifth row ("Less motion"), then the volume's plus (already at 100).
-    const std::string script =
-        "at 0.5 click 293 776\nat 0.8 mouse-down left 640 400\nat 4.0 mouse-up left 640 400\n"
-        "at 4.5 click 998 448\nat 4.7 click 1180 229\nat 5.0 key escape\nat 5.5 snapshot\nat 6.5 snapshot\n";
+    const std::string script = kOpenThePage + "at 4.5 click 998 " + rowY(4) + "\nat 4.7 click 1180 " +
+                               rowY(1) + "\nat 5.0 key escape\nat 5.5 snapshot\nat 6.5 snapshot\n";
     const Lines lines = run({"--seconds", "7"}, script);
     ASSERT_EQ(status_, 0) << err_;
     const Lines changes = matching(lines, "\"ev\":\"setting\"");
     ASSERT_EQ(changes.size(), 1u);
     EXPECT_TRUE(has(changes[0], R"("key":"reducedMotion","value":1)")) << changes[0];
     EXPECT_EQ(matching(lines, "\"ev\":\"prefs\"").size(), 1u);
-    const Lines states = matching(lines, "\"ev\":\"state\"");
-    ASSERT_GE(states.size(), 2u);
+    Lines states = matching(lines, "\"ev\":\"state\"");
+    ASSERT_GE(states.size(), 4u);
+    states.erase(states.begin(), states.begin() + 2);  // the gate's and the page's
     for (const std::string& state : states) EXPECT_TRUE(has(state, R"("rotation":0,)")) << state;
     const std::string yaw = R"("yaw":)";
     EXPECT_EQ(states[0].substr(states[0].find(yaw), 20), states[1].substr(states[1].find(yaw), 20))
