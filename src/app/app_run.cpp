@@ -200,6 +200,7 @@ struct Run {
     engine::Log bootLog;
     Machine machine;
     std::unique_ptr<ScriptedBackend> backend;
+    std::unique_ptr<UserChoiceKeeper> settingsKeeper;  // the parents' page's changes
     std::unique_ptr<engine::Engine> engine;
     std::unique_ptr<AppServices> services;
     std::optional<LoadedScene> scene;  // the loaded pictures and sounds that the scene uses
@@ -331,11 +332,16 @@ std::unique_ptr<Run> startRun(const std::vector<std::string>& args, int* status)
     for (const std::string& line : settingsErrors) e.log().error(line);
     e.services().settings =
         resolvePlaySettings(systemSettings, &run->services->preferences(), o.settings, e.log());
-    if (!e.services().settings.ads) {
-        // Ads off: no SDK to call, so no ad is ever requested or shown.
-        e.services().adNetwork = nullptr;
-        e.services().adPlacement = nullptr;
-    }
+    // Ads off: no SDK to call, so no ad is ever requested or shown.
+    if (!e.services().settings.ads) run->services->setAdsShown(false);
+    run->settingsKeeper = std::make_unique<UserChoiceKeeper>(
+        e.services().settings, &run->services->preferences(), systemSettings, o.settings);
+    // The parents' page's changes take effect at once; the ads' SDKs go or come back with the setting.
+    run->settingsKeeper->setChangeListener([self = run.get()](engine::PlaySetting setting) {
+        if (setting == engine::PlaySetting::Ads)
+            self->services->setAdsShown(self->engine->services().settings.ads);
+    });
+    e.services().settingsKeeper = run->settingsKeeper.get();
 
     ContentOptions content;
     content.packDir = dataPathOf(o);

@@ -172,6 +172,23 @@ void AppServices::setDataFolder(std::string pathOrUrl) {
     engine_.services().dataFolder = dataFolder_.get();
 }
 
+void AppServices::setAdsShown(bool shown) {
+    engine::Services& services = engine_.services();
+    if (!shown) {
+        // The SDKs are put aside, not dropped, so that switching the ads on again
+        // brings back the very ones the run had (the test-mode ones or a caller's).
+        if (services.adNetwork || services.adPlacement) {
+            hiddenAdNetwork_ = services.adNetwork;
+            hiddenAdPlacement_ = services.adPlacement;
+        }
+        services.adNetwork = nullptr;
+        services.adPlacement = nullptr;
+    } else if (!services.adNetwork && !services.adPlacement) {
+        services.adNetwork = hiddenAdNetwork_;
+        services.adPlacement = hiddenAdPlacement_;
+    }
+}
+
 void AppServices::setAdNetwork(engine::AdNetworkSdk& sdk) {
     engine_.services().adNetwork = &sdk;
 }

@@ -20,6 +20,7 @@ class AdNetworkSdk;
 class AudioDevice;
 class DataFolder;
 class Engine;
+class PlacementAdSdk;
 class PreferenceStore;
 class RecordingUrlOpener;
 class SimulatedSpeechService;
@@ -77,6 +78,9 @@ public:
     void setDataFolder(std::string pathOrUrl);
     // Uses a caller's ad network SDK instead of the test-mode one.
     void setAdNetwork(engine::AdNetworkSdk& sdk);
+    // Ads off: the scene has no ad SDK to call, so no ad is requested or shown;
+    // on again: the SDKs the run had come back (none where it had none).
+    void setAdsShown(bool shown);
 
     engine::PreferenceStore& preferences() { return *preferences_; }
     // The simulated speech service; null when the speech is real.
@@ -99,6 +103,8 @@ private:
     std::unique_ptr<engine::SpeechService> realSpeech_;
     std::unique_ptr<TracingSpeechService> tracedSpeech_;
     std::unique_ptr<AdServices> ads_;
+    engine::AdNetworkSdk* hiddenAdNetwork_ = nullptr;  // put aside while the ads are off
+    engine::PlacementAdSdk* hiddenAdPlacement_ = nullptr;
 };
 
 }  // namespace app

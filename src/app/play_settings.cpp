@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/play_settings.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "data/languages.h"
@@ -246,16 +248,113 @@ bool resolveFullscreen(const SystemSettings& system, const SettingsOverrides& cl
     return inFile != system.values.end() && inFile->second != 0;
 }
 
-void saveUserChoices(engine::PreferenceStore& store, const engine::PlaySettings& c) {
-    auto flag = [](bool b) { return engine::PreferenceValue(b ? 1 : 0); };
-    store.setValues({{std::string(kStoredSound), flag(c.sound)},
-                     {std::string(kStoredVolume), engine::PreferenceValue(c.volume)},
-                     {std::string(kStoredNames), flag(c.namesSpoken)},
-                     {std::string(kStoredSpin), flag(c.spin)},
-                     {std::string(kStoredReducedMotion), flag(c.reducedMotion)},
-                     {std::string(kStoredLanguageLocked), flag(c.languageLocked)},
-                     {std::string(kStoredLinks), flag(c.links)},
-                     {std::string(kStoredAds), flag(c.ads)}});
+void saveUserChoices(engine::PreferenceStore& store, const engine::PlaySettings& choices) {
+    saveUserChoices(store, choices, {std::begin(engine::kPlaySettings), std::end(engine::kPlaySettings)});
+}
+
+void saveUserChoices(engine::PreferenceStore& store, const engine::PlaySettings& choices,
+                     const std::vector<engine::PlaySetting>& settings) {
+    std::vector<std::pair<std::string, engine::PreferenceValue>> values;
+    for (engine::PlaySetting setting : engine::kPlaySettings) {
+        if (std::find(settings.begin(), settings.end(), setting) == settings.end()) continue;
+        values.emplace_back(std::string(engine::settingName(setting)),
+                            engine::PreferenceValue(engine::settingValue(choices, setting)));
+    }
+    if (!values.empty()) store.setValues(values);
+}
+
+namespace {
+
+// The system-wide file's key of a setting.
+std::string_view fileKey(engine::PlaySetting setting) {
+    switch (setting) {
+        case engine::PlaySetting::Sound:
+            return kSound;
+        case engine::PlaySetting::Volume:
+            return kVolume;
+        case engine::PlaySetting::NamesSpoken:
+            return kNames;
+        case engine::PlaySetting::Spin:
+            return kSpin;
+        case engine::PlaySetting::ReducedMotion:
+            return kReducedMotion;
+        case engine::PlaySetting::LanguageLocked:
+            return kLanguageLocked;
+        case engine::PlaySetting::Links:
+            return kLinks;
+        case engine::PlaySetting::Ads:
+            return kAds;
+    }
+    return "";
+}
+
+std::optional<bool> commandLineValue(const SettingsOverrides& cl, engine::PlaySetting setting) {
+    switch (setting) {
+        case engine::PlaySetting::Sound:
+            return cl.sound;
+        case engine::PlaySetting::Spin:
+            return cl.spin;
+        case engine::PlaySetting::ReducedMotion:
+            return cl.reducedMotion;
+        case engine::PlaySetting::LanguageLocked:
+            return cl.languageLocked;
+        case engine::PlaySetting::Links:
+            return cl.links;
+        case engine::PlaySetting::Ads:
+            return cl.ads;
+        case engine::PlaySetting::Volume:
+        case engine::PlaySetting::NamesSpoken:
+            break;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+UserChoiceKeeper::UserChoiceKeeper(engine::PlaySettings& live, engine::PreferenceStore* store,
+                                   const SystemSettings& system, const SettingsOverrides& commandLine)
+    : live_(live), store_(store) {
+    // The choices start as the run would have them without the command line,
+    // and as the store holds them where it holds a valid one (resolvePlaySettings
+    // has already reported the others).
+    choices_ = live;
+    for (engine::PlaySetting setting : engine::kPlaySettings) {
+        const std::string_view key = fileKey(setting);
+        if (system.locked.count(key)) school_.insert(setting);
+        if (commandLineValue(commandLine, setting)) commandLine_.insert(setting);
+        const std::string_view stored = engine::settingName(setting);
+        const int high = setting == engine::PlaySetting::Volume ? 100 : 1;
+        if (store && store->hasInt(stored) && store->getInt(stored) >= 0 && store->getInt(stored) <= high) {
+            engine::setSettingValue(choices_, setting, store->getInt(stored));
+            stored_.insert(setting);
+        } else if (commandLine_.count(setting)) {
+            // What the run would have without the command line: the file's value, else the built-in one.
+            const auto inFile = system.values.find(key);
+            engine::setSettingValue(choices_, setting,
+                                    inFile != system.values.end()
+                                        ? inFile->second
+                                        : engine::settingValue(engine::PlaySettings{}, setting));
+        }
+    }
+    // A fixed language also fixes the box.
+    if (system.locked.count(kLanguage)) school_.insert(engine::PlaySetting::LanguageLocked);
+}
+
+engine::SettingHold UserChoiceKeeper::hold(engine::PlaySetting setting) const {
+    if (school_.count(setting)) return engine::SettingHold::School;
+    if (commandLine_.count(setting)) return engine::SettingHold::CommandLine;
+    return engine::SettingHold::User;
+}
+
+bool UserChoiceKeeper::choose(engine::PlaySetting setting, int value) {
+    if (school_.count(setting)) return false;
+    engine::setSettingValue(live_, setting, value);
+    engine::setSettingValue(choices_, setting, value);
+    commandLine_.erase(setting);
+    stored_.insert(setting);
+    if (store_) saveUserChoices(*store_, choices_, {stored_.begin(), stored_.end()});
+    if (changed_) changed_(setting);
+    return true;
 }
 
 }  // namespace app

@@ -102,5 +102,40 @@ bool resolveFullscreen(const SystemSettings& system, const SettingsOverrides& co
 // Stores the user's choices in one commit, beside the language pair: after a
 // crash the store holds all of the new choices or none of them.
 void saveUserChoices(engine::PreferenceStore& store, const engine::PlaySettings& choices);
+// The same for the listed settings only (the others keep what the store holds).
+void saveUserChoices(engine::PreferenceStore& store, const engine::PlaySettings& choices,
+                     const std::vector<engine::PlaySetting>& settings);
+
+// Takes the parents' page's changes: each one changes the run's settings at
+// once and is stored with the user's other choices in one commit. A setting
+// that the school's file locks cannot change; one given on the command line
+// holds for the run, and its stored choice is left as it was, until the page
+// changes it. Only the choices the store already held and those the page made
+// are written, so a school's later change of its defaults still reaches the
+// settings the user never touched.
+class UserChoiceKeeper final : public engine::PlaySettingsKeeper {
+public:
+    // `live` is the run's settings (the engine's); `store` may be null (nothing is kept).
+    UserChoiceKeeper(engine::PlaySettings& live, engine::PreferenceStore* store, const SystemSettings& system,
+                     const SettingsOverrides& commandLine);
+
+    engine::SettingHold hold(engine::PlaySetting setting) const override;
+    bool choose(engine::PlaySetting setting, int value) override;
+
+    // Called after each change, with the run's settings changed (the app
+    // switches the ads' services with it).
+    void setChangeListener(std::function<void(engine::PlaySetting)> listener) {
+        changed_ = std::move(listener);
+    }
+
+private:
+    engine::PlaySettings& live_;
+    engine::PreferenceStore* store_;
+    engine::PlaySettings choices_;               // the user's choices, defaults where the store holds none
+    std::set<engine::PlaySetting> stored_;       // the choices the store holds or the page made
+    std::set<engine::PlaySetting> school_;       // locked by the system-wide file
+    std::set<engine::PlaySetting> commandLine_;  // given on the command line and not changed since
+    std::function<void(engine::PlaySetting)> changed_;
+};
 
 }  // namespace app

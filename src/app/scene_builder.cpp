@@ -210,6 +210,7 @@ Object& addController(engine::Scene& scene, const SceneContent& c, const SceneSe
     };
 #ifdef GLOBE_ADS
     def.ads.gameId = settings.adGameId;
+    def.menu.offersAds = true;
 #endif
     def.menu.privacyPolicyUrl = settings.privacyPolicyUrl;
     def.menu.font = c.font;

@@ -61,7 +61,8 @@ Json stateRecord(engine::Engine& engine) {
                                                   {"languageButtonAppear", v.languageButtonAppear},
                                                   {"parentGateOpen", v.parentGateOpen},
                                                   {"privacyBoxAppear", v.privacyBoxAppear},
-                                                  {"pictureCreditBoxAppear", v.pictureCreditBoxAppear}}));
+                                                  {"pictureCreditBoxAppear", v.pictureCreditBoxAppear},
+                                                  {"parentsPageAppear", v.parentsPageAppear}}));
         }
     }
 

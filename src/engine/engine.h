@@ -50,6 +50,8 @@ struct Services {
     SystemLanguage systemLanguage = SystemLanguage::Unknown;
     std::string operatingSystem;
     PlaySettings settings;  // a parent's or a teacher's choices for this run
+    // Takes the parents' page's changes; without one a change holds for the run only.
+    PlaySettingsKeeper* settingsKeeper = nullptr;
 };
 
 class Engine {

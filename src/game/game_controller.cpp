@@ -287,7 +287,8 @@ GameController::View GameController::view() const {
             names_.fetchesRunning(),
             gated_.gateOpen(),
             gated_.privacyBoxUp(),
-            gated_.pictureCreditUp()};
+            gated_.pictureCreditUp(),
+            gated_.parentsPageUp()};
 }
 
 }  // namespace game

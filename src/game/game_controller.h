@@ -114,7 +114,7 @@ public:
         int selectedLocale;
         bool hasElemental;
         int namesFetchesRunning;  // names files still being fetched or read
-        bool parentGateOpen, privacyBoxAppear, pictureCreditBoxAppear;
+        bool parentGateOpen, privacyBoxAppear, pictureCreditBoxAppear, parentsPageAppear;
     };
     View view() const;
 

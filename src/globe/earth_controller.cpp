@@ -32,10 +32,16 @@ void EarthController::start() {
     screenWidth = pointMax.x;
     screenHeight = pointMax.y;
     if (screenWidth > screenHeight) startRoutine(cameraZoom(), "cameraZoom");
-    if (!engine().services().settings.globeSpins()) rotation = 0;
+    ownSpin_ = engine().services().settings.globeSpins();
+    if (!ownSpin_) rotation = 0;
 }
 
 void EarthController::update() {
+    // The spin switched back on (on the parents' page): the globe turns by itself
+    // again as it does at the start, unless a card holds it.
+    const bool ownSpin = engine().services().settings.globeSpins();
+    if (ownSpin && !ownSpin_ && !stopTheEarth) rotation = 1.0f;
+    ownSpin_ = ownSpin;
     object().transform().rotateLocal({0, 1, 0}, rotation);
     // A calm globe turns only while a finger drags it or an arrow key is held:
     // no turn is left going once the hand lets go.

@@ -76,6 +76,7 @@ private:
     void reportZoom(const char* op) const;
 
     float rotation = 1.0f;
+    bool ownSpin_ = true;  // the settings let the globe turn by itself (as of the last frame)
     bool in_out = false;
     float nextZoom = -1.0f;
     float zoomGap = 0.3f;

@@ -38,6 +38,7 @@ struct MenuDef {
     // By animal: the credit text of a picture drawn for the app, which has no web
     // page; "" where the picture's credit is a web page.
     std::vector<std::string> pictureCredits;
+    bool offersAds = false;  // the build shows ads: the parents' page can switch them off
 };
 
 // What a GUI pass of the menu reads of the rest of the scene.

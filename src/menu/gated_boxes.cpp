@@ -16,7 +16,13 @@ using namespace menu_sizes;
 void GatedBoxes::openAfterParentGate(const std::string& url) {
     gateUrl_ = url;
     gateCreditAnimal_ = -1;
+    gateParentsPage_ = false;
     gate_.open();
+}
+
+void GatedBoxes::openParentsPageAfterParentGate() {
+    openAfterParentGate("");
+    gateParentsPage_ = true;
 }
 
 void GatedBoxes::openPictureCreditAfterParentGate(int animal, const std::string& page) {
@@ -37,6 +43,10 @@ bool GatedBoxes::close() {
     }
     if (pictureCreditAnimal_ >= 0) {
         pictureCreditAnimal_ = -1;
+        return true;
+    }
+    if (parentsPage_.isOpen()) {
+        parentsPage_.close();
         return true;
     }
     return false;
@@ -73,6 +83,10 @@ bool GatedBoxes::draw() {
         if (!drawTextBox(credit)) pictureCreditAnimal_ = -1;
         return true;
     }
+    if (parentsPage_.isOpen()) {
+        parentsPage_.draw();
+        return true;
+    }
     return false;
 }
 
@@ -92,7 +106,9 @@ void GatedBoxes::drawParentGate() {
     }
     const engine::GuiRect ring = parentGateRing();
     if (gate_.handle(gui.currentEvent(), ring, e.clock()) == ParentGate::Result::Passed) {
-        if (gateCreditAnimal_ >= 0) {
+        if (gateParentsPage_) {
+            parentsPage_.open();
+        } else if (gateCreditAnimal_ >= 0) {
             pictureCreditAnimal_ = gateCreditAnimal_;
         } else if (gateUrl_.empty()) {
             privacyBoxUp_ = true;

@@ -8,6 +8,7 @@
 #include "engine/engine.h"
 #include "layout/screen.h"
 #include "menu/menu_sizes.h"
+#include "menu/parents_page.h"
 
 namespace game {
 
@@ -59,6 +60,11 @@ void MenuOverlay::gui() {
         const engine::GuiRect credits = creditsButtonRect();
         skin.button.fontSize = gui.fitButtonFontSize(credits, painter_.content.text, skin.button.fontSize);
         if (gui.button(credits, painter_.content)) creditsBoxUp_ = !creditsBoxUp_;
+        // The parents' page: a child's tap opens only the parent gate in front of it.
+        if (!gear_) gear_ = makeGearPicture(96);
+        engine::GuiStyleScope pictureColour(gui);
+        pictureColour.contentColor(engine::kWhite);
+        if (gui.button(gearButtonRect(), gear_)) gated_.openParentsPageAfterParentGate();
     }
 
     skin.button.alignment = engine::TextAnchor::MiddleCenter;
@@ -85,6 +91,13 @@ void MenuOverlay::gui() {
 
 engine::GuiRect MenuOverlay::creditsButtonRect() const {
     return atLeast(painter_.rectFromViewport(0, 0.97f, 0.2f, 1), kTouchTarget, kTouchTarget, false, true);
+}
+
+engine::GuiRect MenuOverlay::gearButtonRect() const {
+    const engine::GuiRect credits = creditsButtonRect();
+    const float gap = std::max(4.0f, std::round(0.01f * painter_.pass().screenWidth));
+    return {credits.x + credits.width + gap, credits.y + credits.height - kTouchTarget, kTouchTarget,
+            kTouchTarget};
 }
 
 void MenuOverlay::drawCreditsBox() {

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The menu overlay: the "Credits" and language buttons along the bottom edge,
-// the credits box with the privacy link, the language box, and the Escape key
-// that closes the boxes. It draws the gated boxes above everything when one is up.
+// The menu overlay: the "Credits" button, the gear of the parents' page and the
+// language button along the bottom edge, the credits box with the privacy
+// link, the language box, and the Escape key that closes the boxes. It draws
+// the gated boxes above everything when one is up.
 
 #include <functional>
 #include <string>
@@ -62,11 +63,14 @@ private:
     // The language grid's button for one entry.
     engine::GuiRect languageEntryRect(const data::LanguageBoxEntry& entry) const;
     engine::GuiRect creditsButtonRect() const;
+    // The gear beside the "Credits" button: a square a finger presses.
+    engine::GuiRect gearButtonRect() const;
     int languageColumns() const;
 
     BoxPainter& painter_;
     GatedBoxes& gated_;
     std::function<void(data::LanguageId)> languageChosen_;
+    engine::TexturePtr gear_;  // made at its first drawing
     bool creditsBoxUp_ = false;
     bool languageBoxUp_ = false;
     bool creditsButtonShown_ = true;

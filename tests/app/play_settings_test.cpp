@@ -248,4 +248,167 @@ TEST(PlaySettings, TheUsersChoicesAreStoredInOneCommitBesideTheLanguagePair) {
     EXPECT_TRUE(s.links);
 }
 
+// The parents' page's changes through the keeper: what holds a setting, what
+// changes at once and what the store keeps.
+struct KeeperCase {
+    const char* what;
+    const char* file;                  // the system-wide file
+    std::map<std::string, int> store;  // the user's choices before
+    std::vector<std::string> args;     // the command line
+    engine::PlaySetting setting;
+    int value;
+    engine::SettingHold holdBefore;
+    bool changes;
+    int liveAfter;                           // the run's setting after the choice
+    std::map<std::string, int> storedAfter;  // keys the store holds after it
+    std::vector<std::string> notStored;      // keys the store does not hold after it
+};
+
+class SettingsKeeper : public ::testing::TestWithParam<KeeperCase> {};
+
+TEST_P(SettingsKeeper, AChoiceChangesTheRunAtOnceAndIsStoredUnlessTheFileLocksIt) {
+    const KeeperCase& c = GetParam();
+    testutil::TempDir dir;
+    engine::Log log;
+    engine::PreferenceStore store(dir.path(), log);
+    for (const auto& [key, value] : c.store) store.setInt(key, value);
+    const app::ParseResult parsed = app::parseOptions(c.args);
+    ASSERT_EQ(parsed.error, "");
+    const app::SystemSettings system = app::parseSystemSettings(c.file, "settings.conf", log);
+    engine::PlaySettings live = app::resolvePlaySettings(system, &store, parsed.options.settings, log);
+    app::UserChoiceKeeper keeper(live, &store, system, parsed.options.settings);
+    std::vector<engine::PlaySetting> heard;
+    keeper.setChangeListener([&heard](engine::PlaySetting s) { heard.push_back(s); });
+    int renames = 0;
+    store.setBeforeRenameHook([&renames] { ++renames; });
+
+    EXPECT_EQ(keeper.hold(c.setting), c.holdBefore);
+    EXPECT_EQ(keeper.choose(c.setting, c.value), c.changes);
+    EXPECT_EQ(engine::settingValue(live, c.setting), c.liveAfter);
+    if (c.changes) {
+        EXPECT_EQ(renames, 1) << "the choices are stored in one file replacement";
+        EXPECT_EQ(heard, std::vector<engine::PlaySetting>{c.setting});
+        EXPECT_NE(keeper.hold(c.setting), engine::SettingHold::CommandLine) << "the page's choice holds now";
+    } else {
+        EXPECT_EQ(renames, 0) << "nothing is written";
+        EXPECT_TRUE(heard.empty());
+        EXPECT_EQ(keeper.hold(c.setting), c.holdBefore);
+    }
+
+    // What the store holds, as the next run reads it.
+    engine::PreferenceStore again(dir.path(), log);
+    for (const auto& [key, value] : c.storedAfter) {
+        EXPECT_TRUE(again.hasInt(key)) << key;
+        EXPECT_EQ(again.getInt(key), value) << key;
+    }
+    for (const std::string& key : c.notStored) EXPECT_FALSE(again.hasKey(key)) << key;
+}
+
+using engine::PlaySetting;
+using engine::SettingHold;
+
+INSTANTIATE_TEST_SUITE_P(Cases, SettingsKeeper,
+                         ::testing::Values(KeeperCase{"AFreeChoiceIsStoredAlone",
+                                                      "",
+                                                      {},
+                                                      {},
+                                                      PlaySetting::Sound,
+                                                      0,
+                                                      SettingHold::User,
+                                                      true,
+                                                      0,
+                                                      {{"sound", 0}},
+                                                      {"volume", "spin", "links", "ads"}},
+                                           KeeperCase{"TheChoicesStoredBeforeAreKept",
+                                                      "",
+                                                      {{"spin", 0}, {"volume", 40}},
+                                                      {},
+                                                      PlaySetting::Links,
+                                                      0,
+                                                      SettingHold::User,
+                                                      true,
+                                                      0,
+                                                      {{"spin", 0}, {"volume", 40}, {"links", 0}},
+                                                      {"sound"}},
+                                           KeeperCase{"AVolumeIsKeptWithinItsRange",
+                                                      "",
+                                                      {},
+                                                      {},
+                                                      PlaySetting::Volume,
+                                                      150,
+                                                      SettingHold::User,
+                                                      true,
+                                                      100,
+                                                      {{"volume", 100}},
+                                                      {}},
+                                           KeeperCase{"ALockedKeyIsShownButNotChanged",
+                                                      "sound = no\nlocked = sound\n",
+                                                      {},
+                                                      {},
+                                                      PlaySetting::Sound,
+                                                      1,
+                                                      SettingHold::School,
+                                                      false,
+                                                      0,
+                                                      {},
+                                                      {"sound"}},
+                                           KeeperCase{"ALockedKeyWithoutAValueLocksTheDefault",
+                                                      "locked = spin\n",
+                                                      {{"spin", 1}},
+                                                      {},
+                                                      PlaySetting::Spin,
+                                                      0,
+                                                      SettingHold::School,
+                                                      false,
+                                                      1,
+                                                      {{"spin", 1}},
+                                                      {}},
+                                           KeeperCase{"ALockedLanguageLocksTheBoxToo",
+                                                      "language = de\nlocked = language\n",
+                                                      {},
+                                                      {},
+                                                      PlaySetting::LanguageLocked,
+                                                      0,
+                                                      SettingHold::School,
+                                                      false,
+                                                      1,
+                                                      {},
+                                                      {"languageLocked"}},
+                                           KeeperCase{"TheFilesUnlockedDefaultGivesWay",
+                                                      "links = no\n",
+                                                      {},
+                                                      {},
+                                                      PlaySetting::Links,
+                                                      1,
+                                                      SettingHold::User,
+                                                      true,
+                                                      1,
+                                                      {{"links", 1}},
+                                                      {}},
+                                           KeeperCase{"ACommandLineSettingGivesWayToThePage",
+                                                      "",
+                                                      {{"sound", 1}},
+                                                      {"--mute"},
+                                                      PlaySetting::Sound,
+                                                      1,
+                                                      SettingHold::CommandLine,
+                                                      true,
+                                                      1,
+                                                      {{"sound", 1}},
+                                                      {}},
+                                           KeeperCase{"ACommandLineSettingIsNotStoredByAnotherChoice",
+                                                      "",
+                                                      {},
+                                                      {"--mute", "--no-links"},
+                                                      PlaySetting::Volume,
+                                                      20,
+                                                      SettingHold::User,
+                                                      true,
+                                                      20,
+                                                      {{"volume", 20}},
+                                                      {"sound", "links"}}),
+                         [](const ::testing::TestParamInfo<KeeperCase>& test) {
+                             return std::string(test.param.what);
+                         });
+
 }  // namespace

@@ -206,11 +206,14 @@ TEST_P(OverlaySizes, RectanglesAndFontSizesFollowTheScreenClass) {
             EXPECT_TRUE(testutil::textInside(d));
         }
     }
-    // The "Credits" button lies under the boxes: it is drawn first (the language
-    // button is hidden while the credits box is open).
-    ASSERT_GE(w.drawn().size(), 2u);
+    // The "Credits" button and the gear beside it lie under the boxes: they are
+    // drawn first (the language button is hidden while the credits box is open).
+    ASSERT_GE(w.drawn().size(), 3u);
     EXPECT_EQ(w.drawn()[0].text, "Credits");
-    EXPECT_EQ(w.drawn()[1].kind, Kind::Box);
+    EXPECT_EQ(w.drawn()[1].kind, Kind::PictureButton);
+    ASSERT_TRUE(w.drawn()[1].picture);
+    EXPECT_EQ(w.drawn()[1].picture->name, "parents-page-gear");
+    EXPECT_EQ(w.drawn()[2].kind, Kind::Box);
     EXPECT_EQ(exits, 2);
     EXPECT_EQ(boxes, 2);
     EXPECT_EQ(entries, 1);

@@ -2,11 +2,13 @@
 // The whole app drawn by the real renderer, compared with reference pictures:
 // the globe as it starts, after the intro has brought it to the narrow orbit,
 // after a drag has spun it, with a card open and its name shown (a long name
-// on one line, at full window sizes), and the language box. Input goes in
+// on one line, at full window sizes), the language box, the credits box,
+// the parent gate and the parents' page. Input goes in
 // through SDL's event queue.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <ostream>
@@ -242,6 +244,34 @@ TEST_P(GoldenWindows, TheCreditsBoxAndTheParentGate) {
     pushMouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, credits);
     world.step(3);
     EXPECT_TRUE(matchesGolden(world.frame(), std::string("parent_gate_") + c.name));
+}
+
+// The parents' page: the gear beside the "Credits" button opens the parent
+// gate, and the gate's ring held opens the page.
+TEST_P(GoldenWindows, TheParentsPage) {
+#ifndef GLOBE_ADS
+    GTEST_SKIP() << "the reference pictures show the page of a build with ads, which has a row more";
+#endif
+    const WindowCase& c = GetParam();
+    AppWorld world(c.size);
+    ASSERT_TRUE(world.ok());
+    world.step(10);
+    // The gear: a finger's square beside the "Credits" button, a small gap between them.
+    const float creditsEnd = std::max(0.2f * c.size.x, 48.0f);
+    const engine::Vec2 gear{creditsEnd + std::max(4.0f, std::round(0.01f * c.size.x)) + 24, c.size.y - 24};
+    pushMouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, gear);
+    world.step();
+    pushMouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, gear);
+    world.step(3);
+    const engine::Vec2 ring{c.size.x / 2, c.size.y / 2};
+    pushMouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, ring);
+    world.step(200);
+    pushMouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, ring);
+    world.step(3);
+    auto* controller = world.engine().scene().findWithTag("GameController")->getScript<GameController>();
+    ASSERT_NE(controller, nullptr);
+    ASSERT_TRUE(controller->view().parentsPageAppear);
+    EXPECT_TRUE(matchesGolden(world.frame(), std::string("parents_page_") + c.name));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, GoldenWindows,
