@@ -88,6 +88,8 @@ const char* kindName(engine::GuiDrawCommand::Kind kind) {
             return "button";
         case Kind::PictureButton:
             return "picture-button";
+        case Kind::FocusRing:
+            return "focus-ring";
     }
     return "?";
 }

@@ -89,7 +89,8 @@ std::string parseEvent(const std::vector<std::string>& w, ScriptedEvent* e) {
     } else if (verb == "key-down" || verb == "key-up" || verb == "key") {
         if (auto m = want(1, (verb + " KEY").c_str()); !m.empty()) return m;
         if (!engine::keyFromName(w[3], &key))
-            return "unknown key \"" + w[3] + "\" (escape, left, right, a, d)";
+            return "unknown key \"" + w[3] +
+                   "\" (escape, left, right, up, down, a, d, tab, enter, space, shift)";
         const Type t = verb == "key-up" ? Type::KeyUp : Type::KeyDown;
         e->input = InputEvent::keyboard(t, key);
         if (verb == "key") {
