@@ -270,6 +270,7 @@ void Engine::runGuiPasses(const std::vector<InputEvent>& events) {
         guiOrderScene_ = scene_.changes();
         guiOrderStarted_ = scriptsStarted_;
     }
+    gui_.setScreenSize(screenSize());
     for (const GuiEvent& pass : passes) {
         gui_.beginPass(pass);
         auto run = [&](Script* s) {
@@ -289,7 +290,7 @@ void Engine::runGuiPasses(const std::vector<InputEvent>& events) {
     // The trace hears when the ring shows, hides or moves to another item (not
     // when its item moves: a card on the turning globe).
     if (Gui::FocusView focus = gui_.focus();
-        focus.shown != lastFocus_.shown || focus.label != lastFocus_.label) {
+        focus.shown != lastFocus_.shown || focus.item != lastFocus_.item) {
         Json fields = Json::object({{"shown", focus.shown}});
         if (focus.shown) {
             fields.set("item", focus.label);

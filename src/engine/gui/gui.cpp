@@ -85,7 +85,17 @@ bool Gui::moveFocus(const GuiEvent& event) {
             if (at != items.end()) return true;
             const auto preferred = std::find_if(items.begin(), items.end(),
                                                 [&](const FocusItem& i) { return i.id == preferred_; });
-            focusOn(preferred != items.end() ? *preferred : event.shift ? items.back() : items.front());
+            if (preferred != items.end()) {
+                focusOn(*preferred);
+            } else if (event.shift) {
+                focusOn(items.back());
+            } else {
+                // The child looks at the middle of the screen: the ring starts there.
+                std::vector<GuiRect> rects;
+                for (const FocusItem& item : items) rects.push_back(item.rect);
+                const GuiRect middle{screen_.x / 2, screen_.y / 2, 0, 0};
+                focusOn(items[static_cast<size_t>(nearestTo(rects, middle))]);
+            }
             return true;
         }
         if (at == items.end()) {
@@ -150,6 +160,12 @@ bool Gui::takeFocusItem(ControlId id, GuiRect rect, std::string_view label) {
 
 void Gui::settleFocus() {
     shownItems_ = focusItems_;
+    // Tab goes in reading order: down the screen, and along a line from the left.
+    std::stable_sort(shownItems_.begin(), shownItems_.end(), [](const FocusItem& a, const FocusItem& b) {
+        const float ay = a.rect.y + a.rect.height / 2, by = b.rect.y + b.rect.height / 2;
+        if (ay != by) return ay < by;
+        return a.rect.x + a.rect.width / 2 < b.rect.x + b.rect.width / 2;
+    });
     const auto at = std::find_if(shownItems_.begin(), shownItems_.end(),
                                  [&](const FocusItem& i) { return i.id == focused_; });
     if (at != shownItems_.end()) {
@@ -186,6 +202,7 @@ Gui::FocusView Gui::focus() const {
     const bool present = std::any_of(shownItems_.begin(), shownItems_.end(),
                                      [&](const FocusItem& i) { return i.id == focused_; });
     if (focusShown_ && present) {
+        view.item = focusedItem_.id;
         view.label = focusedItem_.label;
         view.rect = focusedItem_.rect;
     }

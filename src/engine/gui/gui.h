@@ -101,13 +101,17 @@ public:
     // or Space presses the focused one; a press of the pointer hides it.
     struct FocusView {
         bool shown = false;
-        std::string label;  // the focused item's label (its text, else its picture's name)
+        std::uint64_t item = 0;  // which item holds it (two entries may have the same label)
+        std::string label;       // the focused item's label (its text, else its picture's name)
         GuiRect rect;
         friend bool operator==(const FocusView&, const FocusView&) = default;
     };
     FocusView focus() const;
     bool focusShown() const { return focusShown_; }
     void hideFocus() { focusShown_ = false; }
+    // The screen's size in GUI pixels (the engine sets it each frame): the
+    // ring's first place is the item nearest its middle.
+    void setScreenSize(Vec2 size) { screen_ = size; }
 
     // The font size at which `text` fits inside a label (or a text button) at
     // `rect` with the skin's font and the label (button) style's wrapping:
@@ -168,6 +172,7 @@ private:
     ControlId preferred_ = kNoControl;           // asked for the focus in the last repaint
     bool preferNext_ = false;
     bool focusShown_ = false;
+    Vec2 screen_{0, 0};
     GuiDrawList drawList_;
 };
 
