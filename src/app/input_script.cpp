@@ -37,6 +37,10 @@ bool button(const std::string& word, int* out) {
     return true;
 }
 
+// A resized screen's sides, in pixels: the range --size takes.
+constexpr int kMinScreen = 16;
+constexpr int kMaxScreen = 16384;
+
 constexpr const char* kBadPosition = "bad position (positions are pixels within ±1000000)";
 
 // Parses the words after "at T"; returns an error text or "".
@@ -100,6 +104,15 @@ std::string parseEvent(const std::vector<std::string>& w, ScriptedEvent* e) {
     } else if (verb == "snapshot") {
         if (auto m = want(0, "snapshot"); !m.empty()) return m;
         e->kind = ScriptedEvent::Kind::Snapshot;
+    } else if (verb == "resize") {
+        if (auto m = want(2, "resize WIDTH HEIGHT"); !m.empty()) return m;
+        int width = 0, height = 0;
+        if (!integer(w[3], &width) || !integer(w[4], &height) || width < kMinScreen || height < kMinScreen ||
+            width > kMaxScreen || height > kMaxScreen)
+            return "bad size (whole pixels from " + std::to_string(kMinScreen) + " to " +
+                   std::to_string(kMaxScreen) + ")";
+        e->kind = ScriptedEvent::Kind::Resize;
+        e->size = {static_cast<float>(width), static_cast<float>(height)};
     } else if (verb == "quit") {
         if (auto m = want(0, "quit"); !m.empty()) return m;
         e->kind = ScriptedEvent::Kind::Quit;
@@ -154,6 +167,9 @@ InputScriptPlayer::Due InputScriptPlayer::take(double clock) {
                 break;
             case ScriptedEvent::Kind::Quit:
                 due.quit = true;
+                break;
+            case ScriptedEvent::Kind::Resize:
+                due.resize = e.size;
                 break;
         }
     }
