@@ -73,7 +73,8 @@ TEST_F(KeyboardStory, TabBringsTheRingToTheMiddleCardAndEnterOpensIt) {
 }
 
 // Each arrow moves the ring to a card that lies that way from the first one,
-// and turns the globe no more; with no ring the arrows turn it as before.
+// and turns the globe no more; with no ring the arrows turn it as before, and
+// D turns it with the ring too.
 TEST_F(KeyboardStory, TheArrowsMoveTheRingThatWayAndTurnTheGlobeOnlyWithoutIt) {
     const struct {
         const char* key;
@@ -102,6 +103,17 @@ TEST_F(KeyboardStory, TheArrowsMoveTheRingThatWayAndTurnTheGlobeOnlyWithoutIt) {
     const auto snapshots = states(lines);
     EXPECT_NE(yawOf(snapshots[0]), yawOf(snapshots[1])) << "without the ring the arrows turn the globe";
     EXPECT_LT(indexOf(lines, "\"ev\":\"focus\""), 0);
+
+    // D turns it under the ring too, and the ring stays.
+    const auto turned =
+        run({},
+            "at 3 key tab\nat 3 snapshot\nat 3.1 key-down d\nat 3.5 key-up d\nat 3.5 snapshot\n"
+            "at 4 snapshot\nat 4.1 quit\n");
+    ASSERT_EQ(status_, 0) << err_;
+    const auto s = states(turned);
+    EXPECT_NE(yawOf(s[0]), yawOf(s[1])) << "D turns the globe under the ring";
+    EXPECT_EQ(yawOf(s[1]), yawOf(s[2])) << "and it holds still again once D lets go";
+    EXPECT_LT(indexOf(turned, R"("ev":"focus","shown":false)"), 0);
 }
 
 TEST_F(KeyboardStory, ALanguageIsChosenInTheBoxWithTheKeys) {
