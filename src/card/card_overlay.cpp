@@ -64,8 +64,9 @@ void AnimalCardController::onGui() {
     // card: the card's buttons under it take no press.
     gui.setEnabled(!controller().isMenuOpen());
     // On the globe, a card the child could tap takes the keyboard focus too:
-    // Enter or Space on it is its tap.
-    if (!holdsTheGlobe() && !globe().view().stopTheEarth)
+    // Enter or Space on it is its tap. Its place on the screen is worked out
+    // only while the ring shows: a frame without it pays nothing for it.
+    if (gui.focusShown() && !holdsTheGlobe() && !globe().view().stopTheEarth)
         if (const auto rect = controller().cardOnScreen(*this))
             if (gui.focusTarget(*rect, object().name())) onClick();
 

@@ -59,7 +59,7 @@ void Gui::beginPass(const GuiEvent& event) {
     repaint_ = event.type == GuiEventType::Repaint;
     if (event.type == GuiEventType::MouseDown) {
         hot_ = kNoControl;
-        focusShown_ = false;  // the pointer's user does not need the ring
+        hideFocus();  // the pointer's user does not need the ring
     }
     if (event.type == GuiEventType::KeyDown && moveFocus(event)) event_.use();
     if (repaint_) {
@@ -79,25 +79,15 @@ bool Gui::moveFocus(const GuiEvent& event) {
         focusedItem_ = item;
     };
     if (event.key == Key::Tab) {
-        if (items.empty()) return true;
         if (!focusShown_) {
+            // Places that take the focus only while the ring shows (the cards)
+            // join in this frame's repaint: the ring takes its first place then.
             focusShown_ = true;
-            if (at != items.end()) return true;
-            const auto preferred = std::find_if(items.begin(), items.end(),
-                                                [&](const FocusItem& i) { return i.id == preferred_; });
-            if (preferred != items.end()) {
-                focusOn(*preferred);
-            } else if (event.shift) {
-                focusOn(items.back());
-            } else {
-                // The child looks at the middle of the screen: the ring starts there.
-                std::vector<GuiRect> rects;
-                for (const FocusItem& item : items) rects.push_back(item.rect);
-                const GuiRect middle{screen_.x / 2, screen_.y / 2, 0, 0};
-                focusOn(items[static_cast<size_t>(nearestTo(rects, middle))]);
-            }
+            placeFirst_ = at == items.end();
+            placeLast_ = event.shift;
             return true;
         }
+        if (items.empty()) return true;
         if (at == items.end()) {
             focusOn(event.shift ? items.back() : items.front());
         } else if (event.shift) {
@@ -168,13 +158,29 @@ void Gui::settleFocus() {
     });
     const auto at = std::find_if(shownItems_.begin(), shownItems_.end(),
                                  [&](const FocusItem& i) { return i.id == focused_; });
-    if (at != shownItems_.end()) {
+    const auto preferred = std::find_if(shownItems_.begin(), shownItems_.end(),
+                                        [&](const FocusItem& i) { return i.id == preferred_; });
+    if (placeFirst_ && !shownItems_.empty()) {
+        // Tab showed the ring: on the entry that asks for it (a box's current
+        // one), else (Shift+Tab) on the last item, else in the middle of the
+        // screen, where the child looks.
+        placeFirst_ = false;
+        if (preferred != shownItems_.end()) {
+            focusedItem_ = *preferred;
+        } else if (placeLast_) {
+            focusedItem_ = shownItems_.back();
+        } else {
+            std::vector<GuiRect> rects;
+            for (const FocusItem& item : shownItems_) rects.push_back(item.rect);
+            const GuiRect middle{screen_.x / 2, screen_.y / 2, 0, 0};
+            focusedItem_ = shownItems_[static_cast<size_t>(nearestTo(rects, middle))];
+        }
+        focused_ = focusedItem_.id;
+    } else if (at != shownItems_.end()) {
         focusedItem_ = *at;  // it follows its item (a card on the turning globe)
     } else if (focusShown_ && !shownItems_.empty()) {
         // The focused item has gone (under a box, behind the globe): the ring
         // moves to the item that asked for it, else to the nearest one.
-        const auto preferred = std::find_if(shownItems_.begin(), shownItems_.end(),
-                                            [&](const FocusItem& i) { return i.id == preferred_; });
         if (preferred != shownItems_.end()) {
             focusedItem_ = *preferred;
         } else {

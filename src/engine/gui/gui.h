@@ -108,7 +108,10 @@ public:
     };
     FocusView focus() const;
     bool focusShown() const { return focusShown_; }
-    void hideFocus() { focusShown_ = false; }
+    void hideFocus() {
+        focusShown_ = false;
+        placeFirst_ = false;
+    }
     // The screen's size in GUI pixels (the engine sets it each frame): the
     // ring's first place is the item nearest its middle.
     void setScreenSize(Vec2 size) { screen_ = size; }
@@ -172,6 +175,8 @@ private:
     ControlId preferred_ = kNoControl;           // asked for the focus in the last repaint
     bool preferNext_ = false;
     bool focusShown_ = false;
+    bool placeFirst_ = false;  // Tab showed the ring: it takes its place after the repaint
+    bool placeLast_ = false;   // ... on the last item (Shift+Tab)
     Vec2 screen_{0, 0};
     GuiDrawList drawList_;
 };
