@@ -50,6 +50,29 @@ void DraggingFinger(benchmark::State& state) {
 }
 BENCHMARK(DraggingFinger);
 
+// The keyboard's ring on the still globe, going right and left across the
+// cards in view, one arrow a frame: the cards' places on the screen, the
+// nearest one in the arrow's direction, and the ring drawn.
+void RingAcrossTheCards(benchmark::State& state) {
+    World w({1280, 800});
+    w.machine.keyDown(engine::Key::Tab);
+    w.machine.step();
+    w.machine.keyUp(engine::Key::Tab);
+    w.machine.step();
+    int i = 0;
+    for (auto _ : state) {
+        const engine::Key arrow = (i / 8) % 2 == 0 ? engine::Key::Right : engine::Key::Left;
+        if (i % 2 == 0)
+            w.machine.keyDown(arrow);
+        else
+            w.machine.keyUp(arrow);
+        w.machine.step();
+        ++i;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(RingAcrossTheCards);
+
 }  // namespace
 
 BENCHMARK_MAIN();

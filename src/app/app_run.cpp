@@ -43,9 +43,10 @@ using engine::Json;
 class ScriptedBackend final : public engine::Backend {
 public:
     // ignoreWindowClose: the window's close request does not end the run (the
-    // input script's quit still does).
-    ScriptedBackend(engine::Backend& inner, InputScriptPlayer* player, bool ignoreWindowClose)
-        : inner_(inner), player_(player), ignoreWindowClose_(ignoreWindowClose) {}
+    // input script's quit still does). resize: resizes the inner machine's screen.
+    ScriptedBackend(engine::Backend& inner, InputScriptPlayer* player, bool ignoreWindowClose,
+                    std::function<void(engine::Vec2)> resize)
+        : inner_(inner), player_(player), ignoreWindowClose_(ignoreWindowClose), resize_(std::move(resize)) {}
     engine::Vec2 screenSize() const override { return inner_.screenSize(); }
     double beginFrame(std::vector<engine::InputEvent>& events) override {
         const double clock = inner_.beginFrame(events);
@@ -55,6 +56,8 @@ public:
             events.insert(events.end(), due.input.begin(), due.input.end());
             snapshot_ = due.snapshot;
             quit_ = quit_ || due.quit;
+            // Before the engine reads the screen's size: this frame lays out at the new one.
+            if (due.resize) resize_(*due.resize);
         }
         return clock;
     }
@@ -74,6 +77,7 @@ private:
     InputScriptPlayer* player_;
     bool snapshot_ = false;
     bool ignoreWindowClose_;
+    std::function<void(engine::Vec2)> resize_;
     bool quit_ = false;
 };
 
@@ -88,6 +92,8 @@ const char* kindName(engine::GuiDrawCommand::Kind kind) {
             return "button";
         case Kind::PictureButton:
             return "picture-button";
+        case Kind::FocusRing:
+            return "focus-ring";
     }
     return "?";
 }
@@ -205,6 +211,7 @@ struct Run {
     std::unique_ptr<AppServices> services;
     std::optional<LoadedScene> scene;  // the loaded pictures and sounds that the scene uses
     long long framesRun = 0;
+    engine::Vec2 screen{0, 0};  // the screen's size in the last frame
     // The web page's frames: the language whose recordings were asked for last,
     // and when the next frame is due (milliseconds of the page's clock).
     int namesAskedFor = -1;
@@ -224,6 +231,10 @@ struct Run {
         if (o.seconds && e.frame() >= 0 && e.clock() + 1e-9 >= *o.seconds) return "seconds";
         services->runFrame();
         ++framesRun;
+        // A window resized by its user, turned to full screen, or a script's resize.
+        if (framesRun > 1 && e.screenSize() != screen)
+            record("resize", Json::object({{"width", e.screenSize().x}, {"height", e.screenSize().y}}));
+        screen = e.screenSize();
         if (o.traceGui && trace.isOpen() && !e.gui().drawList().empty())
             record("gui", guiRecord(e.gui().drawList()));
         if (o.traceDraw && trace.isOpen())
@@ -307,7 +318,12 @@ std::unique_ptr<Run> startRun(const std::vector<std::string>& args, int* status)
         *status = fail(1, error);
         return nullptr;
     }
-    run->backend = std::make_unique<ScriptedBackend>(*run->machine.backend, run->player.get(), o.noQuit);
+    Machine& machine = run->machine;
+    const auto resize = [&machine](engine::Vec2 size) {
+        if (machine.headless) machine.headless->setScreenSize(size);
+        if (machine.window) machine.window->resize(size);
+    };
+    run->backend = std::make_unique<ScriptedBackend>(*machine.backend, run->player.get(), o.noQuit, resize);
     run->engine = std::make_unique<engine::Engine>(*run->backend);
     engine::Engine& e = *run->engine;
     e.setQuitAllowed(!o.noQuit);

@@ -37,6 +37,10 @@ bool button(const std::string& word, int* out) {
     return true;
 }
 
+// A resized screen's sides, in pixels: the range --size takes.
+constexpr int kMinScreen = 16;
+constexpr int kMaxScreen = 16384;
+
 constexpr const char* kBadPosition = "bad position (positions are pixels within ±1000000)";
 
 // Parses the words after "at T"; returns an error text or "".
@@ -89,7 +93,8 @@ std::string parseEvent(const std::vector<std::string>& w, ScriptedEvent* e) {
     } else if (verb == "key-down" || verb == "key-up" || verb == "key") {
         if (auto m = want(1, (verb + " KEY").c_str()); !m.empty()) return m;
         if (!engine::keyFromName(w[3], &key))
-            return "unknown key \"" + w[3] + "\" (escape, left, right, a, d)";
+            return "unknown key \"" + w[3] +
+                   "\" (escape, left, right, up, down, a, d, tab, enter, space, shift)";
         const Type t = verb == "key-up" ? Type::KeyUp : Type::KeyDown;
         e->input = InputEvent::keyboard(t, key);
         if (verb == "key") {
@@ -99,6 +104,15 @@ std::string parseEvent(const std::vector<std::string>& w, ScriptedEvent* e) {
     } else if (verb == "snapshot") {
         if (auto m = want(0, "snapshot"); !m.empty()) return m;
         e->kind = ScriptedEvent::Kind::Snapshot;
+    } else if (verb == "resize") {
+        if (auto m = want(2, "resize WIDTH HEIGHT"); !m.empty()) return m;
+        int width = 0, height = 0;
+        if (!integer(w[3], &width) || !integer(w[4], &height) || width < kMinScreen || height < kMinScreen ||
+            width > kMaxScreen || height > kMaxScreen)
+            return "bad size (whole pixels from " + std::to_string(kMinScreen) + " to " +
+                   std::to_string(kMaxScreen) + ")";
+        e->kind = ScriptedEvent::Kind::Resize;
+        e->size = {static_cast<float>(width), static_cast<float>(height)};
     } else if (verb == "quit") {
         if (auto m = want(0, "quit"); !m.empty()) return m;
         e->kind = ScriptedEvent::Kind::Quit;
@@ -153,6 +167,9 @@ InputScriptPlayer::Due InputScriptPlayer::take(double clock) {
                 break;
             case ScriptedEvent::Kind::Quit:
                 due.quit = true;
+                break;
+            case ScriptedEvent::Kind::Resize:
+                due.resize = e.size;
                 break;
         }
     }

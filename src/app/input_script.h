@@ -4,8 +4,10 @@
 //
 //   at 1.5 tap 640 400
 //   at 2 key escape
+//   at 3 resize 540 1170
 
 #include <istream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,13 +16,14 @@
 namespace app {
 
 struct ScriptedEvent {
-    enum class Kind { Input, Snapshot, Quit };
+    enum class Kind { Input, Snapshot, Quit, Resize };
     double at = 0;
     Kind kind = Kind::Input;
     engine::InputEvent input;
     // A second half delivered one frame after the first (tap, click, key).
     bool hasFollowUp = false;
     engine::InputEvent followUp;
+    engine::Vec2 size{0, 0};  // of a resize
     int line = 0;
 };
 
@@ -40,6 +43,7 @@ public:
         std::vector<engine::InputEvent> input;
         bool snapshot = false;
         bool quit = false;
+        std::optional<engine::Vec2> resize;  // the last resize due, if any
     };
     Due take(double clock);
     bool finished() const { return next_ >= script_.events.size() && followUps_.empty(); }

@@ -34,6 +34,8 @@ public:
     // The teacher held Shift+Ctrl+Escape for two seconds: the run ends, also
     // in the classroom mode.
     virtual bool teacherExitRequested() const { return false; }
+    // Resizes the window as its user would (an input script's resize).
+    virtual void resize(engine::Vec2 size) = 0;
 };
 
 // Opens the window; null with a message that says what is missing.

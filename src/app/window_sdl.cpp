@@ -36,6 +36,7 @@ public:
     }
 
     bool teacherExitRequested() const override { return teacherExit_; }
+    void resize(engine::Vec2 size) override { backend_->setWindowSize(size); }
 
 private:
     // F11 toggles full screen; Shift+Ctrl+Escape held is the teacher's exit.

@@ -100,6 +100,8 @@ void AnimalCardController::fixedUpdate() {
     // Escape sends the open or flying card back; with no card open the
     // controller passes it on (the menu's boxes, the activity, then quitting).
     if (!engine().input().keyDown(engine::Key::Escape)) return;
+    // One thing at a time: a box or the parent gate over the open card closes first.
+    if (controller().isMenuOpen()) return;
     if (zoomed) {
         startRoutine(cameraZoomOut(), "cameraZoomOut");
         zoomed = false;

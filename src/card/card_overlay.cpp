@@ -7,6 +7,7 @@
 #include "card/animal_card_controller.h"
 #include "engine/engine.h"
 #include "game/game_controller.h"
+#include "globe/earth_controller.h"
 #include "layout/screen.h"
 
 namespace game {
@@ -62,6 +63,12 @@ void AnimalCardController::onGui() {
     // A box of the menu (or the parent gate) covers the whole screen above the
     // card: the card's buttons under it take no press.
     gui.setEnabled(!controller().isMenuOpen());
+    // On the globe, a card the child could tap takes the keyboard focus too:
+    // Enter or Space on it is its tap. Its place on the screen is worked out
+    // only while the ring shows: a frame without it pays nothing for it.
+    if (gui.focusShown() && !holdsTheGlobe() && !globe().view().stopTheEarth)
+        if (const auto rect = controller().cardOnScreen(*this))
+            if (gui.focusTarget(*rect, object().name())) onClick();
 
     if (creditsButtonAppear) {
         // It takes the place of the strip's "Credits" button, which showed until

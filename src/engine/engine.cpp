@@ -223,6 +223,7 @@ void Engine::runGuiPasses(const std::vector<InputEvent>& events) {
             case InputEvent::Type::KeyDown:
                 g.type = GuiEventType::KeyDown;
                 g.key = e.key;
+                g.shift = input_.keyHeld(Key::Shift);
                 break;
             case InputEvent::Type::TouchDown:
                 if (guiTouchId_ != -1) continue;
@@ -269,6 +270,7 @@ void Engine::runGuiPasses(const std::vector<InputEvent>& events) {
         guiOrderScene_ = scene_.changes();
         guiOrderStarted_ = scriptsStarted_;
     }
+    gui_.setScreenSize(screenSize());
     for (const GuiEvent& pass : passes) {
         gui_.beginPass(pass);
         auto run = [&](Script* s) {
@@ -282,6 +284,21 @@ void Engine::runGuiPasses(const std::vector<InputEvent>& events) {
             for (const GuiEntry& e : guiOrder_) run(e.script);
         }
         gui_.endPass();
+    }
+    // While the ring shows, the arrows move it and leave the globe alone.
+    input_.setArrowsTurn(!gui_.focusShown());
+    // The trace hears when the ring shows, hides or moves to another item (not
+    // when its item moves: a card on the turning globe).
+    if (Gui::FocusView focus = gui_.focus();
+        focus.shown != lastFocus_.shown || focus.item != lastFocus_.item) {
+        Json fields = Json::object({{"shown", focus.shown}});
+        if (focus.shown) {
+            fields.set("item", focus.label);
+            fields.set("rect",
+                       Json::array({focus.rect.x, focus.rect.y, focus.rect.width, focus.rect.height}));
+        }
+        emit("focus", std::move(fields));
+        lastFocus_ = std::move(focus);
     }
 }
 

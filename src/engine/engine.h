@@ -175,6 +175,7 @@ private:
     bool quit_ = false;
     bool quitAllowed_ = true;
     std::string quitReason_;
+    Gui::FocusView lastFocus_;  // the keyboard focus the trace last heard of
     int guiTouchId_ = -1;
     Vec2 guiTouchPosition_{0, 0};
 };

@@ -8,7 +8,7 @@ namespace engine {
 
 namespace {
 constexpr std::array<std::string_view, static_cast<size_t>(Key::Count)> kKeyNames = {
-    "escape", "left", "right", "up", "down", "a", "d"};
+    "escape", "left", "right", "up", "down", "a", "d", "tab", "enter", "space", "shift"};
 }
 
 bool keyFromName(std::string_view name, Key* key) {
@@ -35,8 +35,8 @@ const Touch& Input::touch(int index) const {
 float Input::axis(std::string_view name) const {
     if (name != "Horizontal") return 0.0f;
     float v = 0;
-    if (keyHeld(Key::Right) || keyHeld(Key::D)) v += 1;
-    if (keyHeld(Key::Left) || keyHeld(Key::A)) v -= 1;
+    if ((arrowsTurn_ && keyHeld(Key::Right)) || keyHeld(Key::D)) v += 1;
+    if ((arrowsTurn_ && keyHeld(Key::Left)) || keyHeld(Key::A)) v -= 1;
     return v;
 }
 

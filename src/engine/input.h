@@ -14,9 +14,10 @@
 
 namespace engine {
 
-enum class Key { Escape, Left, Right, Up, Down, A, D, Count };
+enum class Key { Escape, Left, Right, Up, Down, A, D, Tab, Enter, Space, Shift, Count };
 
-// "escape", "left", "right", "up", "down", "a", "d".
+// "escape", "left", "right", "up", "down", "a", "d", "tab", "enter", "space",
+// "shift".
 bool keyFromName(std::string_view name, Key* key);
 std::string_view keyName(Key key);
 
@@ -63,7 +64,8 @@ public:
     // Went down this frame (held back to a frame with a fixed step; see Engine).
     bool keyDown(Key key) const { return keyDown_[static_cast<size_t>(key)]; }
     bool keyHeld(Key key) const { return keyHeld_[static_cast<size_t>(key)]; }
-    // "Horizontal": left/right arrows and A/D, -1..1. Other names give 0.
+    // "Horizontal": left/right arrows and A/D, -1..1 (the arrows only while
+    // they turn the globe, see setArrowsTurn). Other names give 0.
     float axis(std::string_view name) const;
 
     // Engine side ---------------------------------------------------------------
@@ -78,6 +80,8 @@ public:
         keysVisible_ = visible;
         applyKeyVisibility();
     }
+    // False while the arrows move the keyboard focus instead of turning the globe.
+    void setArrowsTurn(bool on) { arrowsTurn_ = on; }
     // The first touch that began this frame, if any (it drives clicks and the GUI).
     const Touch* firstTouchBegan() const;
 
@@ -96,6 +100,7 @@ private:
     Vec2 mouse_{0, 0};
     std::array<bool, static_cast<size_t>(Key::Count)> keyDown_{}, keyHeld_{}, pendingKeys_{}, frameKeys_{};
     bool keysVisible_ = false;
+    bool arrowsTurn_ = true;
     float screenHeight_ = 0;
     // Where and when the last touch ended, for tap counting.
     double lastTouchEnd_ = -1e9;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/game_controller.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -158,17 +159,24 @@ void GameController::update() {
 void GameController::fixedUpdate() {
     // Escape closes what is open first: the menu's boxes (in the frame's update)
     // and the open or flying card (its own fixed step; the globe stays stopped
-    // until its flight back ends). With nothing open it reaches the activity,
-    // and when the activity does not use it the app quits.
+    // until its flight back ends). With nothing open it hides the keyboard's
+    // focus ring, else it reaches the activity, and when the activity does not
+    // use it the app quits.
     if (!engine().input().keyDown(engine::Key::Escape)) return;
     engine::Object* earth = engine().scene().findWithTag("Earth");
     const auto* spin = earth ? earth->getScript<EarthController>() : nullptr;
     if (!spin || spin->view().stopTheEarth || isMenuOpen()) return;
     if (activities_.cards().empty()) return;
-    // Several fixed steps of one frame see the same key press: the activity hears it once.
+    // Several fixed steps of one frame see the same key press: it is used once.
+    // The keyboard's focus ring goes before the activity hears it.
     if (escapeFrame_ != engine().frame()) {
         escapeFrame_ = engine().frame();
-        escapeUsed_ = activities_.escape();
+        if (engine().gui().focusShown()) {
+            engine().gui().hideFocus();
+            escapeUsed_ = true;
+        } else {
+            escapeUsed_ = activities_.escape();
+        }
     }
     if (!escapeUsed_) engine().quit("escape");
 }
@@ -241,32 +249,46 @@ bool GameController::turnGlobeToward(data::AnimalId animal) {
     return true;
 }
 
-std::vector<data::AnimalId> GameController::visibleCards() const {
-    std::vector<data::AnimalId> out;
+std::optional<engine::GuiRect> GameController::cardOnScreen(const activities::CardSlot& card) const {
     const engine::Scene& scene = engine().scene();
     const engine::Camera* camera = scene.mainCamera();
     const engine::Object* cameraObject = scene.mainCameraHolder();
-    if (!camera || !cameraObject) return out;
+    if (!camera || !cameraObject) return std::nullopt;
     const engine::Object* earth = scene.findWithTag("Earth");
     const engine::Vec3 eye = cameraObject->transform().position();
     const engine::Vec2 screen = engine().screenSize();
-    for (const activities::CardSlot* card : activities_.cards()) {
-        const engine::Vec3 p = card->pose().position();
-        // Facing the camera (its face is its -z) ...
-        if (glm::dot(card->pose().rotation() * engine::Vec3(0, 0, -1), eye - p) <= 0) continue;
-        // ... on the screen ...
-        const engine::Vec3 s = camera->worldToScreenPoint(p);
-        if (s.z <= 0 || s.x < 0 || s.x >= screen.x || s.y < 0 || s.y >= screen.y) continue;
-        // ... and not behind the globe.
-        if (earth && earth->collider()) {
-            const engine::Vec3 d = p - eye;
-            const float length = glm::length(d);
-            const auto hit =
-                length > 0 ? earth->collider()->raycast(earth->transform(), {eye, d / length}) : std::nullopt;
-            if (hit && *hit < length - 0.01f) continue;
-        }
-        out.push_back(card->animal());
+    const engine::Vec3 p = card.pose().position();
+    // Facing the camera (its face is its -z) ...
+    if (glm::dot(card.pose().rotation() * engine::Vec3(0, 0, -1), eye - p) <= 0) return std::nullopt;
+    // ... on the screen ...
+    const engine::Vec3 s = camera->worldToScreenPoint(p);
+    if (s.z <= 0 || s.x < 0 || s.x >= screen.x || s.y < 0 || s.y >= screen.y) return std::nullopt;
+    // ... and not behind the globe.
+    if (earth && earth->collider()) {
+        const engine::Vec3 d = p - eye;
+        const float length = glm::length(d);
+        const auto hit =
+            length > 0 ? earth->collider()->raycast(earth->transform(), {eye, d / length}) : std::nullopt;
+        if (hit && *hit < length - 0.01f) return std::nullopt;
     }
+    // The card's quad spans -0.5..0.5 of its local x and y.
+    const engine::Mat4 model = card.pose().localToWorld();
+    float x0 = s.x, x1 = s.x, y0 = s.y, y1 = s.y;
+    for (const engine::Vec2 corner :
+         {engine::Vec2{-0.5f, -0.5f}, {0.5f, -0.5f}, {-0.5f, 0.5f}, {0.5f, 0.5f}}) {
+        const engine::Vec3 c = camera->worldToScreenPoint(engine::Vec3(model * engine::Vec4(corner, 0, 1)));
+        x0 = std::min(x0, c.x);
+        x1 = std::max(x1, c.x);
+        y0 = std::min(y0, c.y);
+        y1 = std::max(y1, c.y);
+    }
+    return engine::GuiRect{x0, screen.y - y1, x1 - x0, y1 - y0};
+}
+
+std::vector<data::AnimalId> GameController::visibleCards() const {
+    std::vector<data::AnimalId> out;
+    for (const activities::CardSlot* card : activities_.cards())
+        if (cardOnScreen(*card)) out.push_back(card->animal());
     return out;
 }
 

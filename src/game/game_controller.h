@@ -8,12 +8,14 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "activities/activity.h"
 #include "activities/activity_host.h"
 #include "effects/timed_effect.h"
+#include "engine/gui/draw_list.h"
 #include "engine/math.h"
 #include "engine/object.h"
 #include "engine/script.h"
@@ -71,6 +73,9 @@ public:
         gated_.openPictureCreditAfterParentGate(animal, page);
     }
     bool isParentGateOpen() const { return gated_.gateOpen(); }
+    // Where the card lies on the screen (GUI pixels, y down) while the child can
+    // see it: facing the camera, on the screen and not behind the globe.
+    std::optional<engine::GuiRect> cardOnScreen(const activities::CardSlot& card) const;
     // For tests of the drawing: both boxes open, the language box over the
     // credits box, a state that taps no longer reach.
     void openBothBoxesForTest() { overlay_.openBothBoxes(); }

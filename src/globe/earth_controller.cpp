@@ -42,7 +42,12 @@ void EarthController::update() {
     const bool ownSpin = engine().services().settings.globeSpins();
     if (ownSpin && !ownSpin_ && !stopTheEarth) rotation = 1.0f;
     ownSpin_ = ownSpin;
-    object().transform().rotateLocal({0, 1, 0}, rotation);
+    // While the keyboard's focus ring shows, the globe holds still, so that the
+    // card in the ring stays there until the child presses Enter; A and D
+    // still turn it while held (the arrows move the ring), to bring the
+    // animals of the other side into view.
+    if (!engine().gui().focusShown() || engine().input().axis("Horizontal") != 0)
+        object().transform().rotateLocal({0, 1, 0}, rotation);
     // A calm globe turns only while a finger drags it or an arrow key is held:
     // no turn is left going once the hand lets go.
     if (!engine().services().settings.globeSpins() && engine().input().touchCount() == 0 &&

@@ -127,6 +127,8 @@ void MenuOverlay::drawCreditsBox() {
     const engine::GuiEvent& event = gui.currentEvent();
     if (!covered && event.type == engine::GuiEventType::MouseUp && privacy.contains(event.mousePosition))
         gated_.askForPrivacyStatement();
+    // The link takes the keyboard focus as a button would.
+    if (!covered && gui.focusTarget(privacy, painter_.content.text)) gated_.askForPrivacyStatement();
     gui.setEnabled(true);
     // The link's text stays wholly inside the frame: clear of its left and bottom
     // edges, and shrunk where the strip is too thin. The tap area is the whole rectangle.
@@ -207,6 +209,8 @@ void MenuOverlay::drawLanguageBox() {
         skin.button.fontSize = gui.fitButtonFontSize(rect, painter_.content.text, entryFont);
         engine::GuiStyleScope entryStyle(gui);
         if (entry.locale == painter_.pass().language.number) entryStyle.contentColor(engine::kWhite);
+        // The keyboard's focus ring comes to the current language as the box opens.
+        if (entry.locale == painter_.pass().language.number) gui.preferFocus();
         const bool chosen = gui.button(rect, painter_.content);
         entryStyle.restore();
         if (chosen) {

@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The immediate-mode GUI: event order and consumption, clicks in the release
-// pass, several passes per frame, layering, and what carries over between passes.
+// pass, several passes per frame, layering, what carries over between passes,
+// and the keyboard's focus ring.
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
+#include <vector>
 
+#include "engine/gui/focus.h"
 #include "test_scene.h"
 
 namespace {
@@ -207,6 +211,113 @@ TEST(Gui, AStyleScopeUndoesItsChangesLastFirstAlsoWhenAControlThrows) {
     EXPECT_TRUE(gui.skin().label.wordWrap);
     EXPECT_EQ(gui.contentColor().r, 0.0f) << "the colour before the scope";
     EXPECT_EQ(gui.contentColor().b, 1.0f);
+}
+
+// The arrows' geometry: among items around a focused one at (100, 100), the
+// nearest in the pressed direction, one in line beating a nearer one off to
+// the side, and none beyond 60 degrees of the direction.
+TEST(Focus, AnArrowFindsTheNearestItemInItsDirection) {
+    using engine::FocusDirection;
+    const GuiRect from{90, 90, 20, 20};
+    const auto at = [](float x, float y) { return GuiRect{x - 10, y - 10, 20, 20}; };
+    const struct {
+        const char* what;
+        std::vector<GuiRect> items;
+        FocusDirection direction;
+        int expected;
+    } cases[] = {
+        {"the nearer of two in line", {at(300, 100), at(200, 100)}, FocusDirection::Right, 1},
+        {"in line beats nearer but aside", {at(160, 150), at(220, 100)}, FocusDirection::Right, 1},
+        {"behind does not count", {at(20, 100)}, FocusDirection::Right, -1},
+        {"beyond 60 degrees does not count", {at(120, 200)}, FocusDirection::Right, -1},
+        {"within 60 degrees counts", {at(150, 160)}, FocusDirection::Right, 0},
+        {"up is toward the top (y down)", {at(100, 200), at(100, 20)}, FocusDirection::Up, 1},
+        {"down", {at(100, 20), at(100, 200)}, FocusDirection::Down, 1},
+        {"left", {at(200, 100), at(30, 110)}, FocusDirection::Left, 1},
+        {"nothing at all", {}, FocusDirection::Left, -1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(engine::nearestInDirection(c.items, from, c.direction), c.expected) << c.what;
+}
+
+// Tab shows the ring on the item nearest the middle of the screen and then
+// goes in reading order (Shift+Tab back, both around the ends); Enter and
+// Space press the focused button once; a disabled button takes no focus; a
+// press of the pointer hides the ring, and the ring moves to the nearest item
+// when its own goes.
+TEST(Gui, TheKeyboardFocusGoesInReadingOrderAndPressesWithEnterOrSpace) {
+    TestWorld w({800, 600});
+    std::vector<std::string> pressed;
+    bool showMiddle = true;
+    auto& panel = w.engine.scene().create("panel").addScript<Panel>();
+    panel.draw = [&](engine::Gui& gui) {
+        // Called out of reading order on purpose.
+        const auto button = [&](GuiRect r, const char* name) {
+            if (gui.button(r, name)) pressed.push_back(name);
+        };
+        button({600, 500, 100, 50}, "bottom right");
+        if (showMiddle) button({350, 275, 100, 50}, "middle");
+        button({100, 50, 100, 50}, "top left");
+        button({600, 50, 100, 50}, "top right");
+        gui.setEnabled(false);
+        button({100, 500, 100, 50}, "disabled");
+    };
+    const auto focused = [&] { return w.engine.gui().focus().label; };
+    const auto press = [&](engine::Key key) {
+        w.machine.keyDown(key);
+        w.machine.step();
+        w.machine.keyUp(key);
+        w.machine.step();
+    };
+    w.machine.step();
+    EXPECT_FALSE(w.engine.gui().focusShown());
+    press(engine::Key::Enter);
+    EXPECT_TRUE(pressed.empty()) << "Enter presses nothing while the ring is hidden";
+
+    press(engine::Key::Tab);
+    EXPECT_EQ(focused(), "middle");
+    const auto& commands = w.engine.gui().drawList().commands;
+    ASSERT_FALSE(commands.empty());
+    EXPECT_EQ(commands.back().kind, engine::GuiDrawCommand::Kind::FocusRing) << "drawn over everything";
+    EXPECT_TRUE(commands.back().rect.contains({349, 274}) && commands.back().rect.contains({451, 326}))
+        << "around its item";
+
+    for (const char* next : {"bottom right", "top left", "top right", "middle"}) {
+        press(engine::Key::Tab);
+        EXPECT_EQ(focused(), next);
+    }
+    w.machine.keyDown(engine::Key::Shift);
+    for (const char* previous : {"top right", "top left", "bottom right"}) {
+        press(engine::Key::Tab);
+        EXPECT_EQ(focused(), previous) << "Shift+Tab";
+    }
+    w.machine.keyUp(engine::Key::Shift);
+
+    press(engine::Key::Enter);
+    press(engine::Key::Space);
+    EXPECT_EQ(pressed, (std::vector<std::string>{"bottom right", "bottom right"}));
+
+    press(engine::Key::Up);
+    EXPECT_EQ(focused(), "top right");
+    press(engine::Key::Left);
+    EXPECT_EQ(focused(), "top left");
+    press(engine::Key::Left);
+    EXPECT_EQ(focused(), "top left") << "nothing lies that way: the ring stays";
+
+    press(engine::Key::Down);
+    EXPECT_EQ(focused(), "middle");
+    showMiddle = false;
+    w.machine.step();
+    w.machine.step();
+    EXPECT_TRUE(w.engine.gui().focusShown());
+    EXPECT_EQ(focused(), "top left") << "the nearest item once its own has gone";
+
+    w.machine.mouseDown(0, {5, 5});
+    w.machine.step();
+    w.machine.mouseUp(0, {5, 5});
+    w.machine.step();
+    EXPECT_FALSE(w.engine.gui().focusShown());
+    EXPECT_NE(w.engine.gui().drawList().commands.back().kind, engine::GuiDrawCommand::Kind::FocusRing);
 }
 
 }  // namespace

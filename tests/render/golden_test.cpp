@@ -2,9 +2,9 @@
 // The whole app drawn by the real renderer, compared with reference pictures:
 // the globe as it starts, after the intro has brought it to the narrow orbit,
 // after a drag has spun it, with a card open and its name shown (a long name
-// on one line, at full window sizes), the language box, the credits box,
-// the parent gate and the parents' page. Input goes in
-// through SDL's event queue.
+// on one line, at full window sizes), the language box, also after the window
+// turned, the credits box, the parent gate, the parents' page and the
+// keyboard's focus ring. Input goes in through SDL's event queue.
 
 #include <gtest/gtest.h>
 
@@ -174,6 +174,40 @@ TEST_F(GoldenFrames, TheGlobeAfterADrag) {
     pushFinger(SDL_FINGERUP, 77, p, kSize);
     world.step(30);
     EXPECT_TRUE(matchesGolden(world.frame(), "after_drag"));
+}
+
+// The window turned from landscape to portrait with the language box open:
+// the globe, the box and the strip are drawn at the new size in the first
+// frame after the resize.
+TEST_F(GoldenFrames, TheLanguageBoxAfterTheWindowTurned) {
+    if (!windowResizes()) GTEST_SKIP() << "drawn by render_resize_tests, on the X11 driver under Xvfb";
+    ASSERT_TRUE(world.ok());
+    world.step(kIntroFrames);
+    const engine::Vec2 button{0.9f * kSize.x, 0.985f * kSize.y};
+    pushMouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, button);
+    world.step();
+    pushMouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, button);
+    world.step(3);
+    world.backend().setWindowSize(kPortrait);
+    world.step();
+    const Picture frame = world.frame();
+    ASSERT_EQ(frame.width, static_cast<int>(kPortrait.x));
+    ASSERT_EQ(frame.height, static_cast<int>(kPortrait.y));
+    EXPECT_TRUE(matchesGolden(frame, "language_box_turned"));
+}
+
+// The keyboard's ring around the card nearest the middle, on the still globe.
+TEST_F(GoldenFrames, TheFocusRingOnACard) {
+    ASSERT_TRUE(world.ok());
+    world.step(kIntroFrames);
+    pushKey(SDL_KEYDOWN, SDL_SCANCODE_TAB);
+    world.step();
+    pushKey(SDL_KEYUP, SDL_SCANCODE_TAB);
+    world.step(3);
+    ASSERT_TRUE(world.engine().gui().focusShown());
+    EXPECT_EQ(world.engine().gui().focus().label.rfind("Animal ", 0), 0u)
+        << world.engine().gui().focus().label;
+    EXPECT_TRUE(matchesGolden(world.frame(), "focus_ring_on_a_card"));
 }
 
 struct WindowCase {

@@ -98,6 +98,14 @@ SDL_Scancode scancode(Key k) {
             return SDL_SCANCODE_A;
         case Key::D:
             return SDL_SCANCODE_D;
+        case Key::Tab:
+            return SDL_SCANCODE_TAB;
+        case Key::Enter:
+            return SDL_SCANCODE_RETURN;
+        case Key::Space:
+            return SDL_SCANCODE_SPACE;
+        case Key::Shift:
+            return SDL_SCANCODE_LSHIFT;
         case Key::Count:
             break;
     }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "app/app_services.h"
 #include "app/scene_builder.h"
@@ -16,8 +17,11 @@ namespace {
 
 // The reference pictures are drawn by Mesa's software rasteriser on SDL's
 // offscreen driver; a display's own driver would draw slightly differently.
-const bool kOffscreenDriver = [] {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+// GLOBE_TEST_VIDEO_DRIVER=x11 (under Xvfb) picks the X11 driver instead, for
+// the pictures of a resized window, which the offscreen driver cannot draw.
+const bool kDriverChosen = [] {
+    const char* driver = std::getenv("GLOBE_TEST_VIDEO_DRIVER");
+    setenv("SDL_VIDEODRIVER", driver && driver[0] != '\0' ? driver : "offscreen", 1);
     return true;
 }();
 
@@ -102,6 +106,11 @@ TexturePtr paintedEarth() {
 }
 
 }  // namespace
+
+bool windowResizes() {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    return kDriverChosen && driver && std::string(driver) != "offscreen";
+}
 
 std::unique_ptr<engine::SdlBackend> openBackend(engine::Vec2 size, engine::Log& log) {
     engine::SdlWindowSettings settings;

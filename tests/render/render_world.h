@@ -33,6 +33,10 @@ struct Picture {
 // Opens an offscreen window with the fixed clock; fails the test (returns null) when it cannot.
 std::unique_ptr<engine::SdlBackend> openBackend(engine::Vec2 size, engine::Log& log);
 
+// The tests' video driver draws a resized window at its new size: SDL's
+// offscreen driver keeps its drawing surface at the size the window opened with.
+bool windowResizes();
+
 // Reads back the last frame the backend drew.
 Picture lastFrame(engine::SdlBackend& backend);
 

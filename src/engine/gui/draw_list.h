@@ -23,7 +23,8 @@ struct GuiRect {
 };
 
 struct GuiDrawCommand {
-    enum class Kind { Box, Label, Button, PictureButton };
+    // FocusRing: the keyboard focus around its item's rectangle, drawn last.
+    enum class Kind { Box, Label, Button, PictureButton, FocusRing };
     Kind kind = Kind::Box;
     GuiRect rect;
     std::string text;

@@ -86,6 +86,35 @@ public:
     bool button(GuiRect rect, std::string_view text);
     bool button(GuiRect rect, const TexturePtr& picture);
 
+    // A place that takes the keyboard focus as a button does (a card on the
+    // globe, a link): true in the pass of the Enter or Space that presses it.
+    // It takes part only while the GUI is enabled, like a button's press.
+    bool focusTarget(GuiRect rect, std::string_view label);
+    // The next button or focus target takes the focus when the focused item has
+    // gone (a box that opens puts the ring on its current entry).
+    void preferFocus() { preferNext_ = true; }
+
+    // The keyboard focus. Tab (Shift+Tab) shows the ring and moves it through
+    // the buttons and focus targets of the last repaint in their drawing
+    // order, the arrows move it to the nearest one in their direction, Enter
+    // or Space presses the focused one; a press of the pointer hides it.
+    struct FocusView {
+        bool shown = false;
+        std::uint64_t item = 0;  // which item holds it (two entries may have the same label)
+        std::string label;       // the focused item's label (its text, else its picture's name)
+        GuiRect rect;
+        friend bool operator==(const FocusView&, const FocusView&) = default;
+    };
+    FocusView focus() const;
+    bool focusShown() const { return focusShown_; }
+    void hideFocus() {
+        focusShown_ = false;
+        placeFirst_ = false;
+    }
+    // The screen's size in GUI pixels (the engine sets it each frame): the
+    // ring's first place is the item nearest its middle.
+    void setScreenSize(Vec2 size) { screen_ = size; }
+
     // The font size at which `text` fits inside a label (or a text button) at
     // `rect` with the skin's font and the label (button) style's wrapping:
     // `fontSize` when it fits as it is, else the largest smaller size that does.
@@ -108,7 +137,19 @@ public:
 private:
     using ControlId = std::uint64_t;
     static constexpr ControlId kNoControl = 0;
+    struct FocusItem {
+        ControlId id;
+        GuiRect rect;
+        std::string label;
+    };
     ControlId nextId(std::string_view label);
+    // A key that moves the focus (in its key-down pass); true when it did.
+    bool moveFocus(const GuiEvent& event);
+    // In a repaint pass: the item takes part in the focus; in a key-down
+    // pass: true when Enter or Space presses it.
+    bool takeFocusItem(ControlId id, GuiRect rect, std::string_view label);
+    // After a repaint pass: the focus follows its item, or moves when it has gone.
+    void settleFocus();
     bool handleButton(GuiRect rect, GuiDrawCommand::Kind kind, const GuiContent& content);
     // A control's command: its content in `style`, with the skin's font.
     GuiDrawCommand command(GuiDrawCommand::Kind kind, GuiRect rect, const GuiContent& content,
@@ -128,7 +169,17 @@ private:
     // at most, so a flat list searched in order beats a hash map, whose clear
     // at every script's start wiped its buckets and freed its nodes.
     std::vector<std::pair<std::uint64_t, int>> labelsSeen_;
-    ControlId hot_ = kNoControl;  // the button that took the press
+    ControlId hot_ = kNoControl;         // the button that took the press
+    std::vector<FocusItem> focusItems_;  // the items of the repaint pass being drawn
+    std::vector<FocusItem> shownItems_;  // those of the last repaint pass
+    ControlId focused_ = kNoControl;
+    FocusItem focusedItem_{kNoControl, {}, {}};  // where it was last drawn
+    ControlId preferred_ = kNoControl;           // asked for the focus in the last repaint
+    bool preferNext_ = false;
+    bool focusShown_ = false;
+    bool placeFirst_ = false;  // Tab showed the ring: it takes its place after the repaint
+    bool placeLast_ = false;   // ... on the last item (Shift+Tab)
+    Vec2 screen_{0, 0};
     GuiDrawList drawList_;
 };
 

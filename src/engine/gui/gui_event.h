@@ -15,6 +15,7 @@ struct GuiEvent {
     Vec2 mousePosition{0, 0};
     int button = 0;
     Key key = Key::Escape;
+    bool shift = false;  // a key pressed with Shift held
 
     void use() { type = GuiEventType::Used; }
 };

@@ -68,7 +68,7 @@ GuiRenderer::TextKeyView GuiRenderer::TextKeyEqual::view(const TextKey& k) {
 }
 
 GuiRenderer::GuiRenderer(TextureCache& textures, Log& log)
-    : textures_(textures), log_(log), atlasTexture_(makeTexture()) {
+    : textures_(textures), log_(log), atlasTexture_(makeTexture()), solidTexture_(makeTexture()) {
     const char* const fragments[kModes] = {shaders::kGuiPictureFragment, shaders::kGuiGlyphFragment,
                                            shaders::kGuiSkinFragment};
     const char* const names[kModes] = {"gui pictures", "gui glyphs", "gui skin"};
@@ -96,6 +96,13 @@ GuiRenderer::GuiRenderer(TextureCache& textures, Log& log)
     glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, bufferOffset(offsetof(Vertex, p0)));
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_.id());
     glBindVertexArray(0);
+
+    const unsigned char full = 255;
+    glBindTexture(GL_TEXTURE_2D, solidTexture_.id());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, 1, 1, 0, GL_RED, GL_UNSIGNED_BYTE, &full);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 
     glBindTexture(GL_TEXTURE_2D, atlasTexture_.id());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -200,7 +207,25 @@ void GuiRenderer::addCommand(const GuiDrawCommand& c) {
             addPicture(c.picture, place, color, true);
             break;
         }
+        case Kind::FocusRing: {
+            // Dark rims on both sides of the bright frame keep it plain on any ground.
+            const float band = std::clamp(std::min(r.width, r.height) * 0.06f, 4.0f, 8.0f);
+            const Color dark{0.05f, 0.05f, 0.1f, 1};
+            addFrame({r.x - 2, r.y - 2, r.width + 4, r.height + 4}, band + 4, dark);
+            addFrame(r, band, c.color);
+            break;
+        }
     }
+}
+
+void GuiRenderer::addFrame(GuiRect r, float t, Color color) {
+    const Color pc = premultiply(color);
+    const GLuint solid = solidTexture_.id();
+    const float x0 = r.x, y0 = r.y, x1 = r.x + r.width, y1 = r.y + r.height;
+    addQuad(kGlyph, solid, x0, y0, x1, y0 + t, 0, 0, 1, 1, pc, nullptr);
+    addQuad(kGlyph, solid, x0, y1 - t, x1, y1, 0, 0, 1, 1, pc, nullptr);
+    addQuad(kGlyph, solid, x0, y0 + t, x0 + t, y1 - t, 0, 0, 1, 1, pc, nullptr);
+    addQuad(kGlyph, solid, x1 - t, y0 + t, x1, y1 - t, 0, 0, 1, 1, pc, nullptr);
 }
 
 void GuiRenderer::addQuad(Mode mode, GLuint texture, float x0, float y0, float x1, float y1, float u0,

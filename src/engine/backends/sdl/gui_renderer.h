@@ -114,6 +114,8 @@ private:
     // Notes where a style background drawn over `place` is opaque.
     void addCover(GLuint texture, GuiRect place);
     void addSkin(GuiRect rect, float radius, bool light, bool pressed);
+    // A frame of `thickness` pixels just inside `rect`, in one colour.
+    void addFrame(GuiRect rect, float thickness, Color color);
     void addQuad(Mode mode, GLuint texture, float x0, float y0, float x1, float y1, float u0, float v0,
                  float u1, float v1, Color premultiplied, const float params[4]);
     const TextRun* textRun(const text::FontChain& chain, const TextKeyView& key);
@@ -130,6 +132,7 @@ private:
     Buffer indexBuffer_;
     int indexQuads_ = 0;  // quads the index buffer covers
     gl::TextureHandle atlasTexture_;
+    gl::TextureHandle solidTexture_;  // one full texel: plain colour through the glyph program
     GlyphAtlas atlas_;
     bool atlasFull_ = false;
     std::uint32_t atlasUploads_ = 0;  // counts the atlas texture's changes

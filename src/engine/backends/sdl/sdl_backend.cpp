@@ -319,6 +319,14 @@ bool SdlBackend::screenshot(const std::string& path, std::string* error) {
     return gl::writePng(path, pixels, w, h, error);
 }
 
+void SdlBackend::setWindowSize(Vec2 size) {
+    State& s = *state_;
+    SDL_SetWindowSize(s.window, static_cast<int>(size.x), static_cast<int>(size.y));
+    // The window system's own notice comes later, or never on a driver without one.
+    s.refreshSize();
+    s.forceDraw = true;
+}
+
 void SdlBackend::setFixedFrameTime(double seconds) {
     state_->fixedFrameTime = seconds;
 }

@@ -51,6 +51,10 @@ public:
 
     // Writes the last frame as a PNG; false with a message when it cannot.
     bool screenshot(const std::string& path, std::string* error);
+    // Resizes the window as its user would (a window filling the screen keeps
+    // the screen's size); the frames from the next one on lay out at the size
+    // the window then has.
+    void setWindowSize(Vec2 size);
 
     // For tests and benchmarks ------------------------------------------------------
     // Each frame's clock then moves by exactly `seconds` (0: the wall clock again).

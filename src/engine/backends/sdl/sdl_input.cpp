@@ -30,6 +30,20 @@ bool keyOf(const SDL_Keysym& sym, Key* key) {
         case SDL_SCANCODE_D:
             *key = Key::D;
             return true;
+        case SDL_SCANCODE_TAB:
+            *key = Key::Tab;
+            return true;
+        case SDL_SCANCODE_RETURN:
+        case SDL_SCANCODE_KP_ENTER:
+            *key = Key::Enter;
+            return true;
+        case SDL_SCANCODE_SPACE:
+            *key = Key::Space;
+            return true;
+        case SDL_SCANCODE_LSHIFT:
+        case SDL_SCANCODE_RSHIFT:
+            *key = Key::Shift;
+            return true;
         default:
             break;
     }
