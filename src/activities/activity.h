@@ -17,11 +17,12 @@
 #include "engine/json.h"
 #include "engine/math.h"
 
+#include "engine/texture.h"
+
 namespace engine {
 class Gui;
 struct PlaySettings;
 class PreferenceStore;
-struct Texture;
 class Transform;
 }  // namespace engine
 
@@ -34,6 +35,7 @@ struct Question {
     bool phraseAfterName = false;  // the phrase follows the name
     std::string clipFolder;        // the pack's folder of the phrase's clip; empty: none
     bool callForName = false;      // the language has no voice: the call stands for the name
+    std::string leadSound;         // a short sound of the scene said first ("" none)
 };
 
 // What an activity may ask of the scene.
@@ -81,7 +83,10 @@ public:
     virtual engine::Gui* gui() { return nullptr; }
     virtual engine::Vec2 screenSize() const { return {0, 0}; }
     // The picture on the animal's card (null where it has none, as headless).
-    virtual std::shared_ptr<engine::Texture> cardPicture(data::AnimalId /*animal*/) const { return nullptr; }
+    virtual engine::TexturePtr cardPicture(data::AnimalId /*animal*/) const { return nullptr; }
+    // Whether names are heard in the language at all (recorded, or a voice of
+    // the speech service); without, an animal's call stands for its name.
+    virtual bool voiced(data::LanguageId /*language*/) const { return true; }
     // A box of the menu or the parent gate is up: presses belong to it.
     virtual bool menuOpen() const { return false; }
     // A card is open or flying.
@@ -116,6 +121,9 @@ public:
     virtual bool launcher(Host& /*host*/, bool /*active*/) { return false; }
     // The activity shows a page over the whole screen: taps on the cards do not reach them.
     virtual bool coversScreen() const { return false; }
+    // What the `state` record of a trace shows of the activity; null when it
+    // has nothing to show (it never ran).
+    virtual engine::Json state() const { return engine::Json(nullptr); }
 };
 
 // One card as the host reaches it: the card registers itself at scene start.

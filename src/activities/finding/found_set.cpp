@@ -4,7 +4,9 @@
 namespace finding {
 
 FoundSet::FoundSet(engine::PreferenceStore* store, std::vector<std::string> keys)
-    : store_(store), keys_(std::move(keys)), stored_(store ? decode(store->getString(kStoreKey)) : std::set<std::string>{}) {}
+    : store_(store),
+      keys_(std::move(keys)),
+      stored_(store ? decode(store->getString(kStoreKey)) : std::set<std::string>{}) {}
 
 const std::string* FoundSet::keyOf(data::AnimalId animal) const {
     if (animal.index < 0 || static_cast<size_t>(animal.index) >= keys_.size()) return nullptr;

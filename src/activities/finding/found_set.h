@@ -23,7 +23,8 @@ public:
     static constexpr std::string_view kStoreKey = "foundAnimals";
 
     // Reads the stored set. keys: each animal's key, by animal index.
-    FoundSet(engine::PreferenceStore& store, std::vector<std::string> keys) : FoundSet(&store, std::move(keys)) {}
+    FoundSet(engine::PreferenceStore& store, std::vector<std::string> keys)
+        : FoundSet(&store, std::move(keys)) {}
     // Without a store (a device that has none) the set lasts as long as the run.
     FoundSet(engine::PreferenceStore* store, std::vector<std::string> keys);
 
