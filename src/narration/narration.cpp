@@ -120,7 +120,8 @@ bool Narration::playSound(const std::string& name) {
         return false;
     }
     busy_ = true;
-    startClip(found->second);
+    // As soon as what plays has ended, ahead of a call that waits for it.
+    startRoutine_(playInTurn({found->second}), "playInTurn");
     return true;
 }
 

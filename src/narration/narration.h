@@ -61,7 +61,7 @@ public:
     void sayName(int animal, data::LanguageId language);
     // Plays the animal's call after what plays now has ended (waiting at most 2.5 s).
     void playCall(data::AnimalId animal);
-    // Plays a short named sound the same way; false (and nothing plays) for an unknown name.
+    // Plays a short named sound once what plays has ended; false (and nothing plays) for an unknown name.
     bool playSound(const std::string& name);
 
     // A question about an animal, said in parts one after the other.

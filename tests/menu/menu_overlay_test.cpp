@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -206,11 +208,16 @@ TEST_P(OverlaySizes, RectanglesAndFontSizesFollowTheScreenClass) {
             EXPECT_TRUE(testutil::textInside(d));
         }
     }
-    // The "Credits" button lies under the boxes: it is drawn first (the language
-    // button is hidden while the credits box is open).
-    ASSERT_GE(w.drawn().size(), 2u);
-    EXPECT_EQ(w.drawn()[0].text, "Credits");
-    EXPECT_EQ(w.drawn()[1].kind, Kind::Box);
+    // The "Credits" button lies under the boxes: it is drawn before them, after
+    // only the finding game's start button (the language button is hidden while
+    // the credits box is open).
+    const auto& drawn = w.drawn();
+    const auto creditsAt =
+        std::find_if(drawn.begin(), drawn.end(), [](const auto& d) { return d.text == "Credits"; });
+    ASSERT_NE(creditsAt, drawn.end());
+    EXPECT_LE(creditsAt - drawn.begin(), 1);
+    ASSERT_NE(creditsAt + 1, drawn.end());
+    EXPECT_EQ((creditsAt + 1)->kind, Kind::Box);
     EXPECT_EQ(exits, 2);
     EXPECT_EQ(boxes, 2);
     EXPECT_EQ(entries, 1);
