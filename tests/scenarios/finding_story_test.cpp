@@ -326,13 +326,15 @@ TEST_F(FindingStory, ThePromptInEachSetting) {
         std::vector<std::string> settings;
         const char* language;
         const char* said;       // the prompt record's "said"
-        const char* firstClip;  // the first clip it plays; "" none (the picture alone asks)
+        const char* firstClip;  // the first clip it plays; "" none (the picture alone asks); "speech" none,
+                                // it is spoken
         bool nameAfter;         // the recorded name follows it
     };
     const Case cases[] = {
         {"English: phrase and name", {"--no-spin"}, "English", "true", "finding/en", true},
         {"muted: the picture alone", {"--no-spin", "--mute"}, "English", "false", "", false},
         {"Thai, no voice: the call", {"--no-spin"}, "Thai", "true", "call/", false},
+        {"Italian: the speech service", {"--no-spin"}, "Italian", "true", "speech", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -347,13 +349,21 @@ TEST_F(FindingStory, ThePromptInEachSetting) {
         const int sought = static_cast<int>(*number(lines[static_cast<size_t>(p)], "animal"));
         play(prompt().first + 3);
         const int clip = indexOf(lines, R"("ev":"audio","op":"play")", indexOf(lines, "\"op\":\"start\""));
-        if (std::string(c.firstClip).empty()) {
+        const std::string first = c.firstClip;
+        if (first == "speech") {
+            EXPECT_EQ(clip, -1) << "no clip: the speech service says it";
+            const int spoken = indexOf(lines, R"("ev":"speech","op":"speak","text":"Dov'è )");
+            ASSERT_GE(spoken, 0) << "the phrase and the name in one utterance";
+            EXPECT_NE(lines[static_cast<size_t>(spoken)].find("?\""), std::string::npos)
+                << lines[static_cast<size_t>(spoken)];
+            continue;
+        }
+        if (first.empty()) {
             EXPECT_EQ(clip, -1) << "nothing is said";
             continue;
         }
         ASSERT_GE(clip, 0);
-        std::string expected = c.firstClip;
-        if (expected == "call/") expected += std::to_string(sought);
+        const std::string expected = first == "call/" ? first + std::to_string(sought) : first;
         EXPECT_NE(lines[static_cast<size_t>(clip)].find("\"clip\":\"" + expected + "\""), std::string::npos)
             << lines[static_cast<size_t>(clip)];
         if (c.nameAfter) {
