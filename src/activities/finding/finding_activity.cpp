@@ -84,7 +84,9 @@ void Finding::end() {
 }
 
 void Finding::cardTapped(data::AnimalId animal) {
-    if (!game_ || stickers_) return;
+    // While a card is still on its way (the last right one flying home) no
+    // card opens, as while exploring: the tap counts for nothing.
+    if (!game_ || stickers_ || !host_ || host_->cardOut()) return;
     game_->cardTapped(animal);
     flushSound();
 }
@@ -98,6 +100,10 @@ void Finding::frame(double seconds) {
     if (!game_ || !host_) return;
     clock_ += seconds;
     game_->setSettings(settingsOf(*host_));
+    // The right card back home before its narration ended (a tap on it, Escape)
+    // or never out: its turn is over, and the next animal follows after the pause.
+    if (game_->phase() == finding::FindingGame::Phase::Showing && !host_->cardOut())
+        game_->narrationFinished();
     game_->update(seconds);
     flushSound();
     if (turning_) {
@@ -117,7 +123,11 @@ void Finding::languageChanged(data::LanguageId language) {
 
 void Finding::narrationFinished(data::AnimalId /*animal*/) {
     if (!game_) return;
+    const bool showing = game_->phase() == finding::FindingGame::Phase::Showing;
     game_->narrationFinished();
+    // The right card has said its name and call: it flies home during the
+    // pause, so that the next animal is asked with every card in its place.
+    if (showing && host_) host_->closeCard();
     flushSound();
 }
 
