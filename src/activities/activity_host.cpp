@@ -40,6 +40,18 @@ bool ActivityHost::activate(std::string_view name) {
     return true;
 }
 
+Activity* ActivityHost::find(std::string_view name) const {
+    for (const auto& activity : activities_)
+        if (activity->name() == name) return activity.get();
+    return nullptr;
+}
+
+void ActivityHost::afterEvent() {
+    if (!leaving_) return;
+    leaving_ = false;
+    if (!activities_.empty()) activate(activities_.front()->name());
+}
+
 std::vector<std::string_view> ActivityHost::names() const {
     std::vector<std::string_view> out;
     for (const auto& activity : activities_) out.push_back(activity->name());
@@ -48,26 +60,42 @@ std::vector<std::string_view> ActivityHost::names() const {
 
 void ActivityHost::cardTapped(data::AnimalId animal) {
     if (active_) active_->cardTapped(animal);
+    afterEvent();
 }
 
 bool ActivityHost::escape() {
-    return active_ && active_->escape();
+    const bool used = active_ && active_->escape();
+    afterEvent();
+    return used;
 }
 
 void ActivityHost::gui() {
+    // The buttons first (under the active activity's pages); a press switches
+    // once every button has had the pass.
+    Activity* pressed = nullptr;
+    for (const auto& activity : activities_)
+        if (activity->launcher(host_, activity.get() == active_)) pressed = activity.get();
+    if (pressed == active_ && pressed && !activities_.empty() && pressed != activities_.front().get())
+        activate(activities_.front()->name());
+    else if (pressed)
+        activate(pressed->name());
     if (active_) active_->gui();
+    afterEvent();
 }
 
 void ActivityHost::frame(double seconds) {
     if (active_) active_->frame(seconds);
+    afterEvent();
 }
 
 void ActivityHost::languageChanged(data::LanguageId language) {
     if (active_) active_->languageChanged(language);
+    afterEvent();
 }
 
 void ActivityHost::narrationFinished(data::AnimalId animal) {
     if (active_) active_->narrationFinished(animal);
+    afterEvent();
 }
 
 void ActivityHost::addCard(CardSlot& card) {

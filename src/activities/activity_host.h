@@ -27,11 +27,19 @@ public:
     // and nothing changes when there is none of that name.
     bool activate(std::string_view name);
     Activity* active() const { return active_; }
+    // The activity of that name; null when there is none.
+    Activity* find(std::string_view name) const;
     std::vector<std::string_view> names() const;
+    // The active activity asked to leave (Host::leave): the first one becomes
+    // active once the event being handled has ended.
+    void leaveSoon() { leaving_ = true; }
+    // The active activity shows a page over the whole screen.
+    bool coversScreen() const { return active_ && active_->coversScreen(); }
 
     // The scene's events, passed to the active activity.
     void cardTapped(data::AnimalId animal);
     bool escape();
+    // Every activity's start button, then the active activity's pass.
     void gui();
     void frame(double seconds);
     void languageChanged(data::LanguageId language);
@@ -44,10 +52,14 @@ public:
     const std::vector<CardSlot*>& cards() const { return cards_; }
 
 private:
+    // Makes the first activity active again when the active one asked to leave.
+    void afterEvent();
+
     Host& host_;
     std::vector<std::unique_ptr<Activity>> activities_;
     Activity* active_ = nullptr;
     bool started_ = false;
+    bool leaving_ = false;
     std::vector<CardSlot*> cards_;
 };
 

@@ -203,6 +203,32 @@ bool openCalls(const fs::path& pack, const ContentOptions& o, SceneContent& c, s
     return true;
 }
 
+void openGameSounds(const fs::path& pack, const ContentOptions& o, SceneContent& c, engine::Log& log) {
+    const std::set<std::string> soundFiles = filesIn(pack / "sounds");
+    for (const char* name : {"right", "wrong", "cheer"}) {
+        bool found = false;
+        const fs::path path = soundFile(pack / "sounds", soundFiles, name, &found);
+        std::string why;
+        engine::AudioClipPtr sound = found ? clip(path, std::string("sound/") + name, o, &why) : nullptr;
+        if (sound)
+            c.sounds[name] = std::move(sound);
+        else
+            log.error("The asset pack has no sound " + path.string() + (why.empty() ? "" : " (" + why + ")"));
+    }
+    // A recorded phrase for each recorded-name language that has one.
+    const std::set<std::string> phraseFiles = filesIn(pack / "finding");
+    for (const auto& named : c.names) {
+        bool found = false;
+        const fs::path path = soundFile(pack / "finding", phraseFiles, named.second.folder, &found);
+        std::string why;
+        if (!found) continue;  // the language says the name alone
+        if (engine::AudioClipPtr phrase = clip(path, "finding/" + named.second.folder, o, &why))
+            c.sounds["finding/" + named.second.folder] = std::move(phrase);
+        else
+            log.error(why);
+    }
+}
+
 bool openFonts(const fs::path& pack, SceneContent& c, engine::Log& log) {
     const std::vector<engine::text::FaceFile> faces = packFaces(pack, log);
     if (c.font && static_cast<int>(faces.size()) <= c.font->faceCount()) return false;
@@ -280,6 +306,17 @@ std::unique_ptr<SceneContent> loadContent(const ContentOptions& o, engine::Log& 
     c->nameBox = picture(pack / "ui" / "name_box.png");
     c->sparkle = picture(pack / "ui" / "sparkle.png");
     if (!error->empty()) return nullptr;
+    // The finding game's pictures and sounds: a pack made before the game lacks
+    // them, and the rest of the app works without them.
+    {
+        std::string why;
+        std::swap(why, *error);
+        c->findButton = picture(pack / "ui" / "find_button.png");
+        c->unfoundSticker = picture(pack / "ui" / "sticker_unfound.png");
+        openGameSounds(pack, o, *c, log);
+        if (!error->empty()) log.error("The finding game's pictures are not all there: " + *error);
+        std::swap(why, *error);
+    }
 
     std::string why;
     c->font = engine::text::FontChain::loadFaces(packFaces(pack, log), &why);
@@ -309,6 +346,11 @@ std::unique_ptr<SceneContent> generatedContent(double clipSeconds) {
     const std::pair<int, const char*> madeUp[] = {{0, "en"}, {1, "de"}, {2, "fr"}, {6, "ru"}};
     for (const auto& [locale, folder] : madeUp)
         c->names[locale] = {folder, std::vector<engine::AudioClipPtr>(kAnimals)};
+    for (const char* name : {"right", "wrong", "cheer"})
+        c->sounds[name] = engine::makeSimulatedClip(std::string("sound/") + name, clipSeconds);
+    for (const auto& named : c->names)
+        c->sounds["finding/" + named.second.folder] =
+            engine::makeSimulatedClip("finding/" + named.second.folder, clipSeconds);
     c->places.resize(kAnimals);
     for (int i = 0; i < kAnimals; ++i) {
         const auto u = static_cast<size_t>(i);

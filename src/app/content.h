@@ -51,7 +51,12 @@ struct SceneContent {
     // art:<file>.svg, its text the pack's art/<file>.txt); "" for a web page.
     std::array<std::string, kAnimals> pictureCredits;
     engine::TexturePtr earth, background, buttonName, buttonVoice, creditsBox, exitButton, nameBox;
-    engine::TexturePtr sparkle;  // the effects' particle; null: the renderer's soft dot
+    engine::TexturePtr sparkle;                     // the effects' particle; null: the renderer's soft dot
+    engine::TexturePtr findButton, unfoundSticker;  // the finding game's button and grey sticker
+    // The short sounds the scene plays by name: the finding game's "right",
+    // "wrong" and "cheer", and "finding/<folder>", the recorded "Where is the
+    // ...?" of the names folder's language.
+    std::map<std::string, engine::AudioClipPtr> sounds;
     std::shared_ptr<const engine::text::FontChain> font;  // the menu and the names
     std::string creditsText;  // shown when the pack has no credits data (a made-up scene)
     CreditsData credits;      // the pack's credits.tsv
@@ -83,6 +88,11 @@ void openRecordedNames(const std::filesystem::path& pack, const ContentOptions& 
 // calls it once the calls have arrived, after the first frame.
 bool openCalls(const std::filesystem::path& pack, const ContentOptions& options, SceneContent& content,
                std::string* error);
+
+// Opens the finding game's sounds of the pack at `pack` into `content.sounds`
+// (after the recorded names, whose folders name the phrases); a missing one is logged.
+void openGameSounds(const std::filesystem::path& pack, const ContentOptions& options, SceneContent& content,
+                    engine::Log& log);
 
 // Loads the pack's font chain again into `content.font` when more of its faces
 // are there than the chain has (the web page's later faces have come); true

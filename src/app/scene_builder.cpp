@@ -225,6 +225,9 @@ Object& addController(engine::Scene& scene, const SceneContent& c, const SceneSe
     def.callButton = c.buttonVoice;
     def.narration.calls = c.calls;
     def.narration.recordedNames = recordedNameLists(c);
+    def.narration.sounds = c.sounds;
+    def.findingArt = {c.findButton, c.exitButton, c.unfoundSticker, c.creditsBox, c.sparkle};
+    def.cardPictures = c.pictures;
     def.translations = c.translations;
     def.timedEffects = timedEffects;
     auto& gc = controllerObject.addScript<GameController>(std::move(def));

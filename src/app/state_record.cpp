@@ -63,6 +63,14 @@ Json stateRecord(engine::Engine& engine) {
                                                   {"privacyBoxAppear", v.privacyBoxAppear},
                                                   {"pictureCreditBoxAppear", v.pictureCreditBoxAppear},
                                                   {"parentsPageAppear", v.parentsPageAppear}}));
+            // An activity other than exploring shows its state once it has run.
+            for (const std::string_view name : gc->activities().names())
+                if (const activities::Activity* activity = gc->activities().find(name)) {
+                    engine::Json shown = activity->state();
+                    if (!shown.isObject()) continue;
+                    shown.set("active", gc->activities().active() == activity);
+                    state.set(std::string(name), std::move(shown));
+                }
         }
     }
 

@@ -148,6 +148,13 @@ bool AnimalCardController::open() {
     return true;
 }
 
+bool AnimalCardController::close() {
+    if (!zoomed) return false;
+    startRoutine(cameraZoomOut(), "cameraZoomOut");
+    zoomed = false;
+    return true;
+}
+
 void AnimalCardController::setGlow(bool on) {
     std::optional<engine::Visual>& visual = object().visual();
     if (!visual || on == glowing_) return;

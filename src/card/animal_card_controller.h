@@ -67,6 +67,7 @@ public:
     // The card as the activities reach it.
     data::AnimalId animal() const override { return {AnimalNumber}; }
     bool open() override;
+    bool close() override;
     void setGlow(bool on) override;
     const engine::Transform& pose() const override { return cardTransform(); }
 

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "activities/explore/explore.h"
+#include "data/catalogue.h"
 #include "engine/camera.h"
 #include "engine/collider.h"
 #include "engine/engine.h"
@@ -41,6 +42,43 @@ public:
     engine::PreferenceStore* preferences() const override { return gc_.engine().services().preferences; }
     std::uint32_t seed() const override { return gc_.engine().seed(); }
 
+    bool closeCard() override {
+        for (activities::CardSlot* card : gc_.activities_.cards())
+            if (card->close()) return true;
+        return false;
+    }
+    void ask(data::AnimalId animal, const activities::Question& question) override {
+        game::Narration::Question q;
+        q.animal = animal.index;
+        q.language = gc_.language_.current();
+        q.leadSound = question.leadSound;
+        if (!question.clipFolder.empty()) q.phraseClip = "finding/" + question.clipFolder;
+        q.phrase = question.phrase;
+        q.phraseAfterName = question.phraseAfterName;
+        q.callForName = question.callForName;
+        gc_.narration_.ask(q);
+    }
+    std::optional<float> turnGlobeStep(data::AnimalId animal, float maxDegrees) override {
+        return gc_.turnGlobeStep(animal, maxDegrees);
+    }
+    void trace(std::string_view ev, const engine::Json& fields) override { gc_.engine().emit(ev, fields); }
+    engine::Gui* gui() override { return &gc_.engine().gui(); }
+    engine::Vec2 screenSize() const override { return gc_.engine().screenSize(); }
+    engine::TexturePtr cardPicture(data::AnimalId animal) const override {
+        const auto& pictures = gc_.def_.cardPictures;
+        return animal.index >= 0 && static_cast<size_t>(animal.index) < pictures.size()
+                   ? pictures[static_cast<size_t>(animal.index)]
+                   : nullptr;
+    }
+    bool voiced(data::LanguageId language) const override { return gc_.narration_.voiced(language); }
+    bool menuOpen() const override { return gc_.isMenuOpen() || gc_.isParentGateOpen(); }
+    bool cardOut() const override {
+        const engine::Object* earth = gc_.engine().scene().findWithTag("Earth");
+        const auto* spin = earth ? earth->getScript<EarthController>() : nullptr;
+        return spin && spin->view().stopTheEarth;
+    }
+    void leave() override { gc_.activities_.leaveSoon(); }
+
 private:
     GameController& gc_;
 };
@@ -61,6 +99,9 @@ GameController::GameController(GameControllerDef def)
     overlay_.setLanguageChosenListener([this](data::LanguageId language) { chooseLanguage(language); });
     narration_.setFinishedListener([this](data::AnimalId animal) { activities_.narrationFinished(animal); });
     activities_.add(std::make_unique<activities::Explore>());
+    std::vector<std::string> keys;
+    for (const data::Animal& animal : data::catalogue().animals) keys.push_back(animal.key);
+    activities_.add(std::make_unique<activities::Finding>(std::move(keys), def_.findingArt));
 }
 
 GameController::~GameController() = default;
@@ -229,24 +270,41 @@ void GameController::playAnimalVoice(int ind) {
     narration_.playCall(data::AnimalId{ind});
 }
 
-bool GameController::turnGlobeToward(data::AnimalId animal) {
+std::optional<float> GameController::turnToward(data::AnimalId animal) const {
     activities::CardSlot* card = activities_.card(animal);
-    engine::Object* earth = engine().scene().findWithTag("Earth");
+    const engine::Object* earth = engine().scene().findWithTag("Earth");
     const engine::Object* cameraObject = engine().scene().mainCameraHolder();
-    if (!card || !earth || !cameraObject) return false;
+    if (!card || !earth || !cameraObject) return std::nullopt;
     if (const auto* spin = earth->getScript<EarthController>(); spin && spin->view().stopTheEarth)
-        return false;
+        return std::nullopt;
     // Both the card and the camera seen from the globe's centre, in the globe's
     // own frame: the turn about its axis (local y) that brings the card's
     // longitude in front of the camera.
-    engine::Transform& globe = earth->transform();
+    const engine::Transform& globe = earth->transform();
     const engine::Quat inverse = glm::inverse(globe.rotation());
     const engine::Vec3 centre = globe.position();
     const engine::Vec3 cardDir = inverse * (card->pose().position() - centre);
     const engine::Vec3 eyeDir = inverse * (cameraObject->transform().position() - centre);
     const float turn = std::atan2(eyeDir.x, eyeDir.z) - std::atan2(cardDir.x, cardDir.z);
-    globe.rotateLocal({0, 1, 0}, turn / engine::kDegToRad);
+    return turn / engine::kDegToRad;
+}
+
+bool GameController::turnGlobeToward(data::AnimalId animal) {
+    const std::optional<float> turn = turnToward(animal);
+    if (!turn) return false;
+    engine().scene().findWithTag("Earth")->transform().rotateLocal({0, 1, 0}, *turn);
     return true;
+}
+
+std::optional<float> GameController::turnGlobeStep(data::AnimalId animal, float maxDegrees) {
+    const std::optional<float> turn = turnToward(animal);
+    if (!turn) return std::nullopt;
+    // The short way round.
+    float left = std::remainder(*turn, 360.0f);
+    const float step = std::clamp(left, -std::max(0.0f, maxDegrees), std::max(0.0f, maxDegrees));
+    if (step != 0) engine().scene().findWithTag("Earth")->transform().rotateLocal({0, 1, 0}, step);
+    left -= step;
+    return std::abs(left);
 }
 
 std::optional<engine::GuiRect> GameController::cardOnScreen(const activities::CardSlot& card) const {

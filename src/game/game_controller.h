@@ -14,6 +14,7 @@
 
 #include "activities/activity.h"
 #include "activities/activity_host.h"
+#include "activities/finding/finding_activity.h"
 #include "effects/timed_effect.h"
 #include "engine/gui/draw_list.h"
 #include "engine/math.h"
@@ -50,6 +51,10 @@ struct GameControllerDef {
     engine::TexturePtr nameBox;
     engine::TexturePtr nameButton;
     engine::TexturePtr callButton;
+    // The finding game's pictures, and each animal's picture (by index) for its
+    // sought picture and its sticker.
+    activities::FindingArt findingArt;
+    std::vector<engine::TexturePtr> cardPictures;
     // Where the globe stands for a screen of a given size seen at a field of
     // view, so that it fits it; a turned or resized screen moves it there at the
     // camera's field of view then (none: it stays).
@@ -101,6 +106,7 @@ public:
     game::Words& words() { return words_; }
     game::TimedEffect& timedEffect() { return timedEffect_; }
     activities::ActivityHost& activities() { return activities_; }
+    const activities::ActivityHost& activities() const { return activities_; }
 #ifdef GLOBE_ADS
     game::InterstitialAds& ads() {
         return ads_;
@@ -145,6 +151,10 @@ private:
     void chooseLanguage(data::LanguageId language);
     // The Host's operations that reach the globe and the cards.
     bool turnGlobeToward(data::AnimalId animal);
+    // Turns by at most maxDegrees toward the card; the degrees still to go.
+    std::optional<float> turnGlobeStep(data::AnimalId animal, float maxDegrees);
+    // The turn about the globe's axis that brings the card in front of the camera, in degrees.
+    std::optional<float> turnToward(data::AnimalId animal) const;
     std::vector<data::AnimalId> visibleCards() const;
 
     GameControllerDef def_;

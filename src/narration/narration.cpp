@@ -50,6 +50,7 @@ void Narration::attach(engine::Engine& engine, engine::AudioSource& source, std:
 }
 
 void Narration::sayName(int animal, data::LanguageId language) {
+    ++askedCount_;
     engine::AudioSource& source = *source_;
     if (source.isPlaying()) source.stop();
     animal_ = animal;
@@ -70,37 +71,39 @@ void Narration::sayName(int animal, data::LanguageId language) {
         return;
     }
 
-    engine::SpeechService* speech = engine_->services().speech;
-    if (speech && speech->isInitialized()) {
-        if (speechLanguages_.empty()) {
-            busy_ = false;
-            return;
-        }
-        selectedSpeechLanguage_ = speechLanguageFor(language);
-        if (selectedSpeechLanguage_ >= 0) {
-            const auto languages = speech->availableLanguages();
-            speech->setLanguage(languages.at(static_cast<size_t>(selectedSpeechLanguage_)));
-            std::string text = spokenName_(animal, language);
-            ++speechId_;
-            engine::SpeakRequest request;
-            request.text = std::move(text);
-            request.addToQueue = false;
-            request.stream = 3;
-            request.volume = 2.0f * static_cast<float>(settings.volume) / 100.0f;
-            request.pan = 0.0f;
-            request.callbackObject = speechObject_;
-            request.callbackMethod = kSpeechDoneMethod;
-            request.utteranceId = "speech_" + std::to_string(speechId_);
-            speech->speak(request);
-            // With the sound off nothing is said, so nothing will report its end.
-            if (settings.sound) {
-                speaking_ = request.utteranceId;
-                speakingSince_ = engine_->clock();
-            }
-            return;
-        }
-    }
+    if (speak(spokenName_(animal, language), language)) return;
     startClip(def_.calls.at(static_cast<size_t>(animal)));
+}
+
+bool Narration::speak(std::string text, data::LanguageId language) {
+    engine::SpeechService* speech = engine_->services().speech;
+    if (!speech || !speech->isInitialized()) return false;
+    if (speechLanguages_.empty()) {
+        busy_ = false;
+        return true;
+    }
+    selectedSpeechLanguage_ = speechLanguageFor(language);
+    if (selectedSpeechLanguage_ < 0) return false;
+    const engine::PlaySettings& settings = engine_->services().settings;
+    const auto languages = speech->availableLanguages();
+    speech->setLanguage(languages.at(static_cast<size_t>(selectedSpeechLanguage_)));
+    ++speechId_;
+    engine::SpeakRequest request;
+    request.text = std::move(text);
+    request.addToQueue = false;
+    request.stream = 3;
+    request.volume = 2.0f * static_cast<float>(settings.volume) / 100.0f;
+    request.pan = 0.0f;
+    request.callbackObject = speechObject_;
+    request.callbackMethod = kSpeechDoneMethod;
+    request.utteranceId = "speech_" + std::to_string(speechId_);
+    speech->speak(request);
+    // With the sound off nothing is said, so nothing will report its end.
+    if (settings.sound) {
+        speaking_ = request.utteranceId;
+        speakingSince_ = engine_->clock();
+    }
+    return true;
 }
 
 void Narration::playCall(data::AnimalId animal) {
@@ -117,8 +120,101 @@ bool Narration::playSound(const std::string& name) {
         return false;
     }
     busy_ = true;
-    startClip(found->second);
+    // As soon as what plays has ended, ahead of a call that waits for it.
+    startRoutine_(playInTurn({found->second}), "playInTurn");
     return true;
+}
+
+bool Narration::voiced(data::LanguageId language) const {
+    if (recordedNames(language)) return true;
+    const engine::SpeechService* speech = engine_ ? engine_->services().speech : nullptr;
+    return speech && speech->isInitialized() && speechLanguageFor(language) >= 0;
+}
+
+engine::AudioClipPtr Narration::sound(const std::string& name) const {
+    const auto found = def_.sounds.find(name);
+    return found == def_.sounds.end() ? nullptr : found->second;
+}
+
+void Narration::ask(const Question& q) {
+    ++askedCount_;
+    engine::AudioSource& source = *source_;
+    if (source.isPlaying()) source.stop();
+    speaking_.clear();
+    animal_ = q.animal;
+    if (q.animal < 0 || static_cast<size_t>(q.animal) >= def_.calls.size()) {
+        busy_ = false;
+        return;
+    }
+    busy_ = true;
+    reported_ = q.animal;
+    ClipList parts;
+    if (!q.leadSound.empty()) {
+        if (engine::AudioClipPtr lead = sound(q.leadSound))
+            parts.push_back(std::move(lead));
+        else
+            engine_->log().error("No sound named \"" + q.leadSound + "\"");
+    }
+    const engine::AudioClipPtr& call = def_.calls.at(static_cast<size_t>(q.animal));
+    if (q.callForName || !engine_->services().settings.namesSpoken) {
+        parts.push_back(call);
+        startRoutine_(playInTurn(std::move(parts)), "playInTurn");
+        return;
+    }
+    if (const ClipList* recorded = recordedNames(q.language)) {
+        const engine::AudioClipPtr phrase = q.phraseClip.empty() ? nullptr : sound(q.phraseClip);
+        const engine::AudioClipPtr& name = recorded->at(static_cast<size_t>(q.animal));
+        if (phrase && !q.phraseAfterName) parts.push_back(phrase);
+        // A language's recordings may lack an animal: its call stands in.
+        parts.push_back(name ? name : call);
+        if (phrase && q.phraseAfterName) parts.push_back(phrase);
+        startRoutine_(playInTurn(std::move(parts)), "playInTurn");
+        return;
+    }
+    std::string text = spokenName_(q.animal, q.language);
+    if (!q.phrase.empty()) {
+        // "Where is the lion?" and "lion wa doko?": a phrase that does not end
+        // in a question mark of its own gets one after the name.
+        const bool asks =
+            q.phrase.find('?') != std::string::npos || q.phrase.find("\xEF\xBC\x9F") != std::string::npos;
+        text = q.phraseAfterName ? text + " " + q.phrase : q.phrase + " " + text + (asks ? "" : "?");
+    }
+    const engine::SpeechService* speech = engine_->services().speech;
+    if (speech && speech->isInitialized() && speechLanguageFor(q.language) >= 0) {
+        if (parts.empty()) {
+            speak(std::move(text), q.language);
+        } else {
+            startRoutine_(playInTurn(std::move(parts)), "playInTurn");
+            startRoutine_(speakAfterClips(std::move(text), q.language), "speakAfterClips");
+        }
+        return;
+    }
+    parts.push_back(call);
+    startRoutine_(playInTurn(std::move(parts)), "playInTurn");
+}
+
+engine::Routine Narration::playInTurn(ClipList clips) {
+    const PendingClip pending(clipsPending_);
+    const std::uint64_t asked = askedCount_;
+    for (engine::AudioClipPtr& clip : clips) {
+        // Each part as soon as the one before has ended (waiting at most 5 s
+        // for a sound of someone else), unless something else was asked since.
+        for (int frames = 0; source_->isPlaying() && frames < 300; ++frames) co_await engine::nextFrame();
+        if (asked != askedCount_) co_return;
+        source_->setClip(std::move(clip));
+        source_->play();
+        co_await engine::nextFrame();
+    }
+}
+
+engine::Routine Narration::speakAfterClips(std::string text, data::LanguageId language) {
+    const std::uint64_t asked = askedCount_;
+    {
+        const PendingClip pending(clipsPending_);
+        co_await engine::nextFrame();  // the clips before it have begun
+        for (int frames = 0; source_->isPlaying() && frames < 300; ++frames) co_await engine::nextFrame();
+    }
+    if (asked == askedCount_) speak(std::move(text), language);
 }
 
 void Narration::startClip(engine::AudioClipPtr clip) {

@@ -5,6 +5,7 @@
 // that language, else the call. When what was asked has been said and played
 // to its end, the narration reports that it finished.
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -59,8 +60,25 @@ public:
     void sayName(int animal, data::LanguageId language);
     // Plays the animal's call after what plays now has ended (waiting at most 2.5 s).
     void playCall(data::AnimalId animal);
-    // Plays a short named sound the same way; false (and nothing plays) for an unknown name.
+    // Plays a short named sound once what plays has ended; false (and nothing plays) for an unknown name.
     bool playSound(const std::string& name);
+
+    // A question about an animal, said in parts one after the other.
+    struct Question {
+        int animal = -1;
+        data::LanguageId language;
+        std::string leadSound;   // a named sound before everything ("" none)
+        std::string phraseClip;  // the named sound of the recorded phrase ("" none)
+        std::string phrase;      // the phrase as the speech service is given it ("" none)
+        bool phraseAfterName = false;
+        bool callForName = false;  // the call stands for the name
+    };
+    // Says the question (what plays is cut off first): the lead sound, then
+    // the name with its phrase: recorded clips where the language has them
+    // (the phrase's clip where the pack has one), else one utterance of the
+    // speech service once the clips before it have played, else the call.
+    // With names switched off in the play settings the call stands for the name.
+    void ask(const Question& question);
 
     // The speech service's replies.
     void speechInitialized(const std::string& message);
@@ -74,6 +92,8 @@ public:
         finished_ = std::move(listener);
     }
     bool busy() const { return busy_; }
+    // Names are heard in the language: recorded, or by a voice of the speech service.
+    bool voiced(data::LanguageId language) const;
 
     // The animal last named (-1: none, or stopped).
     int animal() const { return animal_; }
@@ -88,6 +108,14 @@ public:
 private:
     engine::Routine playAudio(engine::AudioClipPtr clip);
     void startClip(engine::AudioClipPtr clip);
+    // Says `text` with the speech service in `language`; false when it cannot
+    // (no service, not started, no voice of that language).
+    bool speak(std::string text, data::LanguageId language);
+    // Speaks once the clips before it have played (waiting at most 5 s).
+    engine::Routine speakAfterClips(std::string text, data::LanguageId language);
+    // Plays the clips one after the other, each once the last has ended.
+    engine::Routine playInTurn(ClipList clips);
+    engine::AudioClipPtr sound(const std::string& name) const;
     const ClipList* recordedNames(data::LanguageId language) const;
     int speechLanguageFor(data::LanguageId language) const;
 
@@ -109,7 +137,8 @@ private:
     std::string speaking_;  // the utterance id awaited, "" when none
     double speakingSince_ = 0;
     bool busy_ = false;
-    int reported_ = -1;  // the animal the finish reports
+    int reported_ = -1;             // the animal the finish reports
+    std::uint64_t askedCount_ = 0;  // names and questions asked: a later one cancels the parts still to come
 };
 
 }  // namespace game

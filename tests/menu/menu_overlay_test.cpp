@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -207,13 +209,18 @@ TEST_P(OverlaySizes, RectanglesAndFontSizesFollowTheScreenClass) {
         }
     }
     // The "Credits" button and the gear beside it lie under the boxes: they are
-    // drawn first (the language button is hidden while the credits box is open).
-    ASSERT_GE(w.drawn().size(), 3u);
-    EXPECT_EQ(w.drawn()[0].text, "Credits");
-    EXPECT_EQ(w.drawn()[1].kind, Kind::PictureButton);
-    ASSERT_TRUE(w.drawn()[1].picture);
-    EXPECT_EQ(w.drawn()[1].picture->name, "parents-page-gear");
-    EXPECT_EQ(w.drawn()[2].kind, Kind::Box);
+    // drawn before them, after only the finding game's start button (the
+    // language button is hidden while the credits box is open).
+    const auto& drawn = w.drawn();
+    const auto creditsAt =
+        std::find_if(drawn.begin(), drawn.end(), [](const auto& d) { return d.text == "Credits"; });
+    ASSERT_NE(creditsAt, drawn.end());
+    EXPECT_LE(creditsAt - drawn.begin(), 1);
+    ASSERT_GE(drawn.end() - creditsAt, 3);
+    EXPECT_EQ((creditsAt + 1)->kind, Kind::PictureButton);
+    ASSERT_TRUE((creditsAt + 1)->picture);
+    EXPECT_EQ((creditsAt + 1)->picture->name, "parents-page-gear");
+    EXPECT_EQ((creditsAt + 2)->kind, Kind::Box);
     EXPECT_EQ(exits, 2);
     EXPECT_EQ(boxes, 2);
     EXPECT_EQ(entries, 1);

@@ -3,8 +3,10 @@
 
 namespace finding {
 
-FoundSet::FoundSet(engine::PreferenceStore& store, std::vector<std::string> keys)
-    : store_(store), keys_(std::move(keys)), stored_(decode(store.getString(kStoreKey))) {}
+FoundSet::FoundSet(engine::PreferenceStore* store, std::vector<std::string> keys)
+    : store_(store),
+      keys_(std::move(keys)),
+      stored_(store ? decode(store->getString(kStoreKey)) : std::set<std::string>{}) {}
 
 const std::string* FoundSet::keyOf(data::AnimalId animal) const {
     if (animal.index < 0 || static_cast<size_t>(animal.index) >= keys_.size()) return nullptr;
@@ -20,7 +22,7 @@ bool FoundSet::add(data::AnimalId animal) {
     const std::string* key = keyOf(animal);
     if (!key || key->empty() || stored_.count(*key)) return false;
     stored_.insert(*key);
-    store_.setValues({{std::string(kStoreKey), engine::PreferenceValue(encode(stored_))}});
+    if (store_) store_->setValues({{std::string(kStoreKey), engine::PreferenceValue(encode(stored_))}});
     return true;
 }
 

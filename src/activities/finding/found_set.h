@@ -23,7 +23,10 @@ public:
     static constexpr std::string_view kStoreKey = "foundAnimals";
 
     // Reads the stored set. keys: each animal's key, by animal index.
-    FoundSet(engine::PreferenceStore& store, std::vector<std::string> keys);
+    FoundSet(engine::PreferenceStore& store, std::vector<std::string> keys)
+        : FoundSet(&store, std::move(keys)) {}
+    // Without a store (a device that has none) the set lasts as long as the run.
+    FoundSet(engine::PreferenceStore* store, std::vector<std::string> keys);
 
     bool has(data::AnimalId animal) const;
     // Records the animal as found and saves; false when it was found already
@@ -40,7 +43,7 @@ public:
 private:
     const std::string* keyOf(data::AnimalId animal) const;
 
-    engine::PreferenceStore& store_;
+    engine::PreferenceStore* store_;
     std::vector<std::string> keys_;
     std::set<std::string> stored_;
 };
