@@ -46,6 +46,9 @@ public:
     std::int32_t AnimalNumber = 0;
 
     float textScale() const;
+    // The font of the open card's name, from the next frame on (the web page's
+    // faces of the other scripts come after its first frame).
+    void setNameFont(std::shared_ptr<const engine::text::FontChain> font) { font_ = std::move(font); }
 
     // What a trace or a test reads of the card's state.
     struct View {

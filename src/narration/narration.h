@@ -53,6 +53,7 @@ public:
                 RoutineStarter startRoutine, NameLookup spokenName);
 
     void setRecordedNames(std::map<int, ClipList> names) { def_.recordedNames = std::move(names); }
+    void setCalls(ClipList calls) { def_.calls = std::move(calls); }
     const ClipList& calls() const { return def_.calls; }
 
     // Says `animal`'s name in `language` (what plays is cut off first); -1 only
