@@ -120,6 +120,32 @@ def fit_ellipse(points):
     return cx * k, cy * k, (g / a) ** 0.5 * k, (g / b) ** 0.5 * k
 
 
+def biggest_patch(mask, width, height):
+    """The mask with only its biggest 8-connected patch of True left."""
+    seen = [[False] * width for _ in range(height)]
+    best = []
+    for y0 in range(height):
+        for x0 in range(width):
+            if not mask[y0][x0] or seen[y0][x0]:
+                continue
+            seen[y0][x0] = True
+            patch, todo = [], [(x0, y0)]
+            while todo:
+                x, y = todo.pop()
+                patch.append((x, y))
+                for ny in (y - 1, y, y + 1):
+                    for nx in (x - 1, x, x + 1):
+                        if 0 <= nx < width and 0 <= ny < height and mask[ny][nx] and not seen[ny][nx]:
+                            seen[ny][nx] = True
+                            todo.append((nx, ny))
+            if len(patch) > len(best):
+                best = patch
+    kept = [[False] * width for _ in range(height)]
+    for x, y in best:
+        kept[y][x] = True
+    return kept
+
+
 def globe(path):
     # The halo round the globe is a bright blue that neither the stars (white),
     # the backdrop (dark blue) nor the cards have much of. Its outer edge is the
@@ -133,6 +159,9 @@ def globe(path):
         for x in range(width):
             r, g, b = row[x * channels], row[x * channels + 1], row[x * channels + 2]
             halo[y][x] = b >= 200 and g >= 100 and b - r >= 90
+    # Only the biggest patch of halo colour is the halo: a button's picture (the
+    # game's magnifier has a light blue lens) is a small patch of its own.
+    halo = biggest_patch(halo, width, top)
     points = []
     for y in range(0, top, 2):
         xs = [x for x in range(width) if halo[y][x]]
