@@ -364,16 +364,18 @@ EM_JS(void, webWantNames, (const char* folder), {
 });
 // clang-format on
 
-// The page tells the app that a language's recordings have arrived; the app
-// takes them in at its next frame, where it has its run. The bodies are
-// JavaScript, which clang-format must leave as they stand.
+// The page tells the app that a download after the first frame has arrived:
+// one language's recordings ("names:" and its folder), the animals' calls
+// ("calls") or the faces of the other scripts ("fonts"). The app takes them in
+// at its next frame, where it has its run. The bodies are JavaScript, which
+// clang-format must leave as they stand.
 // clang-format off
-EM_JS(void, webNoteNamesArrived, (const char* folder), {
-    (Module.arrivedNames = Module.arrivedNames || []).push(UTF8ToString(folder));
+EM_JS(void, webNoteArrived, (const char* what), {
+    (Module.arrivedLater = Module.arrivedLater || []).push(UTF8ToString(what));
 });
-EM_JS(char*, webTakeArrivedNames, (), {
-    const list = Module.arrivedNames || [];
-    Module.arrivedNames = [];
+EM_JS(char*, webTakeArrived, (), {
+    const list = Module.arrivedLater || [];
+    Module.arrivedLater = [];
     if (list.length === 0) return 0;
     const text = list.join("\n");
     const size = lengthBytesUTF8(text) + 1;
@@ -412,16 +414,66 @@ void namesArrived(Run& run, const std::string& folder) {
     }
 }
 
-// Takes in the recordings that arrived since the last frame.
-void takeArrivedNames(Run& run) {
-    char* arrived = webTakeArrivedNames();
+// Opens the animals' calls that the page has written into the pack's calls
+// folder. A call asked for before this was skipped; from now on every call
+// plays, also where a name without a recording stands in for it.
+void callsArrived(Run& run) {
+    if (!run.scene || run.scene->content->generated) return;
+    SceneContent& content = *run.scene->content;
+    ContentOptions options;
+    options.packDir = dataPathOf(run.options);
+    options.clipSeconds = run.options.clipSeconds;
+    std::string error;
+    if (!openCalls(options.packDir, options, content, &error)) {
+        run.engine->log().error("The animals' calls are not read: " + error);
+        return;
+    }
+    if (GameController* gc = webController(run)) {
+        gc->narration().setCalls(content.calls);
+        gc->narration().setRecordedNames(recordedNameLists(content));
+    }
+}
+
+// Opens the faces of the other scripts (Hebrew, Arabic, Devanagari, Thai,
+// Chinese, Japanese, Korean) that the page has written into the fonts folder:
+// the menu and the cards draw with the whole chain from now on.
+void fontsArrived(Run& run) {
+    if (!run.scene || run.scene->content->generated) return;
+    SceneContent& content = *run.scene->content;
+    // The renderer keeps what it drew by the chain's address, so an earlier
+    // chain stays alive: no later chain can take its address.
+    static std::vector<std::shared_ptr<const engine::text::FontChain>> earlier;
+    std::shared_ptr<const engine::text::FontChain> before = content.font;
+    engine::Log& log = run.engine->log();
+    if (!openFonts(dataPathOf(run.options), content, log)) {
+        log.error("The faces of the other scripts have come, but none of them loads");
+        return;
+    }
+    log.debug("The faces of the other scripts have come: the text has " +
+              std::to_string(content.font->faceCount()) + " faces");
+    earlier.push_back(std::move(before));
+    if (GameController* gc = webController(run)) gc->menuDef().font = content.font;
+    for (engine::Object* object : run.engine->scene().objects())
+        if (auto* card = object->getScript<AnimalCardController>()) card->setFont(content.font);
+}
+
+// Takes in what arrived since the last frame.
+void takeArrived(Run& run) {
+    char* arrived = webTakeArrived();
     if (!arrived) return;
-    const std::string folders(arrived);
+    const std::string items(arrived);
     std::free(arrived);
+    const std::string namesPrefix = "names:";
     size_t start = 0;
-    while (start <= folders.size()) {
-        const size_t end = std::min(folders.find('\n', start), folders.size());
-        if (end > start) namesArrived(run, folders.substr(start, end - start));
+    while (start <= items.size()) {
+        const size_t end = std::min(items.find('\n', start), items.size());
+        const std::string item = items.substr(start, end - start);
+        if (item.rfind(namesPrefix, 0) == 0)
+            namesArrived(run, item.substr(namesPrefix.size()));
+        else if (item == "calls")
+            callsArrived(run);
+        else if (item == "fonts")
+            fontsArrived(run);
         start = end + 1;
     }
 }
@@ -449,7 +501,7 @@ void browserFrame(void* arg) {
         // After a stall (a hidden tab) the count starts again.
         dueMs = now > dueMs + kPeriodMs ? now + kPeriodMs : dueMs + kPeriodMs;
     }
-    takeArrivedNames(*run);
+    takeArrived(*run);
     const std::optional<std::string> endReason = run->step();
     if (!endReason) {
         askForCurrentNames(*run);
@@ -467,54 +519,17 @@ void browserFrame(void* arg) {
 #ifdef __EMSCRIPTEN__
 // The page has written one language's recordings into the pack's names folder.
 extern "C" EMSCRIPTEN_KEEPALIVE void globeWebNamesArrived(const char* folder) {
-    webNoteNamesArrived(folder);
+    webNoteArrived(("names:" + std::string(folder)).c_str());
 }
-#endif
 
-#ifdef __EMSCRIPTEN__
-// The page has written the animals' calls into the pack's calls folder (after
-// the first frame). A call asked for before this was skipped; from now on every
-// call plays, also where a name without a recording stands in for it.
+// The page has written the animals' calls into the pack's calls folder (after the first frame).
 extern "C" EMSCRIPTEN_KEEPALIVE void globeWebCallsArrived() {
-    if (!gWebRun || !gWebRun->scene || gWebRun->scene->content->generated) return;
-    SceneContent& content = *gWebRun->scene->content;
-    ContentOptions options;
-    options.packDir = dataPathOf(gWebRun->options);
-    options.clipSeconds = gWebRun->options.clipSeconds;
-    std::string error;
-    if (!openCalls(options.packDir, options, content, &error)) {
-        gWebRun->engine->log().error("The animals' calls are not read: " + error);
-        return;
-    }
-    if (GameController* gc = webController(*gWebRun)) {
-        gc->animalVoice = content.calls;
-        setRecordedNameLists(*gc, content);
-    }
+    webNoteArrived("calls");
 }
-#endif
 
-#ifdef __EMSCRIPTEN__
-// The page has written the faces of the other scripts (Hebrew, Arabic,
-// Devanagari, Thai, Chinese, Japanese, Korean) into the fonts folder after the
-// first frame: the menu and the cards draw with the whole chain from now on.
+// The page has written the faces of the other scripts into the fonts folder (after the first frame).
 extern "C" EMSCRIPTEN_KEEPALIVE void globeWebFontsArrived() {
-    if (!gWebRun || !gWebRun->scene || gWebRun->scene->content->generated) return;
-    SceneContent& content = *gWebRun->scene->content;
-    // The renderer keeps what it drew by the chain's address, so an earlier
-    // chain stays alive: no later chain can take its address.
-    static std::vector<std::shared_ptr<const engine::text::FontChain>> earlier;
-    std::shared_ptr<const engine::text::FontChain> before = content.font;
-    engine::Log& log = gWebRun->engine->log();
-    if (!openFonts(dataPathOf(gWebRun->options), content, log)) {
-        log.error("The faces of the other scripts have come, but none of them loads");
-        return;
-    }
-    log.debug("The faces of the other scripts have come: the text has " +
-              std::to_string(content.font->faceCount()) + " faces");
-    earlier.push_back(std::move(before));
-    if (GameController* gc = webController(*gWebRun)) gc->myFont_Iw = content.font;
-    for (engine::Object* object : gWebRun->engine->scene().objects())
-        if (auto* card = object->getScript<AnimalCardController>()) card->myFont_Iw = content.font;
+    webNoteArrived("fonts");
 }
 #endif
 

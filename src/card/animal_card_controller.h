@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "activities/activity.h"
 #include "data/ids.h"
@@ -69,6 +70,10 @@ public:
     bool open() override;
     void setGlow(bool on) override;
     const engine::Transform& pose() const override { return cardTransform(); }
+
+    // The faces that draw the open card's name from now on (on the web, more
+    // come after the first frame).
+    void setFont(std::shared_ptr<const engine::text::FontChain> font) { font_ = std::move(font); }
 
 private:
     engine::Routine cameraZoomIn();
