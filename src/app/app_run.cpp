@@ -366,7 +366,8 @@ EM_JS(void, webWantNames, (const char* folder), {
 
 // The page tells the app that a download after the first frame has arrived:
 // one language's recordings ("names:" and its folder), the animals' calls
-// ("calls") or the faces of the other scripts ("fonts"). The app takes them in
+// ("calls"), the faces of the other scripts ("fonts") or the pictures of the
+// cards not on the screen at the start ("pictures"). The app takes them in
 // at its next frame, where it has its run. The bodies are JavaScript, which
 // clang-format must leave as they stand.
 // clang-format off
@@ -457,6 +458,23 @@ void fontsArrived(Run& run) {
         if (auto* card = object->getScript<AnimalCardController>()) card->setFont(content.font);
 }
 
+// Opens the pictures of the cards that were not on the screen at the start,
+// which the page has written into the pack's pictures folder: each card that
+// was plain white shows its picture from now on.
+void picturesArrived(Run& run) {
+    if (!run.scene || run.scene->content->generated || run.options.headless) return;
+    SceneContent& content = *run.scene->content;
+    std::string error;
+    openLaterPictures(dataPathOf(run.options), content, &error);
+    if (!error.empty()) run.engine->log().error("Some pictures that came later are not read: " + error);
+    for (engine::Object* object : run.engine->scene().objects()) {
+        const auto* card = object->getScript<AnimalCardController>();
+        if (!card || !object->visual() || object->visual()->texture) continue;
+        const auto index = static_cast<size_t>(card->animal().index);
+        if (index < content.pictures.size()) object->visual()->texture = content.pictures[index];
+    }
+}
+
 // Takes in what arrived since the last frame.
 void takeArrived(Run& run) {
     char* arrived = webTakeArrived();
@@ -474,6 +492,8 @@ void takeArrived(Run& run) {
             callsArrived(run);
         else if (item == "fonts")
             fontsArrived(run);
+        else if (item == "pictures")
+            picturesArrived(run);
         start = end + 1;
     }
 }
@@ -525,6 +545,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE void globeWebNamesArrived(const char* folder) {
 // The page has written the animals' calls into the pack's calls folder (after the first frame).
 extern "C" EMSCRIPTEN_KEEPALIVE void globeWebCallsArrived() {
     webNoteArrived("calls");
+}
+
+// The page has written the later pictures into the pack's pictures folder (after the first frame).
+extern "C" EMSCRIPTEN_KEEPALIVE void globeWebPicturesArrived() {
+    webNoteArrived("pictures");
 }
 
 // The page has written the faces of the other scripts into the fonts folder (after the first frame).

@@ -26,8 +26,8 @@
 // --installability FILE writes what Chromium's install check reports (JSON).
 // --first-frame FILE writes the page's count of the bytes it had downloaded
 // when the app's first frame was drawn (the server gzips what it sends), and,
-// once the faces and the calls have come after it, when each download started
-// and ended.
+// once the other cards' pictures, the faces and the calls have come after it,
+// when each download started and ended.
 // --no-webgl starts Chromium without WebGL; --expect-failure FILE then waits
 // for the page's failure message and writes it (the run itself never starts).
 // --encodings LIST: the compressions the server may send (default "br,gzip";
@@ -503,8 +503,9 @@ async function main() {
         if (Date.now() - t0 > 30000) throw new Error("the page reported no first frame");
         await sleep(100);
       }
-      while (!(await s.evaluate("window.globeCallsArrived !== null && window.globeFontsArrived !== null"))) {
-        if (Date.now() - t0 > 60000) throw new Error("the faces and calls did not come after the first frame");
+      while (!(await s.evaluate("window.globeCallsArrived !== null && window.globeFontsArrived !== null && " +
+                                "window.globePicturesArrived !== null"))) {
+        if (Date.now() - t0 > 60000) throw new Error("the pictures, faces and calls did not come after the first frame");
         await sleep(100);
       }
       writeFileSync(o.firstFrame, JSON.stringify(await s.evaluate(`(() => {
@@ -513,7 +514,8 @@ async function main() {
           return entry ? entry.startTime : null;
         };
         return Object.assign({callsStart: start("calls.data"), callsArrived: window.globeCallsArrived,
-                              fontsStart: start("fonts.data"), fontsArrived: window.globeFontsArrived},
+                              fontsStart: start("fonts.data"), fontsArrived: window.globeFontsArrived,
+                              picturesStart: start("pictures.data"), picturesArrived: window.globePicturesArrived},
                              window.globeFirstFrame);
       })()`)) + "\n");
     }
