@@ -9,7 +9,7 @@ set_target_properties(animal-globe PROPERTIES SUFFIX ".js")
 file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/web_library_functions.json "[\"$autoResumeAudioContext\", \"$dynCall\"]\n")
 set(GLOBE_WEB_EXPORTS
   _main _malloc _free _globeWebSpeechVoices _globeWebSpeechEnded _globeWebFetchDone _globeWebNamesArrived
-  _globeWebCallsArrived _globeWebFontsArrived)
+  _globeWebCallsArrived _globeWebFontsArrived _globeWebPicturesArrived)
 list(JOIN GLOBE_WEB_EXPORTS "," GLOBE_WEB_EXPORT_LIST)
 target_link_options(animal-globe PRIVATE
   -fexceptions

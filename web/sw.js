@@ -18,7 +18,7 @@ function hex(buffer) {
 
 // Fetches one of the build's files past the browser's HTTP cache (or takes the
 // response given) and keeps it when its bytes are the ones built.
-async function keep(cache, name, given) {
+async function download(cache, name, given) {
   if (!(name in build.hashes)) return;
   const url = new URL(name, scope).href;
   if (await cache.match(url)) return;
@@ -29,6 +29,17 @@ async function keep(cache, name, given) {
   if (hash !== build.hashes[name]) throw new Error(name + ": not this build's file");
   const headers = {"Content-Type": response.headers.get("Content-Type") || "application/octet-stream"};
   await cache.put(url, new Response(body, {headers}));
+}
+
+// The files on their way into the cache, by name: a file is downloaded once
+// even when the page asks for it while the worker is keeping it (the page
+// asks the worker to keep a later file just before it loads it).
+const keeping = new Map();
+function keep(cache, name, given) {
+  if (keeping.has(name)) return keeping.get(name);
+  const kept = download(cache, name, given).finally(() => keeping.delete(name));
+  keeping.set(name, kept);
+  return kept;
 }
 
 self.addEventListener("install", (event) => {
@@ -90,8 +101,19 @@ self.addEventListener("fetch", (event) => {
   if (!(name in build.hashes)) return;
   event.respondWith((async () => {
     const cache = await caches.open(cacheName);
-    const kept = await cache.match(new URL(name, scope).href);
+    const url = new URL(name, scope).href;
+    const kept = await cache.match(url);
     if (kept) return kept;
+    // On its way into the cache: taken from there once it is in.
+    if (keeping.has(name)) {
+      try {
+        await keeping.get(name);
+        const now = await cache.match(url);
+        if (now) return now;
+      } catch (e) {
+        // Not kept (a failed download, another build's file): from the network.
+      }
+    }
     // Not kept yet (a language's names on their first use): from the network,
     // and kept for the next time when it is this build's file.
     const response = await fetch(request);

@@ -389,17 +389,19 @@ EM_JS(void, webWantNames, (const char* folder), {
 });
 // clang-format on
 
-// The page tells the app what has arrived after the first frame (a language's
-// recordings, the calls, the faces of the other scripts); the app takes it in
+// The page tells the app that a download after the first frame has arrived:
+// one language's recordings ("names:" and its folder), the animals' calls
+// ("calls"), the faces of the other scripts ("fonts") or the pictures of the
+// cards not on the screen at the start ("pictures"). The app takes them in
 // at its next frame, where it has its run. The bodies are JavaScript, which
 // clang-format must leave as they stand.
 // clang-format off
 EM_JS(void, webNoteArrived, (const char* what), {
-    (Module.arrivedParts = Module.arrivedParts || []).push(UTF8ToString(what));
+    (Module.arrivedLater = Module.arrivedLater || []).push(UTF8ToString(what));
 });
 EM_JS(char*, webTakeArrived, (), {
-    const list = Module.arrivedParts || [];
-    Module.arrivedParts = [];
+    const list = Module.arrivedLater || [];
+    Module.arrivedLater = [];
     if (list.length === 0) return 0;
     const text = list.join("\n");
     const size = lengthBytesUTF8(text) + 1;
@@ -438,7 +440,7 @@ void namesArrived(Run& run, const std::string& folder) {
     }
 }
 
-// Opens the animals' calls, which the page has written into the pack's calls
+// Opens the animals' calls that the page has written into the pack's calls
 // folder. A call asked for before this was skipped; from now on every call
 // plays, also where a name without a recording stands in for it.
 void callsArrived(Run& run) {
@@ -459,8 +461,8 @@ void callsArrived(Run& run) {
 }
 
 // Opens the faces of the other scripts (Hebrew, Arabic, Devanagari, Thai,
-// Chinese, Japanese, Korean), which the page has written into the fonts
-// folder: the menu and the cards draw with the whole chain from now on.
+// Chinese, Japanese, Korean) that the page has written into the fonts folder:
+// the menu and the cards draw with the whole chain from now on.
 void fontsArrived(Run& run) {
     if (!run.scene || run.scene->content->generated) return;
     SceneContent& content = *run.scene->content;
@@ -477,26 +479,45 @@ void fontsArrived(Run& run) {
     run.earlierFonts.push_back(std::move(before));
     if (GameController* gc = webController(run)) gc->menuDef().font = content.font;
     for (engine::Object* object : run.engine->scene().objects())
-        if (auto* card = object->getScript<AnimalCardController>()) card->setNameFont(content.font);
+        if (auto* card = object->getScript<AnimalCardController>()) card->setFont(content.font);
 }
 
-// Takes in what arrived since the last frame, in the order it came.
+// Opens the pictures of the cards that were not on the screen at the start,
+// which the page has written into the pack's pictures folder: each card that
+// was plain white shows its picture from now on.
+void picturesArrived(Run& run) {
+    if (!run.scene || run.scene->content->generated || run.options.headless) return;
+    SceneContent& content = *run.scene->content;
+    std::string error;
+    openLaterPictures(dataPathOf(run.options), content, &error);
+    if (!error.empty()) run.engine->log().error("Some pictures that came later are not read: " + error);
+    for (engine::Object* object : run.engine->scene().objects()) {
+        const auto* card = object->getScript<AnimalCardController>();
+        if (!card || !object->visual() || object->visual()->texture) continue;
+        const auto index = static_cast<size_t>(card->animal().index);
+        if (index < content.pictures.size()) object->visual()->texture = content.pictures[index];
+    }
+}
+
+// Takes in what arrived since the last frame.
 void takeArrived(Run& run) {
     char* arrived = webTakeArrived();
     if (!arrived) return;
-    const std::string parts(arrived);
+    const std::string items(arrived);
     std::free(arrived);
-    constexpr std::string_view kNames = "names:";
+    const std::string namesPrefix = "names:";
     size_t start = 0;
-    while (start <= parts.size()) {
-        const size_t end = std::min(parts.find('\n', start), parts.size());
-        const std::string part = parts.substr(start, end - start);
-        if (part.starts_with(kNames))
-            namesArrived(run, part.substr(kNames.size()));
-        else if (part == "calls")
+    while (start <= items.size()) {
+        const size_t end = std::min(items.find('\n', start), items.size());
+        const std::string item = items.substr(start, end - start);
+        if (item.rfind(namesPrefix, 0) == 0)
+            namesArrived(run, item.substr(namesPrefix.size()));
+        else if (item == "calls")
             callsArrived(run);
-        else if (part == "fonts")
+        else if (item == "fonts")
             fontsArrived(run);
+        else if (item == "pictures")
+            picturesArrived(run);
         start = end + 1;
     }
 }
@@ -545,12 +566,17 @@ extern "C" EMSCRIPTEN_KEEPALIVE void globeWebNamesArrived(const char* folder) {
     webNoteArrived(("names:" + std::string(folder)).c_str());
 }
 
-// The page has written the animals' calls into the pack's calls folder.
+// The page has written the animals' calls into the pack's calls folder (after the first frame).
 extern "C" EMSCRIPTEN_KEEPALIVE void globeWebCallsArrived() {
     webNoteArrived("calls");
 }
 
-// The page has written the faces of the other scripts into the fonts folder.
+// The page has written the later pictures into the pack's pictures folder (after the first frame).
+extern "C" EMSCRIPTEN_KEEPALIVE void globeWebPicturesArrived() {
+    webNoteArrived("pictures");
+}
+
+// The page has written the faces of the other scripts into the fonts folder (after the first frame).
 extern "C" EMSCRIPTEN_KEEPALIVE void globeWebFontsArrived() {
     webNoteArrived("fonts");
 }

@@ -229,6 +229,26 @@ void openGameSounds(const fs::path& pack, const ContentOptions& o, SceneContent&
     }
 }
 
+int openLaterPictures(const fs::path& pack, SceneContent& c, std::string* error) {
+    int opened = 0;
+    c.pictures.resize(kAnimals);
+    for (int i = 0; i < kAnimals; ++i) {
+        auto& picture = c.pictures[static_cast<size_t>(i)];
+        if (picture) continue;
+        const fs::path file = pack / "pictures" / (indexName(i) + ".png");
+        std::string why;
+        fs::path prepared = file;
+        prepared.replace_extension(".mips");
+        picture = engine::openTexture(file.string(), prepared.string(), &why);
+        if (picture) {
+            ++opened;
+        } else if (error && error->empty()) {
+            *error = why;
+        }
+    }
+    return opened;
+}
+
 bool openFonts(const fs::path& pack, SceneContent& c, engine::Log& log) {
     const std::vector<engine::text::FaceFile> faces = packFaces(pack, log);
     if (c.font && static_cast<int>(faces.size()) <= c.font->faceCount()) return false;
@@ -284,8 +304,30 @@ std::unique_ptr<SceneContent> loadContent(const ContentOptions& o, engine::Log& 
     c->calls.resize(kAnimals);
     c->names = readNameIndex(pack, log);
     for (auto& named : c->names) named.second.clips.resize(kAnimals);
-    for (int i = 0; i < kAnimals; ++i)
-        c->pictures[static_cast<size_t>(i)] = picture(pack / "pictures" / (indexName(i) + ".png"));
+#ifdef __EMSCRIPTEN__
+    // The page fetches the pictures of the cards that are not on the screen at
+    // the start after the first frame (pictures-later.txt names them); until
+    // openLaterPictures takes them in those cards are plain white.
+    std::set<std::string> later;
+    if (o.loadPictures) {
+        std::string list, why;
+        if (pathExists(pack / "pictures-later.txt") &&
+            !readPackText(pack / "pictures-later.txt", list, &why)) {
+            *error = "the list of the pictures that come later is not read: " + why;
+            return nullptr;
+        }
+        std::istringstream lines(list);
+        for (std::string line; std::getline(lines, line);)
+            if (!line.empty()) later.insert(line);
+    }
+#else
+    const std::set<std::string> later;
+#endif
+    for (int i = 0; i < kAnimals; ++i) {
+        const fs::path file = pack / "pictures" / (indexName(i) + ".png");
+        if (later.count(file.filename().string()) && !pathExists(file)) continue;
+        c->pictures[static_cast<size_t>(i)] = picture(file);
+    }
 #ifdef __EMSCRIPTEN__
     // The page fetches the calls after the first frame (they are a fifth of
     // its download) and opens them with openCalls when they have arrived;

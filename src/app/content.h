@@ -94,6 +94,11 @@ bool openCalls(const std::filesystem::path& pack, const ContentOptions& options,
 void openGameSounds(const std::filesystem::path& pack, const ContentOptions& options, SceneContent& content,
                     engine::Log& log);
 
+// Opens the pictures of `content` that are still missing (on the web, those
+// that come after the first frame) from the pack at `pack`; returns how many
+// it opened, and fills `error` with the first reason when some cannot be.
+int openLaterPictures(const std::filesystem::path& pack, SceneContent& content, std::string* error);
+
 // Loads the pack's font chain again into `content.font` when more of its faces
 // are there than the chain has (the web page's later faces have come); true
 // when it did. Problems are logged.

@@ -41,7 +41,7 @@ struct SceneLayout {
     // behind the card), and wide enough to cover the widest screen there.
     static constexpr float kShadeDistance = 8.5f;
     static constexpr float kShadeScale = 60.0f;
-    static constexpr float kBackgroundDistance = 110.0f;  // from the camera
+    static constexpr float kBackgroundDistance = layout::kBackgroundDistance;  // from the camera
     static constexpr float kBackgroundScale = layout::kBackgroundScalePortrait;
 };
 

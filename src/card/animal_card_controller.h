@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "activities/activity.h"
 #include "data/ids.h"
@@ -46,9 +47,6 @@ public:
     std::int32_t AnimalNumber = 0;
 
     float textScale() const;
-    // The font of the open card's name, from the next frame on (the web page's
-    // faces of the other scripts come after its first frame).
-    void setNameFont(std::shared_ptr<const engine::text::FontChain> font) { font_ = std::move(font); }
 
     // What a trace or a test reads of the card's state.
     struct View {
@@ -73,6 +71,10 @@ public:
     bool close() override;
     void setGlow(bool on) override;
     const engine::Transform& pose() const override { return cardTransform(); }
+
+    // The faces that draw the open card's name from now on (on the web, more
+    // come after the first frame).
+    void setFont(std::shared_ptr<const engine::text::FontChain> font) { font_ = std::move(font); }
 
 private:
     engine::Routine cameraZoomIn();

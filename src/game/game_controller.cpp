@@ -168,11 +168,12 @@ void GameController::fitScreen() {
     screenHeight = pointMax.y;
     const bool landscape = screenWidth > screenHeight;
     // The backdrop is made for a portrait screen; a landscape one needs it larger
-    // to cover its sides. A turned screen (a phone, a resized window) swaps it.
+    // to cover its sides, a very wide one larger still. A turned screen (a
+    // phone, a resized window) sizes it anew.
     if (landscape || wasLandscape) {
         engine::Object* background = engine().scene().findWithTag("Background");
         if (!background) throw std::runtime_error("no object tagged Background");
-        const float scale = landscape ? layout::kBackgroundScaleLandscape : layout::kBackgroundScalePortrait;
+        const float scale = layout::backgroundScale(screenWidth, screenHeight);
         background->transform().setLocalScale({scale, scale, 1});
     }
 }

@@ -23,8 +23,19 @@ inline engine::Quat openCardRotation() {
     return engine::eulerDegrees(kOpenCardPitch, kOpenCardYaw, 0.0f);
 }
 
-// The backdrop is made for a portrait screen; a landscape one needs it larger to cover its sides.
+// The backdrop stands this far in front of the camera (world units), square
+// and facing it. It is made for a portrait screen; a landscape one needs it
+// larger to cover its sides, and a screen wider than the landscape size
+// covers (about 7:4 at the wide orbit) larger still.
+inline constexpr float kBackgroundDistance = 110.0f;
 inline constexpr float kBackgroundScalePortrait = 160.0f;
 inline constexpr float kBackgroundScaleLandscape = 270.0f;
+
+// The side of the backdrop (world units) on a screen `width` x `height`: the
+// size of its orientation, or, where that would leave bare sides at the wide
+// orbit (the widest view the camera takes), the width of that view with 2 %
+// to spare. The square grows as a whole, so the picture is never pulled wider
+// than high. A screen with no size yet gets the portrait size.
+float backgroundScale(float width, float height);
 
 }  // namespace layout

@@ -53,8 +53,9 @@ public:
                 RoutineStarter startRoutine, NameLookup spokenName);
 
     void setRecordedNames(std::map<int, ClipList> names) { def_.recordedNames = std::move(names); }
-    void setCalls(ClipList calls) { def_.calls = std::move(calls); }
     const ClipList& calls() const { return def_.calls; }
+    // The animals' calls from now on (on the web they come after the first frame).
+    void setCalls(ClipList calls) { def_.calls = std::move(calls); }
 
     // Says `animal`'s name in `language` (what plays is cut off first); -1 only
     // stops what plays. Names switched off in the play settings: nothing is said.

@@ -6,12 +6,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "app/content.h"
 #include "app/scene_builder.h"
 #include "card/animal_card_controller.h"
 #include "engine/backends/headless/headless_backend.h"
 #include "engine/engine.h"
+#include "layout/scene_layout.h"
 
 namespace {
 
@@ -134,6 +137,60 @@ TEST(SceneLayout, TheWholeGlobeShowsAgainOnATurnedScreen) {
         // Not left small either: the disc spans most of the screen's shorter side.
         EXPECT_GT(2 * widest, 0.6f * std::min(turn.to.x, turn.to.y)) << turn.to.x << "x" << turn.to.y;
     }
+}
+
+// The backdrop covers the whole screen at both orbits, on any shape of screen
+// and after any turn or resize (a phone turned to landscape, a desktop window
+// made very wide, turned back), as a square that is never pulled out of shape.
+TEST(SceneLayout, TheBackdropCoversEveryScreenAtBothOrbits) {
+    const std::vector<std::vector<engine::Vec2>> runs = {
+        {{844, 390}, {390, 844}, {844, 390}},
+        {{1280, 800}, {2560, 1080}, {1280, 800}},
+        {{390, 844}, {3840, 1080}, {1000, 1000}},
+        {{1080, 1920}, {1920, 1080}},
+        {{2400, 1080}, {540, 1170}},
+    };
+    for (const auto& run : runs) {
+        engine::HeadlessBackend backend(run.front());
+        engine::Engine engine(backend);
+        app::buildScene(engine, *app::generatedContent(1.0), {});
+        for (const engine::Vec2 size : run) {
+            const std::string screen =
+                std::to_string(static_cast<int>(size.x)) + "x" + std::to_string(static_cast<int>(size.y));
+            backend.setScreenSize(size);
+            for (int i = 0; i < 120; ++i) engine.runFrame();  // the landscape screen's zoom is over
+            const engine::Transform& background = engine.scene().findWithTag("Background")->transform();
+            EXPECT_EQ(background.localScale().x, background.localScale().y)
+                << screen << ": a square stays square";
+            engine::Camera& camera = *engine.scene().mainCamera();
+            const engine::Mat4 toWorld = background.localToWorld();
+            for (const float fov : {layout::kHighOrbitFieldOfView, layout::kLowOrbitFieldOfView}) {
+                camera.fieldOfView = fov;
+                // The quad's corners, from its top left: beyond the screen's corners.
+                const Vec3 topLeft =
+                    camera.worldToScreenPoint(Vec3(toWorld * engine::Vec4(-0.5f, 0.5f, 0, 1)));
+                const Vec3 bottomRight =
+                    camera.worldToScreenPoint(Vec3(toWorld * engine::Vec4(0.5f, -0.5f, 0, 1)));
+                EXPECT_LE(topLeft.x, 0) << screen << " at " << fov << " degrees: bare on the left";
+                EXPECT_GE(topLeft.y, size.y) << screen << " at " << fov << " degrees: bare at the top";
+                EXPECT_GE(bottomRight.x, size.x) << screen << " at " << fov << " degrees: bare on the right";
+                EXPECT_LE(bottomRight.y, 0) << screen << " at " << fov << " degrees: bare at the bottom";
+            }
+        }
+    }
+}
+
+// The backdrop's size by the screen's shape: the sizes made for portrait and
+// landscape stay wherever they cover; only a wider screen has it larger.
+TEST(SceneLayout, TheBackdropKeepsItsMadeSizesWhereTheyCover) {
+    const struct {
+        float width, height, scale;
+    } cases[] = {{390, 844, 160}, {1000, 1000, 160}, {1280, 800, 270},
+                 {800, 600, 270}, {0, 0, 160},       {844, 0, 160}};
+    for (const auto& c : cases)
+        EXPECT_EQ(layout::backgroundScale(c.width, c.height), c.scale) << c.width << "x" << c.height;
+    EXPECT_GT(layout::backgroundScale(2560, 1080), layout::backgroundScale(1920, 1080));
+    EXPECT_GT(layout::backgroundScale(1920, 1080), layout::kBackgroundScaleLandscape);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, OpenCard,

@@ -36,7 +36,8 @@ TEST_P(StartScreen, MeasuresTheScreenAndScalesTheBackgroundOnlyWhenWiderThanHigh
 
     const engine::Vec3 after = backgroundScale(w);
     if (c.scaled) {
-        EXPECT_EQ(after, engine::Vec3(270, 270, 1))
+        // At least the landscape size, larger on a screen wider than that covers.
+        EXPECT_TRUE(after.x >= 270 && after.y == after.x && after.z == 1)
             << "got " << after.x << ", " << after.y << ", " << after.z;
     } else {
         EXPECT_EQ(after, before) << "the background was rescaled on a screen that is not wider than high";

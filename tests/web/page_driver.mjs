@@ -26,8 +26,8 @@
 // --installability FILE writes what Chromium's install check reports (JSON).
 // --first-frame FILE writes the page's count of the bytes it had downloaded
 // when the app's first frame was drawn (the server gzips what it sends), and,
-// once the faces and the calls have come after it, when each download started
-// and ended.
+// once the other cards' pictures, the faces and the calls have come after it,
+// when each download started and ended.
 // --no-webgl starts Chromium without WebGL; --expect-failure FILE then waits
 // for the page's failure message and writes it (the run itself never starts).
 // --encodings LIST: the compressions the server may send (default "br,gzip";
@@ -47,6 +47,12 @@
 // --audio-unlock FILE: Chromium keeps its usual rule (sound only after a user's
 // gesture); the state of the app's audio is written before and after a tap on
 // the touch screen (--device), as JSON.
+// --wake-lock FILE: watches the page's screen wake locks (each request, and
+// whether the browser still holds each lock it gave) while the app plays, after
+// the browser's window is minimised (the page hidden), once it is back and a
+// touch came with it (--device), after the system let go of the lock, after two
+// touches at once, and, with --wait-end, after the run ended; writes the views
+// as JSON.
 // --fetch-file FROM TO copies a file the app wrote in the page (e.g. its own
 // --screenshot /shot.png) to TO, once the run has ended or the wait is over.
 // The page's warnings and errors go to standard error; --console adds its log lines.
@@ -139,6 +145,7 @@ function parseArgs(argv) {
     else if (a === "--update-root") o.updateRoot = next();
     else if (a === "--audio-unlock") o.audioUnlock = next();
     else if (a === "--update-report") o.updateReport = next();
+    else if (a === "--wake-lock") o.wakeLock = next();
     else if (a === "--fetch-file") {
       o.fetchFrom = next();
       o.fetchTo = next();
@@ -297,6 +304,41 @@ async function setScreen(s, o, width, height) {
   }
 }
 
+// Wraps the browser's wake lock requests in the page (before its own scripts
+// run) to count them and keep each lock the browser gives, whose "released"
+// the browser sets when it lets go of it.
+const kWakeLockWatch = `(() => {
+  const watch = window.globeWakeWatch = {asked: 0, refused: 0, locks: []};
+  if (!("wakeLock" in navigator)) return;
+  const request = WakeLock.prototype.request;
+  WakeLock.prototype.request = function (type) {
+    watch.asked += 1;
+    return request.call(this, type).then((lock) => { watch.locks.push(lock); return lock; },
+                                          (e) => { watch.refused += 1; throw e; });
+  };
+})();`;
+const kWakeLockView = `(() => {
+  const w = window.globeWakeWatch;
+  return {visibility: document.visibilityState, supported: "wakeLock" in navigator, asked: w.asked,
+          refused: w.refused, held: w.locks.filter((l) => !l.released).length};
+})()`;
+
+// Opens a DevTools session on the browser itself (its windows), beside the page's.
+async function browserSession(port) {
+  const version = await (await fetch(`http://127.0.0.1:${port}/json/version`)).json();
+  const ws = new WebSocket(version.webSocketDebuggerUrl, {perMessageDeflate: false});
+  await new Promise((ok, fail) => { ws.onopen = ok; ws.onerror = fail; });
+  return new Session(ws);
+}
+
+async function waitFor(s, what, expression, seconds) {
+  const asked = Date.now();
+  while (!(await s.evaluate(expression))) {
+    if (Date.now() - asked > seconds * 1000) throw new Error(what + " within " + seconds + " s");
+    await sleep(100);
+  }
+}
+
 function shotParams(o) {
   return o.clip ? {format: "png", clip: o.clip} : {format: "png"};
 }
@@ -324,6 +366,7 @@ async function main() {
     if (o.reducedMotion) {
       await s.send("Emulation.setEmulatedMedia", {features: [{name: "prefers-reduced-motion", value: "reduce"}]});
     }
+    if (o.wakeLock) await s.send("Page.addScriptToEvaluateOnNewDocument", {source: kWakeLockWatch});
     const query = new URLSearchParams(o.query || "");
     if (o.args) query.set("args", o.args);
     if (o.input) query.set("input", readFileSync(o.input, "utf8"));
@@ -373,6 +416,36 @@ async function main() {
       await sleep(500);
       writeFileSync(o.audioUnlock, JSON.stringify({before, after: await s.evaluate(state)}) + "\n");
     }
+    const wakeLocks = {};
+    if (o.wakeLock) {
+      await sleep(2000);
+      wakeLocks.playing = await s.evaluate(kWakeLockView);
+      const browser = await browserSession(chromium.port);
+      const {windowId} = await browser.send("Browser.getWindowForTarget", {targetId: page.id});
+      await browser.send("Browser.setWindowBounds", {windowId, bounds: {windowState: "minimized"}});
+      await waitFor(s, "the page was not hidden", "document.visibilityState === 'hidden'", 10);
+      await sleep(500);
+      wakeLocks.hidden = await s.evaluate(kWakeLockView);
+      await browser.send("Browser.setWindowBounds", {windowId, bounds: {windowState: "normal"}});
+      await waitFor(s, "the page did not show again", "document.visibilityState === 'visible'", 10);
+      // The child touches the screen as the page comes back (a tap on the sky).
+      if (o.device) {
+        for (const type of ["touchStart", "touchEnd"]) {
+          await s.send("Input.dispatchTouchEvent", {type, touchPoints: type === "touchEnd" ? [] : [{x: 20, y: 60}]});
+        }
+      }
+      await sleep(1000);
+      wakeLocks.back = await s.evaluate(kWakeLockView);
+      // The system lets go of the lock (as a battery saver may), and two
+      // touches come at once: the page takes one lock again.
+      await s.evaluate("Promise.all(window.globeWakeWatch.locks.map((l) => l.release()))");
+      await sleep(200);
+      wakeLocks.letGo = await s.evaluate(kWakeLockView);
+      await s.evaluate("for (let i = 0; i < 2; ++i) document.dispatchEvent(new Event('pointerup'))");
+      await sleep(1000);
+      wakeLocks.touched = await s.evaluate(kWakeLockView);
+      browser.ws.close();
+    }
     const t0 = Date.now();
     const timed = [
       ...o.clicks.map((c) => ({at: c.at, run: async () => {
@@ -406,6 +479,13 @@ async function main() {
       const wait = t0 + o.wait * 1000 - Date.now();
       if (wait > 0) await sleep(wait);
     }
+    if (o.wakeLock) {
+      if (o.waitEnd !== undefined) {
+        await sleep(500);  // the page lets go of its lock as the run ends
+        wakeLocks.ended = await s.evaluate(kWakeLockView);
+      }
+      writeFileSync(o.wakeLock, JSON.stringify(wakeLocks) + "\n");
+    }
     if (o.waitLater !== undefined) {
       const asked = Date.now();
       while (!(await s.evaluate("window.globeFontsArrived !== null && window.globeCallsArrived !== null"))) {
@@ -423,8 +503,9 @@ async function main() {
         if (Date.now() - t0 > 30000) throw new Error("the page reported no first frame");
         await sleep(100);
       }
-      while (!(await s.evaluate("window.globeCallsArrived !== null && window.globeFontsArrived !== null"))) {
-        if (Date.now() - t0 > 60000) throw new Error("the faces and calls did not come after the first frame");
+      while (!(await s.evaluate("window.globeCallsArrived !== null && window.globeFontsArrived !== null && " +
+                                "window.globePicturesArrived !== null"))) {
+        if (Date.now() - t0 > 60000) throw new Error("the pictures, faces and calls did not come after the first frame");
         await sleep(100);
       }
       writeFileSync(o.firstFrame, JSON.stringify(await s.evaluate(`(() => {
@@ -433,7 +514,8 @@ async function main() {
           return entry ? entry.startTime : null;
         };
         return Object.assign({callsStart: start("calls.data"), callsArrived: window.globeCallsArrived,
-                              fontsStart: start("fonts.data"), fontsArrived: window.globeFontsArrived},
+                              fontsStart: start("fonts.data"), fontsArrived: window.globeFontsArrived,
+                              picturesStart: start("pictures.data"), picturesArrived: window.globePicturesArrived},
                              window.globeFirstFrame);
       })()`)) + "\n");
     }
@@ -471,26 +553,19 @@ async function main() {
     }
     if (o.updateRoot !== undefined) {
       const version = () => s.evaluate("window.globeBuild ? window.globeBuild.version : ''");
-      const waitFor = async (what, expression, seconds) => {
-        const asked = Date.now();
-        while (!(await s.evaluate(expression))) {
-          if (Date.now() - asked > seconds * 1000) throw new Error(what + " within " + seconds + " s");
-          await sleep(200);
-        }
-      };
-      await waitFor("the page kept no offline copy", "!!window.globeOfflineReady", 120);
+      await waitFor(s, "the page kept no offline copy", "!!window.globeOfflineReady", 120);
       const first = await version();
       server.setRoot(o.updateRoot);
       await s.send("Page.navigate", {url: `${origin}/index.html`});
       await sleep(500);
-      await waitFor("the page ran no app", "typeof Module !== 'undefined' && Module.calledRun === true", 60);
+      await waitFor(s, "the page ran no app", "typeof Module !== 'undefined' && Module.calledRun === true", 60);
       const reopened = await version();
-      await waitFor("the page offered no new version",
+      await waitFor(s, "the page offered no new version",
                     "document.getElementById('update') && document.getElementById('update').style.display === 'flex'", 120);
       const offered = await version();
       await s.evaluate("document.getElementById('update-button').click()");
       await sleep(500);
-      await waitFor("the page did not load the new version",
+      await waitFor(s, "the page did not load the new version",
                     `window.globeBuild && window.globeBuild.version !== ${JSON.stringify(first)} && ` +
                     "typeof Module !== 'undefined' && Module.calledRun === true", 120);
       const report = {first, reopened, offered, after: await version()};
