@@ -185,7 +185,7 @@ out vec4 fragColor;
 void main() {
     if (behindGlobe(vViewPos)) discard;
     vec4 c = texture(uTexture, vUv) * uTint * vLight.y;
-    if (c.a < 0.02) discard;
+    if (c.a < 0.02) discard;  // engine::kLeastVisibleFade
     fragColor = vec4(c.rgb * vLight.x, c.a);
 }
 )";
@@ -231,7 +231,7 @@ out vec4 fragColor;
 void main() {
     if (behindGlobe(vViewPos)) discard;
     vec4 c = texture(uPictures, vUvw) * vTint * vLight.y;
-    if (c.a < 0.02) discard;
+    if (c.a < 0.02) discard;  // engine::kLeastVisibleFade
     fragColor = vec4(c.rgb * vLight.x, c.a);
 }
 )";
