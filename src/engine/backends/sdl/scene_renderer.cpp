@@ -424,6 +424,9 @@ void SceneRenderer::drawSpheres(bool depthTested) const {
         glBindTexture(GL_TEXTURE_2D, s.texture);
         // The map wraps around in longitude, so the seam filters across.
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+        // Each pixel reads the one mipmap level nearest its size on the map,
+        // not the two around it: half the texture reads for the same look.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
         if (s.tint.a < 1.0f) {
             glEnable(GL_BLEND);
         } else {
