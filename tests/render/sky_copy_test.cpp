@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One opaque globe over the cached sky is drawn without clearing the window:
-// the sky is copied around the globe's outline and the globe covers the rest.
-// Whatever the window held before must be gone from every pixel, wherever the
-// globe lies and however large it is.
+// the copied sky and the globe cover it. Whatever the window held before must
+// be gone from every pixel, wherever the globe lies and however large it is.
 
 #include <gtest/gtest.h>
 

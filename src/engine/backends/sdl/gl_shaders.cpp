@@ -144,12 +144,12 @@ void main() {
 }
 )";
 
-// The cached sky, copied pixel for pixel on the far plane: over the whole
-// viewport, or around the outline of the globe that covers the rest.
+// The cached sky, copied pixel for pixel over the whole viewport on the far plane.
 const char* const kSkyVertex = R"(#version 300 es
-layout(location = 0) in vec2 aPosition;  // normalized device coordinates
 void main() {
-    gl_Position = vec4(aPosition, 1.0, 1.0);
+    // One triangle that covers the viewport.
+    vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+    gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 

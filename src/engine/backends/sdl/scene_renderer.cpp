@@ -22,12 +22,6 @@ const Vec3 kLightDirection = glm::normalize(Vec3(-0.55f, 0.6f, -0.75f));
 constexpr Color kAtmosphere{0.36f, 0.62f, 1.0f, 0.85f};
 constexpr int kSphereColumns = 96, kSphereRows = 48;
 constexpr int kRingSegments = 96;
-// The sky is not copied inside this share of the one opaque globe's outline
-// (which its mesh covers with room to spare), in this many segments.
-constexpr float kSkyHoleShare = 0.97f;
-constexpr int kSkyHoleSegments = 64;
-// The sky's vertices: one triangle over the viewport, then the strip around the hole.
-constexpr int kSkyHoleFirst = 3;
 // The glow reaches this far out from the globe's surface, in radii.
 constexpr float kGlowReach = 0.17f;
 // A card drawn larger than this many times its layer's side on screen uses its full picture.
@@ -138,16 +132,6 @@ void SceneRenderer::buildMeshes() {
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 3 * sizeof(float), bufferOffset(0));
 
     skyVao_ = makeVertexArray();
-    skyVertices_ = makeBuffer();
-    glBindVertexArray(skyVao_.id());
-    glBindBuffer(GL_ARRAY_BUFFER, skyVertices_.id());
-    const std::vector<Vec2> whole = {{-1.0f, -1.0f}, {3.0f, -1.0f}, {-1.0f, 3.0f}};
-    glBufferData(GL_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>((kSkyHoleFirst + 2 * (kSkyHoleSegments + 1)) * sizeof(Vec2)),
-                 nullptr, GL_DYNAMIC_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(whole.size() * sizeof(Vec2)), whole.data());
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vec2), bufferOffset(0));
     for (VertexArray* vao : {&quadVao_, &cardVao_, &particleVao_}) {
         *vao = makeVertexArray();
         glBindVertexArray(vao->id());
@@ -301,51 +285,7 @@ void SceneRenderer::updateSky(int viewportWidth, int viewportHeight, bool withHa
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-bool SceneRenderer::updateSkyHole() const {
-    if (spheres_.size() != 1) return false;
-    const SphereDraw& globe = spheres_.front();
-    const Vec3 center = Vec3(view_ * globe.model[3]);
-    const float distance = glm::length(center);
-    const float radius = globe.radius;
-    if (distance <= radius * 1.01f) return false;
-    // The eye sees the sphere out to a circle in the plane across the line
-    // to its centre: nearer than the centre, and smaller than the sphere.
-    const float share = radius / distance;
-    const Vec3 toward = center / distance;
-    const Vec3 middle = center * (1.0f - share * share);
-    const float across = radius * std::sqrt(1.0f - share * share) * kSkyHoleShare;
-    const Vec3 side = glm::normalize(std::abs(toward.x) < 0.9f ? glm::cross(toward, Vec3(1, 0, 0))
-                                                               : glm::cross(toward, Vec3(0, 1, 0)));
-    const Vec3 up = glm::cross(toward, side);
-    const auto ndc = [&](Vec3 p, Vec2* out) {
-        const Vec4 clip = projection_ * Vec4(p, 1.0f);
-        if (clip.w <= 1e-4f) return false;
-        *out = Vec2(clip) / clip.w;
-        return true;
-    };
-    Vec2 hub;
-    if (!ndc(middle, &hub)) return false;
-    // Far enough out from the hub that the strip covers the whole viewport.
-    const float reach = 2.0f * (glm::length(hub) + 2.0f);
-    std::vector<Vec2>& strip = skyHole_;
-    strip.clear();
-    for (int i = 0; i <= kSkyHoleSegments; ++i) {
-        const float a = 2.0f * kPi * static_cast<float>(i % kSkyHoleSegments) / kSkyHoleSegments;
-        Vec2 inner;
-        if (!ndc(middle + across * (std::cos(a) * side + std::sin(a) * up), &inner)) return false;
-        const Vec2 out = inner - hub;
-        const float length = glm::length(out);
-        if (length <= 1e-6f) return false;
-        strip.push_back(inner);
-        strip.push_back(hub + out * (reach / length));
-    }
-    glBindBuffer(GL_ARRAY_BUFFER, skyVertices_.id());
-    glBufferSubData(GL_ARRAY_BUFFER, kSkyHoleFirst * sizeof(Vec2),
-                    static_cast<GLsizeiptr>(strip.size() * sizeof(Vec2)), strip.data());
-    return true;
-}
-
-void SceneRenderer::drawSky(bool behind, bool depthTested, bool aroundGlobe) const {
+void SceneRenderer::drawSky(bool behind, bool depthTested) const {
     // On the far plane: behind what is drawn already, it shows only where nothing is.
     if (depthTested) {
         glEnable(GL_DEPTH_TEST);
@@ -359,11 +299,7 @@ void SceneRenderer::drawSky(bool behind, bool depthTested, bool aroundGlobe) con
     glUseProgram(sky_.id());
     glBindVertexArray(skyVao_.id());
     glBindTexture(GL_TEXTURE_2D, skyTexture_.id());
-    if (aroundGlobe) {
-        glDrawArrays(GL_TRIANGLE_STRIP, kSkyHoleFirst, 2 * (kSkyHoleSegments + 1));
-    } else {
-        glDrawArrays(GL_TRIANGLES, 0, kSkyHoleFirst);
-    }
+    glDrawArrays(GL_TRIANGLES, 0, 3);
     glEnable(GL_BLEND);
     glDepthFunc(GL_LESS);
 }
@@ -395,16 +331,15 @@ void SceneRenderer::draw(int viewportWidth, int viewportHeight) const {
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     if (depthless) {
-        // The globe covers its outline: the sky is copied only around it.
-        drawSky(false, false, updateSkyHole());
+        drawSky(false, false);
         drawSpheres(false);
         drawCards(true);
     } else {
         if (!copy) drawBackdrops();
-        if (copy && !opaque) drawSky(false, true, false);
+        if (copy && !opaque) drawSky(false, true);
         drawSpheres(true);
         if (copy && opaque) {
-            drawSky(true, true, false);
+            drawSky(true, true);
         } else {
             drawHalos(true);
         }

@@ -84,13 +84,8 @@ private:
     void drawBackdrops() const;
     // Makes the cached sky again when what it shows has changed.
     void updateSky(int viewportWidth, int viewportHeight, bool withHalos) const;
-    // Copies the cached sky; behind what is drawn already when `behind`; only
-    // around the hole updateSkyHole() made when `aroundGlobe`.
-    void drawSky(bool behind, bool depthTested, bool aroundGlobe) const;
-    // Lays the strip of the sky's copy around the one opaque globe drawn,
-    // leaving out most of its outline; false (the whole sky) when there is
-    // not one such globe wholly in front of the eye.
-    bool updateSkyHole() const;
+    // Copies the cached sky; behind what is drawn already when `behind`.
+    void drawSky(bool behind, bool depthTested) const;
     void drawHalos(bool depthTested) const;
     void drawSpheres(bool depthTested) const;
     // behindGlobeTest: no depth buffer; the shaders leave out what the one globe hides.
@@ -103,8 +98,7 @@ private:
 
     Program globe_, halo_, backdrop_, sky_, quad_, cards_, particles_;
     VertexArray sphereVao_, quadVao_, ringVao_, cardVao_, particleVao_, skyVao_;
-    Buffer skyVertices_, sphereVertices_, sphereIndices_, quadCorners_, ring_, cardInstances_,
-        particleInstances_;
+    Buffer sphereVertices_, sphereIndices_, quadCorners_, ring_, cardInstances_, particleInstances_;
     GLsizei ringVertexCount_ = 0;
     GLsizei sphereIndexCount_ = 0;
 
@@ -121,7 +115,6 @@ private:
     mutable bool skyValid_ = false;
     mutable TextureHandle skyTexture_;
     mutable Framebuffer skyFramebuffer_;
-    mutable std::vector<Vec2> skyHole_;  // the strip's vertices, inner and outer in turn
 
     // The prepared frame: what the list holds, as GL draws it.
     RenderList list_;
