@@ -112,6 +112,8 @@ const char* leftOutName(LeftOut why) {
             return "off-window";
         case LeftOut::UnderCover:
             return "under-cover";
+        case LeftOut::Clear:
+            return "clear";
     }
     return "?";
 }
@@ -206,8 +208,11 @@ void buildRenderList(const Scene& scene, std::span<const GuiRect> covers, Render
                 item.depth = (v.view * item.model[3]).z;
                 item.pixelHeight =
                     glm::length(Vec3(item.model[1])) * pixelsPerUnit / std::max(item.depth, 1e-3f);
-                item.leftOut =
-                    hiddenByGlobes(occluders, corners) ? LeftOut::BehindGlobe : unseen(v, corners, 4);
+                // A clear card costs its whole area for nothing: the shade
+                // between the globe and an open card covers the window.
+                item.leftOut = item.tint.a < kLeastVisibleFade      ? LeftOut::Clear
+                               : hiddenByGlobes(occluders, corners) ? LeftOut::BehindGlobe
+                                                                    : unseen(v, corners, 4);
                 (item.leftOut == LeftOut::None ? list.cards : list.leftOut).push_back(item);
             }
         }

@@ -27,9 +27,15 @@ enum class LeftOut : std::uint8_t {
     BehindGlobe,  // a card whose four corners all lie behind an opaque globe
     OffWindow,    // wholly outside the window
     UnderCover,   // wholly under opaque GUI drawn over the scene
+    Clear,        // a card faded so far that no pixel of it is drawn
 };
 
-// "behind-globe", "off-window", "under-cover" ("" for None), as traces write them.
+// A card whose fade (its tint's alpha) is below this draws no pixel: the
+// renderers drop every pixel whose alpha, the picture's times the fade,
+// falls below it.
+constexpr float kLeastVisibleFade = 0.02f;
+
+// "behind-globe", "off-window", "under-cover", "clear" ("" for None), as traces write them.
 const char* leftOutName(LeftOut why);
 
 struct RenderItem {

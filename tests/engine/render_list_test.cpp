@@ -47,6 +47,7 @@ TEST(RenderList, LeavesOutWhatCannotShowAndSaysWhy) {
         float turn;
         LeftOut leftOut;
         bool centreSeen;
+        float fade = 1;
     } const cases[] = {
         {"in front of the globe", {0, 0, 8.5f}, 0, LeftOut::None, true},
         {"wholly behind the globe", {0, 0, 12}, 0, LeftOut::BehindGlobe, false},
@@ -56,9 +57,14 @@ TEST(RenderList, LeavesOutWhatCannotShowAndSaysWhy) {
         {"off the window", {100, 0, 10}, 0, LeftOut::OffWindow, false},
         // Drawn from both sides, but its face is away from the camera: no tap goes to it.
         {"facing away", {0, 2, 8.5f}, 180, LeftOut::None, false},
+        // Faded below what the renderers draw a pixel of; a tap still finds it.
+        {"faded out", {3, 0, 10}, 0, LeftOut::Clear, true, 0},
+        {"all but faded out", {-3, 0, 10}, 0, LeftOut::Clear, true, 0.0199f},
+        {"faintly there", {0, 3, 10}, 0, LeftOut::None, true, 0.02f},
+        {"faded out behind the globe", {0, 0, 12}, 0, LeftOut::Clear, false, 0},
     };
     GlobeScene w;
-    for (const Case& c : cases) w.card(c.name, c.at, c.turn);
+    for (const Case& c : cases) w.card(c.name, c.at, c.turn).visual()->tint.a = c.fade;
     const RenderList list = w.build();
     ASSERT_TRUE(list.hasCamera);
     for (const Case& c : cases) {

@@ -71,10 +71,20 @@ void main() {
     vec3 color = base * mix(1.0, 0.30 + 0.85 * diffuse, uLit);
     // Blue-dominant texels are water: give them a soft sun glint.
     float water = clamp((base.b - max(base.r, base.g) * 0.95) * 5.0, 0.0, 1.0);
-    vec3 h = normalize(uLightDir + v);
-    color += uLit * water * pow(max(dot(n, h), 0.0), 70.0) * vec3(0.13, 0.15, 0.17);
-    // The atmosphere thickens toward the edge.
-    float rim = pow(1.0 - max(dot(n, v), 0.0), 2.6);
+    // The glint's power of 70 as products (64 + 4 + 2), which cost far less
+    // than pow's logarithm and exponential on a software rasterizer.
+    float s2 = max(dot(n, normalize(uLightDir + v)), 0.0);
+    s2 *= s2;
+    float s4 = s2 * s2;
+    float s8 = s4 * s4;
+    float s64 = s8 * s8;
+    s64 *= s64;
+    s64 *= s64;
+    color += uLit * water * (s64 * s4 * s2) * vec3(0.13, 0.15, 0.17);
+    // The atmosphere thickens toward the edge: e^2.6, with e^0.6 as
+    // mix(sqrt(e), e, 0.2), within 0.0015 of it over [0, 1].
+    float e = 1.0 - max(dot(n, v), 0.0);
+    float rim = e * e * mix(sqrt(e), e, 0.2);
     float dayRim = 0.35 + 0.65 * smoothstep(-0.4, 0.6, ndl);
     color = mix(color, vec3(0.50, 0.74, 1.0), rim * 0.62 * dayRim);
     fragColor = vec4(color * uTint.a, uTint.a);
@@ -185,7 +195,7 @@ out vec4 fragColor;
 void main() {
     if (behindGlobe(vViewPos)) discard;
     vec4 c = texture(uTexture, vUv) * uTint * vLight.y;
-    if (c.a < 0.02) discard;
+    if (c.a < 0.02) discard;  // engine::kLeastVisibleFade
     fragColor = vec4(c.rgb * vLight.x, c.a);
 }
 )";
@@ -231,7 +241,7 @@ out vec4 fragColor;
 void main() {
     if (behindGlobe(vViewPos)) discard;
     vec4 c = texture(uPictures, vUvw) * vTint * vLight.y;
-    if (c.a < 0.02) discard;
+    if (c.a < 0.02) discard;  // engine::kLeastVisibleFade
     fragColor = vec4(c.rgb * vLight.x, c.a);
 }
 )";

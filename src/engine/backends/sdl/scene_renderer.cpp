@@ -13,6 +13,7 @@
 #include "engine/backends/sdl/sphere_mesh.h"
 #include "engine/backends/sdl/texture_cache.h"
 #include "engine/scene.h"
+#include "engine/services/log.h"
 
 namespace engine::gl {
 namespace {
@@ -53,7 +54,8 @@ void instanceAttribute(GLuint location, int components, std::size_t stride, std:
 
 }  // namespace
 
-SceneRenderer::SceneRenderer(TextureCache& textures, Log& log) : textures_(textures), layers_(log) {
+SceneRenderer::SceneRenderer(TextureCache& textures, Log& log)
+    : textures_(textures), log_(log), layers_(log) {
     buildPrograms();
     if (ok()) buildMeshes();
 }
@@ -70,20 +72,32 @@ void SceneRenderer::buildPrograms() {
         {&halo_, "halo", shaders::kHaloVertex, shaders::kHaloFragment},
         {&backdrop_, "backdrop", shaders::kBackdropVertex, shaders::kBackdropFragment},
         {&sky_, "sky", shaders::kSkyVertex, shaders::kSkyFragment},
-        {&quad_, "quad", shaders::kQuadVertex, shaders::kQuadFragment},
         {&cards_, "card batch", shaders::kCardBatchVertex, shaders::kCardBatchFragment},
-        {&particles_, "particles", shaders::kParticleVertex, shaders::kParticleFragment},
     };
     for (const Source& s : sources) {
         *s.program = buildProgram(s.name, s.vertex, s.fragment, &error_);
         if (!*s.program) return;
     }
     // Samplers read texture unit 0 throughout.
-    for (const Program* p : {&globe_, &backdrop_, &sky_, &quad_, &cards_, &particles_}) {
+    for (const Program* p : {&globe_, &backdrop_, &sky_, &cards_}) {
         glUseProgram(p->id());
         for (const char* name : {"uTexture", "uPictures", "uSprite", "uSky"})
             glUniform1i(uniform(*p, name), 0);
     }
+}
+
+const Program& SceneRenderer::built(LaterProgram& p) const {
+    if (p.tried) return p.program;
+    p.tried = true;
+    std::string error;
+    p.program = buildProgram(p.name, p.vertex, p.fragment, &error);
+    if (!p.program) {
+        log_.error("cannot build the renderer's shaders: " + error + "; leaving out what needs them");
+        return p.program;
+    }
+    glUseProgram(p.program.id());
+    for (const char* name : {"uTexture", "uSprite"}) glUniform1i(uniform(p.program, name), 0);
+    return p.program;
 }
 
 void SceneRenderer::buildMeshes() {
@@ -424,6 +438,9 @@ void SceneRenderer::drawSpheres(bool depthTested) const {
         glBindTexture(GL_TEXTURE_2D, s.texture);
         // The map wraps around in longitude, so the seam filters across.
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+        // Each pixel reads the one mipmap level nearest its size on the map,
+        // not the two around it: half the texture reads for the same look.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
         if (s.tint.a < 1.0f) {
             glEnable(GL_BLEND);
         } else {
@@ -451,7 +468,12 @@ void SceneRenderer::drawCards(bool behindGlobeTest) const {
     Vec4 globe(0.0f);
     if (behindGlobeTest && !globes_.empty())
         globe = Vec4(Vec3(view_ * globes_.front().model[3]), globes_.front().radius);
-    for (const Program* p : {&cards_, &quad_}) {
+    // A card drawn large reads its own picture, with a program of its own.
+    const bool anyDetail =
+        std::any_of(cardRuns_.begin(), cardRuns_.end(), [](const CardRun& r) { return r.detail >= 0; });
+    const Program& quad = anyDetail ? built(quad_) : cards_;
+    for (const Program* p : {&cards_, &quad}) {
+        if (!*p) continue;
         glUseProgram(p->id());
         setMatrix(*p, "uView", view_);
         setMatrix(*p, "uProjection", projection_);
@@ -461,11 +483,12 @@ void SceneRenderer::drawCards(bool behindGlobeTest) const {
 
     for (const CardRun& run : cardRuns_) {
         if (run.detail >= 0) {
+            if (!quad) continue;
             const QuadDraw& d = details_[static_cast<std::size_t>(run.detail)];
-            glUseProgram(quad_.id());
-            setMatrix(quad_, "uModel", d.model);
-            setColor(quad_, "uTint", d.tint);
-            glUniform1f(uniform(quad_, "uLit"), d.lit ? 1.0f : 0.0f);
+            glUseProgram(quad.id());
+            setMatrix(quad, "uModel", d.model);
+            setColor(quad, "uTint", d.tint);
+            glUniform1f(uniform(quad, "uLit"), d.lit ? 1.0f : 0.0f);
             glBindVertexArray(quadVao_.id());
             glBindTexture(GL_TEXTURE_2D, d.texture);
             glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
@@ -490,16 +513,18 @@ void SceneRenderer::drawParticles() const {
     if (particleRuns_.empty()) return;
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
-    glUseProgram(particles_.id());
-    setMatrix(particles_, "uView", view_);
-    setMatrix(particles_, "uProjection", projection_);
+    const Program& particles = built(particles_);
+    if (!particles) return;
+    glUseProgram(particles.id());
+    setMatrix(particles, "uView", view_);
+    setMatrix(particles, "uProjection", projection_);
     glBindVertexArray(particleVao_.id());
     glBindBuffer(GL_ARRAY_BUFFER, particleInstances_.id());
     for (const ParticleRun& run : particleRuns_) {
         const std::size_t base = static_cast<std::size_t>(run.first) * sizeof(RenderSpark);
         instanceAttribute(1, 4, sizeof(RenderSpark), base + offsetof(RenderSpark, x));
         instanceAttribute(2, 4, sizeof(RenderSpark), base + offsetof(RenderSpark, r));
-        glUniform1f(uniform(particles_, "uUseSprite"), run.sprite != 0 ? 1.0f : 0.0f);
+        glUniform1f(uniform(particles, "uUseSprite"), run.sprite != 0 ? 1.0f : 0.0f);
         glBindTexture(GL_TEXTURE_2D, run.sprite != 0 ? run.sprite : textures_.white());
         glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, run.count);
     }

@@ -14,6 +14,7 @@
 #include "engine/backends/sdl/card_layers.h"
 #include "engine/backends/sdl/frame_signature.h"
 #include "engine/backends/sdl/gl_objects.h"
+#include "engine/backends/sdl/gl_shaders.h"
 #include "engine/gui/draw_list.h"
 #include "engine/math.h"
 #include "engine/render_list.h"
@@ -79,7 +80,21 @@ private:
         int count;
     };
 
+    // A program the usual first frame does not draw with (a card drawn
+    // large, sparks): built when first needed, which keeps its building out
+    // of the start. One that does not build is logged once, and what needs
+    // it is left out.
+    struct LaterProgram {
+        const char* name;
+        const char* vertex;
+        const char* fragment;
+        Program program;
+        bool tried = false;
+    };
+    // The programs of the first frame, built with the renderer: a driver that
+    // cannot build them is found before the window shows.
     void buildPrograms();
+    const Program& built(LaterProgram& p) const;
     void buildMeshes();
     void drawBackdrops() const;
     // Makes the cached sky again when what it shows has changed.
@@ -93,10 +108,14 @@ private:
     void drawParticles() const;
 
     TextureCache& textures_;
+    Log& log_;
     CardLayers layers_;
     std::string error_;
 
-    Program globe_, halo_, backdrop_, sky_, quad_, cards_, particles_;
+    Program globe_, halo_, backdrop_, sky_, cards_;
+    mutable LaterProgram quad_{"quad", shaders::kQuadVertex, shaders::kQuadFragment, {}, false};
+    mutable LaterProgram particles_{
+        "particles", shaders::kParticleVertex, shaders::kParticleFragment, {}, false};
     VertexArray sphereVao_, quadVao_, ringVao_, cardVao_, particleVao_, skyVao_;
     Buffer sphereVertices_, sphereIndices_, quadCorners_, ring_, cardInstances_, particleInstances_;
     GLsizei ringVertexCount_ = 0;
