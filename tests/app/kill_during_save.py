@@ -9,13 +9,13 @@ both in the file and in the controller, and must leave no unfinished new file
 behind. Usage: kill_during_save.py APP (exit 77: strace cannot trace here).
 """
 
-import json
 import os
-import shutil
-import signal
 import subprocess
 import sys
 import tempfile
+
+from kill_at_renames import (copy_of, counting, environment, kill_each_rename, killing_at, records, renames_in,
+                             strace_unusable)
 
 OLD, NEW = (5, "it/"), (9, "cz/")
 
@@ -31,13 +31,7 @@ def run(app, prefs, trace, script=None, seconds=None, frames=None, wrap=(), gui=
         with open(path, "w") as f:
             f.write(script)
         args += ["--input", path]
-    env = dict(os.environ, ASAN_OPTIONS="detect_leaks=0")  # LeakSanitizer cannot work under strace
-    return subprocess.run(args, capture_output=True, text=True, env=env, errors="replace")
-
-
-def records(trace, ev):
-    with open(trace, encoding="utf-8") as f:
-        return [r for r in map(json.loads, f) if r["ev"] == ev]
+    return subprocess.run(args, capture_output=True, text=True, env=environment(), errors="replace")
 
 
 def centre(control):
@@ -85,21 +79,13 @@ def started_pair(app, prefs):
     return (controller["localeNumber"], controller["locale"]), errors
 
 
-def stray_files(prefs):
-    return sorted(n for n in os.listdir(prefs) if n.startswith("preferences.new-"))
-
-
 def main():
     app = os.path.abspath(sys.argv[1])
-    if shutil.which("strace") is None:
-        print("strace is not installed: skipped")
-        return 77
-    probe = subprocess.run(["strace", "-f", "-qq", "-e", "trace=none", "true"], capture_output=True)
-    if probe.returncode != 0:
-        print("strace cannot trace here (%s): skipped" % probe.stderr.decode(errors="replace").strip())
+    unusable = strace_unusable()
+    if unusable:
+        print(unusable + ": skipped")
         return 77
 
-    failures = []
     with tempfile.TemporaryDirectory(prefix="kill-save-") as scratch:
         base = tempfile.mkdtemp(dir=scratch)
         result = run(app, base, os.path.join(scratch, "old.jsonl"), choosing(app, scratch, "italiano"), seconds=1.5)
@@ -107,36 +93,29 @@ def main():
             sys.exit("choosing Italian did not store %s: %s" % (OLD, result.stderr))
         to_czech = choosing(app, scratch, "čeština")
 
-        counted = tempfile.mkdtemp(dir=scratch)
-        shutil.copytree(base, counted, dirs_exist_ok=True)
+        counted = copy_of(base, scratch)
         log = os.path.join(scratch, "renames.txt")
-        run(app, counted, os.path.join(scratch, "count.jsonl"), to_czech, seconds=1.5,
-            wrap=["strace", "-f", "-qq", "-o", log, "-e", "trace=rename,renameat,renameat2"])
-        with open(log) as f:
-            renames = sum(1 for line in f if "rename" in line)
+        run(app, counted, os.path.join(scratch, "count.jsonl"), to_czech, seconds=1.5, wrap=counting(log))
+        renames = renames_in(log)
         if stored_pair(counted) != NEW or renames < 1:
             sys.exit("choosing Czech stored %s with %d renames" % (stored_pair(counted), renames))
 
-        for n in range(1, renames + 1):
-            prefs = tempfile.mkdtemp(dir=scratch)
-            shutil.copytree(base, prefs, dirs_exist_ok=True)
-            killed = run(app, prefs, os.path.join(scratch, "kill-%d.jsonl" % n), to_czech, seconds=1.5,
-                         wrap=["strace", "-f", "-qq", "-o", os.devnull, "-e", "trace=rename,renameat,renameat2",
-                               "-e", "inject=rename,renameat,renameat2:signal=KILL:when=%d" % n])
-            where = "killed at rename %d of %d" % (n, renames)
-            if killed.returncode not in (-signal.SIGKILL, 128 + signal.SIGKILL):
-                failures.append("%s: the app was not killed (status %d)" % (where, killed.returncode))
-                continue
+        def run_killed(prefs, n):
+            return run(app, prefs, os.path.join(scratch, "kill-%d.jsonl" % n), to_czech, seconds=1.5, wrap=killing_at(n))
+
+        def faults_at_next_start(prefs):
             in_file = stored_pair(prefs)
             at_start, errors = started_pair(app, prefs)
+            faults = []
             if in_file not in (OLD, NEW):
-                failures.append("%s: the file holds the mix %s" % (where, in_file))
+                faults.append("the file holds the mix %s" % (in_file,))
             if at_start != in_file:
-                failures.append("%s: the next start took %s from a file holding %s" % (where, at_start, in_file))
+                faults.append("the next start took %s from a file holding %s" % (at_start, in_file))
             if errors:
-                failures.append("%s: the next start logged errors: %s" % (where, errors))
-            if stray_files(prefs):
-                failures.append("%s: the next start left %s" % (where, stray_files(prefs)))
+                faults.append("the next start logged errors: %s" % errors)
+            return faults
+
+        failures = kill_each_rename(base, scratch, renames, run_killed, faults_at_next_start)
         print("%d renames per language save, each killed: %s" % (renames, "; ".join(failures) or "no fault"))
     return 1 if failures else 0
 

@@ -11,13 +11,13 @@ language pair, log no error and leave no unfinished new file behind.
 Usage: kill_during_settings_save.py APP (exit 77: strace cannot trace here).
 """
 
-import json
 import os
-import shutil
-import signal
 import subprocess
 import sys
 import tempfile
+
+from kill_at_renames import (copy_of, counting, environment, kill_each_rename, killing_at, records, renames_in,
+                             strace_unusable)
 
 EARLIER = ["--set-pref", "localeNumber=int:5", "--set-pref", "locale=text:it/"]
 # On a 1280 x 800 screen: the gear beside "Credits", then the gate's ring held for 3.2 s.
@@ -32,13 +32,7 @@ def run(app, prefs, trace, script, seconds, wrap=(), extra=()):
     args = list(wrap) + [app, "--headless", "--no-quit", "--seed", "1", "--prefs", prefs, "--trace", trace,
                          "--data", os.path.join(prefs, "no-pack"), "--clip-seconds", "1", "--input", path,
                          "--seconds", str(seconds)] + list(extra)
-    env = dict(os.environ, ASAN_OPTIONS="detect_leaks=0")  # LeakSanitizer cannot work under strace
-    return subprocess.run(args, capture_output=True, text=True, env=env, errors="replace")
-
-
-def records(trace, ev):
-    with open(trace, encoding="utf-8") as f:
-        return [r for r in map(json.loads, f) if r["ev"] == ev]
+    return subprocess.run(args, capture_output=True, text=True, env=environment(), errors="replace")
 
 
 def spin_off_script(app, scratch):
@@ -71,21 +65,13 @@ def next_start(app, prefs):
     return state["earth"]["rotation"] != 0, pair, errors
 
 
-def stray_files(prefs):
-    return sorted(n for n in os.listdir(prefs) if n.startswith("preferences.new-"))
-
-
 def main():
     app = os.path.abspath(sys.argv[1])
-    if shutil.which("strace") is None:
-        print("strace is not installed: skipped")
-        return 77
-    probe = subprocess.run(["strace", "-f", "-qq", "-e", "trace=none", "true"], capture_output=True)
-    if probe.returncode != 0:
-        print("strace cannot trace here (%s): skipped" % probe.stderr.decode(errors="replace").strip())
+    unusable = strace_unusable()
+    if unusable:
+        print(unusable + ": skipped")
         return 77
 
-    failures = []
     with tempfile.TemporaryDirectory(prefix="kill-settings-") as scratch:
         base = tempfile.mkdtemp(dir=scratch)
         result = run(app, base, os.path.join(scratch, "base.jsonl"), "", 0.2, extra=EARLIER)
@@ -93,38 +79,30 @@ def main():
             sys.exit("the earlier run's choices were not stored: " + result.stderr)
         script = spin_off_script(app, scratch)
 
-        counted = tempfile.mkdtemp(dir=scratch)
-        shutil.copytree(base, counted, dirs_exist_ok=True)
+        counted = copy_of(base, scratch)
         log = os.path.join(scratch, "renames.txt")
         trace = os.path.join(scratch, "count.jsonl")
-        run(app, counted, trace, script, 5,
-            wrap=["strace", "-f", "-qq", "-o", log, "-e", "trace=rename,renameat,renameat2"])
-        with open(log) as f:
-            renames = sum(1 for line in f if "rename" in line)
+        run(app, counted, trace, script, 5, wrap=counting(log))
+        renames = renames_in(log)
         changed = [r for r in records(trace, "setting") if r["key"] == "spin"]
         spins, _, _ = next_start(app, counted)
         if not changed or spins or renames < 1:
             sys.exit("switching the spin off on the parents' page gave %s, %d renames, and the next start %s" %
                      (changed, renames, "turns" if spins else "holds still"))
 
-        for n in range(1, renames + 1):
-            prefs = tempfile.mkdtemp(dir=scratch)
-            shutil.copytree(base, prefs, dirs_exist_ok=True)
-            killed = run(app, prefs, os.path.join(scratch, "kill-%d.jsonl" % n), script, 5,
-                         wrap=["strace", "-f", "-qq", "-o", os.devnull, "-e", "trace=rename,renameat,renameat2",
-                               "-e", "inject=rename,renameat,renameat2:signal=KILL:when=%d" % n])
-            where = "killed at rename %d of %d" % (n, renames)
-            if killed.returncode not in (-signal.SIGKILL, 128 + signal.SIGKILL):
-                failures.append("%s: the app was not killed (status %d)" % (where, killed.returncode))
-                continue
-            left = stray_files(prefs)
+        def run_killed(prefs, n):
+            return run(app, prefs, os.path.join(scratch, "kill-%d.jsonl" % n), script, 5, wrap=killing_at(n))
+
+        def faults_at_next_start(prefs):
             _, pair, errors = next_start(app, prefs)
+            faults = []
             if pair != (5, "it/"):
-                failures.append("%s: the language pair became %s" % (where, pair))
+                faults.append("the language pair became %s" % (pair,))
             if errors:
-                failures.append("%s: the next start logged errors: %s" % (where, errors))
-            if stray_files(prefs):
-                failures.append("%s: the next start left %s (the kill left %s)" % (where, stray_files(prefs), left))
+                faults.append("the next start logged errors: %s" % errors)
+            return faults
+
+        failures = kill_each_rename(base, scratch, renames, run_killed, faults_at_next_start)
         print("%d renames per settings save, each killed: %s" % (renames, "; ".join(failures) or "no fault"))
     return 1 if failures else 0
 
