@@ -4,6 +4,8 @@
 // memory, or files that the renderer reads only when it uploads the picture,
 // so that no decoded copy stays in memory afterwards.
 
+#include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -24,6 +26,16 @@ struct Texture {
 };
 
 using TexturePtr = std::shared_ptr<const Texture>;
+
+// Sets the pixel at (x, y) of a picture held in memory, each of red, green,
+// blue and alpha from 0 to 1 (as pictures drawn by the program are made).
+inline void setPixel(Texture& t, int x, int y, float red, float green, float blue, float alpha) {
+    const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(t.width) + static_cast<size_t>(x)) * 4;
+    t.rgba[i + 0] = static_cast<std::uint8_t>(std::lround(red * 255));
+    t.rgba[i + 1] = static_cast<std::uint8_t>(std::lround(green * 255));
+    t.rgba[i + 2] = static_cast<std::uint8_t>(std::lround(blue * 255));
+    t.rgba[i + 3] = static_cast<std::uint8_t>(std::lround(alpha * 255));
+}
 
 // Loads a PNG or JPEG file into memory; returns null and fills `error` when it cannot.
 TexturePtr loadTexture(const std::string& path, std::string* error);

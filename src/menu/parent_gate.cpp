@@ -109,12 +109,7 @@ engine::TexturePtr makeRingPicture(double fraction, int size) {
                 blue = 0.62f;
             }
             const float alpha = std::max(ringCover, centreCover);
-            const size_t i =
-                (static_cast<size_t>(y) * static_cast<size_t>(size) + static_cast<size_t>(x)) * 4;
-            t->rgba[i + 0] = static_cast<std::uint8_t>(std::lround(red * 255));
-            t->rgba[i + 1] = static_cast<std::uint8_t>(std::lround(green * 255));
-            t->rgba[i + 2] = static_cast<std::uint8_t>(std::lround(blue * 255));
-            t->rgba[i + 3] = static_cast<std::uint8_t>(std::lround(alpha * 255));
+            engine::setPixel(*t, x, y, red, green, blue, alpha);
         }
     }
     return t;

@@ -304,12 +304,7 @@ engine::TexturePtr makeGearPicture(int size) {
             const float red = 0.95f + (kStripText.r - 0.95f) * gear;
             const float green = 0.95f + (kStripText.g - 0.95f) * gear;
             const float blue = 0.97f + (kStripText.b - 0.97f) * gear;
-            const size_t i =
-                (static_cast<size_t>(y) * static_cast<size_t>(size) + static_cast<size_t>(x)) * 4;
-            t->rgba[i + 0] = static_cast<std::uint8_t>(std::lround(red * 255));
-            t->rgba[i + 1] = static_cast<std::uint8_t>(std::lround(green * 255));
-            t->rgba[i + 2] = static_cast<std::uint8_t>(std::lround(blue * 255));
-            t->rgba[i + 3] = static_cast<std::uint8_t>(std::lround(light * 255));
+            engine::setPixel(*t, x, y, red, green, blue, light);
         }
     }
     return t;
