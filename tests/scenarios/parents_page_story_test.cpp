@@ -23,13 +23,6 @@ using ParentsPageStory = scenario::ScriptedRun;
 using Lines = std::vector<std::string>;
 namespace fs = std::filesystem;
 
-Lines matching(const Lines& lines, const std::string& needle) {
-    Lines out;
-    for (const auto& l : lines)
-        if (l.find(needle) != std::string::npos) out.push_back(l);
-    return out;
-}
-
 // Sets an environment variable for one scope and puts the old value back.
 class ScopedEnv {
 public:

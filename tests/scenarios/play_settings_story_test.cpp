@@ -21,13 +21,6 @@ using PlaySettingsStory = scenario::ScriptedRun;
 using Lines = std::vector<std::string>;
 namespace fs = std::filesystem;
 
-Lines matching(const Lines& lines, const std::string& needle) {
-    Lines out;
-    for (const auto& l : lines)
-        if (l.find(needle) != std::string::npos) out.push_back(l);
-    return out;
-}
-
 double yawOf(const std::string& state) {
     std::smatch m;
     EXPECT_TRUE(std::regex_search(state, m, std::regex(R"re("yaw":([-0-9.e]+))re"))) << state;

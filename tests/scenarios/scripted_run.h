@@ -83,6 +83,15 @@ protected:
         return -1;
     }
 
+    // The lines that hold `needle`, in order.
+    static std::vector<std::string> matching(const std::vector<std::string>& lines,
+                                             const std::string& needle) {
+        std::vector<std::string> out;
+        for (const auto& l : lines)
+            if (l.find(needle) != std::string::npos) out.push_back(l);
+        return out;
+    }
+
     testutil::TempDir temp_;
     fs::path dir_;
     int status_ = -1;
