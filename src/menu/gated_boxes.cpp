@@ -105,7 +105,21 @@ void GatedBoxes::drawParentGate() {
         return;
     }
     const engine::GuiRect ring = parentGateRing();
-    if (gate_.handle(gui.currentEvent(), ring, e.clock()) == ParentGate::Result::Passed) {
+    const std::string request = painter_.tr("For grown-ups: press and hold the circle");
+    // The ring takes the keyboard focus, and takes it first when the gate
+    // opens: held Enter or Space holds it as a finger does.
+    const engine::Key key = gui.currentEvent().key;
+    gui.preferFocus();
+    const bool keyPressed = gui.focusTarget(ring, request);
+    ParentGate::Result result = gate_.handle(gui.currentEvent(), ring, e.clock());
+    if (result != ParentGate::Result::Passed) {
+        const engine::Gui::FocusView focus = gui.focus();
+        const bool focused = focus.shown && focus.label == request;
+        result = gate_.handleKeys(
+            keyPressed ? &key : nullptr, focused, [&e](engine::Key k) { return e.input().keyHeld(k); },
+            e.clock());
+    }
+    if (result == ParentGate::Result::Passed) {
         if (gateParentsPage_) {
             parentsPage_.open();
         } else if (gateCreditAnimal_ >= 0) {
@@ -121,7 +135,6 @@ void GatedBoxes::drawParentGate() {
     skin.label.alignment = engine::TextAnchor::UpperCenter;
     skin.label.fontSize = scaledSize(kHeaderFontBase, s);
     // The request ends above the ring, shrinking where its lines would reach it.
-    const std::string request = painter_.tr("For grown-ups: press and hold the circle");
     engine::GuiRect header = painter_.boxTextRect(box, kHeaderOffsetBase);
     header.height = std::max(0.0f, ring.y - painter_.boxMargin(box) - header.y);
     skin.label.fontSize = gui.fitLabelFontSize(header, request, skin.label.fontSize);

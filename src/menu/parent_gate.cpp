@@ -35,6 +35,7 @@ ParentGate::Result ParentGate::handle(engine::GuiEvent& event, const engine::Gui
             if (ring.contains(event.mousePosition)) {
                 holding_ = true;
                 holdStart_ = clock;
+                byKey_ = false;
             }
             event.use();
             break;
@@ -49,6 +50,10 @@ ParentGate::Result ParentGate::handle(engine::GuiEvent& event, const engine::Gui
         default:
             break;
     }
+    return passIfHeldLongEnough(clock);
+}
+
+ParentGate::Result ParentGate::passIfHeldLongEnough(double clock) {
     if (holding_ && clock - holdStart_ >= kHoldSeconds) {
         close();
         return Result::Passed;

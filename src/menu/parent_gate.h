@@ -4,12 +4,15 @@
 // privacy statement: a grown-up presses and holds the ring for three seconds
 // while it fills. Taps, short presses and presses beside the ring do nothing,
 // and letting go (or sliding off the ring) empties it again, so a small child
-// tapping at the screen does not get through; no reading is needed.
+// tapping at the screen does not get through; no reading is needed. From the
+// keyboard, Enter or Space held down while the focus ring is on the ring holds
+// it the same way.
 
 #include <array>
 
 #include "engine/gui/draw_list.h"
 #include "engine/gui/gui_event.h"
+#include "engine/input.h"
 #include "engine/texture.h"
 
 namespace game {
@@ -32,6 +35,25 @@ public:
     // is then closed).
     Result handle(engine::GuiEvent& event, const engine::GuiRect& ring, double clock);
 
+    // The keyboard's part of a pass, after handle(): `pressedBy` is the key
+    // (Enter or Space) that pressed the ring in this pass while the focus ring
+    // was on it, or null; `focused` whether the focus ring is on the ring now;
+    // `held` whether a key is down now. A press starts the hold unless one is
+    // going on; a hold the keyboard started ends when its key is let go or the
+    // focus ring leaves the ring, as a finger's ends when it lifts or slides off.
+    template <class KeyHeld>
+    Result handleKeys(const engine::Key* pressedBy, bool focused, const KeyHeld& held, double clock) {
+        if (!open_) return Result::Waiting;
+        if (pressedBy && !holding_) {
+            holding_ = true;
+            holdStart_ = clock;
+            holdKey_ = *pressedBy;
+            byKey_ = true;
+        }
+        if (holding_ && byKey_ && (!focused || !held(holdKey_))) holding_ = false;
+        return passIfHeldLongEnough(clock);
+    }
+
     // 0 to 1: how full the ring is.
     double progress(double clock) const;
     bool holding() const { return holding_; }
@@ -42,8 +64,12 @@ public:
     engine::TexturePtr ringPicture(double clock);
 
 private:
+    Result passIfHeldLongEnough(double clock);
+
     bool open_ = false;
     bool holding_ = false;
+    bool byKey_ = false;  // the keyboard started the hold going on
+    engine::Key holdKey_ = engine::Key::Enter;
     double holdStart_ = 0;
     std::array<engine::TexturePtr, kRingSteps + 1> rings_{};
 };

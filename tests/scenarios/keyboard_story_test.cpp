@@ -166,6 +166,45 @@ TEST_F(KeyboardStory, EscapeClosesOneThingAtATime) {
     EXPECT_GE(indexOf(lines, R"("ev":"quit","reason":"escape")"), 0) << "the fourth reaches the app";
 }
 
+// The parents' page from the keyboard alone: Shift+Tab twice brings the ring
+// to the gear, Enter opens the gate with the ring on its circle, and Enter or
+// Space held there for three seconds passes it, as a finger's hold does; a
+// shorter hold, two short ones, or the ring moved off the circle mid-hold
+// pass nothing.
+TEST_F(KeyboardStory, AHeldKeyOnTheGatesCirclePassesItAsAFingersHoldDoes) {
+    const std::string toTheGate =
+        "at 1 key-down shift\nat 1.1 key tab\nat 1.2 key tab\nat 1.3 key-up shift\nat 1.5 key enter\n"
+        "at 1.8 snapshot\n";
+    const struct {
+        const char* what;
+        std::string keys;
+        bool passes;
+    } cases[] = {
+        {"Enter held 3.2 s", "at 2 key-down enter\nat 5.2 key-up enter\n", true},
+        {"Space held 3.2 s", "at 2 key-down space\nat 5.2 key-up space\n", true},
+        {"Enter held 1 s", "at 2 key-down enter\nat 3 key-up enter\n", false},
+        {"two holds of 2 s",
+         "at 2 key-down enter\nat 4 key-up enter\nat 4.1 key-down space\nat 6.1 key-up space\n", false},
+        {"Tab mid-hold", "at 2 key-down enter\nat 3 key tab\nat 5.5 key-up enter\n", false},
+    };
+    for (const auto& c : cases) {
+        const auto lines = run({}, toTheGate + c.keys + "at 6.5 snapshot\nat 6.6 quit\n");
+        ASSERT_EQ(status_, 0) << c.what << ": " << err_;
+        const auto moves = focusMoves(lines);
+        ASSERT_GE(moves.size(), 3u) << c.what;
+        EXPECT_EQ(moves[1].item, "parents-page-gear") << c.what;
+        EXPECT_EQ(moves[2].item, "For grown-ups: press and hold the circle")
+            << c.what << ": the gate opens with the ring on its circle";
+        const auto s = states(lines);
+        ASSERT_GE(s.size(), 2u) << c.what;
+        EXPECT_TRUE(has(s[0], R"("parentGateOpen":true)"))
+            << c.what << ": the gear's Enter opens only the gate";
+        EXPECT_TRUE(has(s[0], R"("parentsPageAppear":false)")) << c.what;
+        EXPECT_EQ(has(s[1], R"("parentsPageAppear":true)"), c.passes) << c.what;
+        EXPECT_EQ(has(s[1], R"("parentGateOpen":true)"), !c.passes) << c.what;
+    }
+}
+
 // A run without keys has no ring and no focus record, and a tap hides a ring
 // that Tab showed.
 TEST_F(KeyboardStory, TheRingIsTheKeyboardsAlone) {
