@@ -69,8 +69,12 @@ build = {
     "version": version,
     # What the page downloads before the app starts (the bar counts these bytes).
     "first": ["animal-globe.wasm", "pack.data", "pack.js", "animal-globe.js"],
-    # What the service worker keeps at once; a language's names once used.
-    "precache": [f for f in files if not f.startswith("names-")] + ["build-info.js"],
+    # What the service worker keeps at once. The files that come after the first
+    # frame (a language's names, the later pictures, the other scripts' faces,
+    # the calls) are kept once the page has them: a download of its own while
+    # the page waits for the same file would make the page wait for both.
+    "precache": [f for f in files if not f.startswith(("names-", "pictures.", "fonts.", "calls."))] +
+                ["build-info.js"],
     "names": folders, "appNames": names, "manifests": manifests,
     "sizes": sizes, "hashes": hashes,
 }
