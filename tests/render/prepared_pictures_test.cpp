@@ -77,7 +77,9 @@ TEST_P(PreparedPictures, DrawAsThePicturesInMemory) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Globe, PreparedPictures, ::testing::Values(false, true),
-                         [](const ::testing::TestParamInfo<bool>& param) { return param.param ? "DamagedInItsLastLevel" : "Intact"; });
+                         [](const ::testing::TestParamInfo<bool>& param) {
+                             return param.param ? "DamagedInItsLastLevel" : "Intact";
+                         });
 
 }  // namespace
 }  // namespace render_test
