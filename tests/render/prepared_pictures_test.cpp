@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures kept in files, as the asset pack keeps them (a PNG and its levels
 // prepared for upload, the globe's large enough to be streamed in pieces),
-// draw exactly as the same pictures kept in memory.
+// draw exactly as the same pictures kept in memory, also when a streamed one
+// turns out damaged after part of it was stored.
 
 #include <gtest/gtest.h>
 
 #include <stb/stb_image_write.h>
 
 #include <cstdint>
+#include <fstream>
 #include <string>
 
 #include "engine/backends/sdl/card_layers.h"
@@ -36,13 +38,27 @@ engine::TexturePtr keptInFiles(const engine::TexturePtr& picture, const testutil
     return opened;
 }
 
-TEST(PreparedPictures, DrawAsThePicturesInMemory) {
+// Changes the file's last byte, which lies in its smallest level: a streamed
+// picture is then found damaged after its larger levels were stored.
+void damageLastLevel(const std::string& path) {
+    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+    file.seekg(-1, std::ios::end);
+    const char last = static_cast<char>(file.get());
+    file.seekp(-1, std::ios::end);
+    file.put(static_cast<char>(last ^ 0x5a));
+}
+
+class PreparedPictures : public ::testing::TestWithParam<bool> {};
+
+TEST_P(PreparedPictures, DrawAsThePicturesInMemory) {
+    const bool damaged = GetParam();
     testutil::TempDir dir;
     auto files = paintedContent();
     if (files->earth->width * files->earth->height * 4 <= 2 << 20)
         GTEST_SKIP()
             << "the painted globe is too small to be streamed; xplanet-images' earth.jpg is large enough";
     files->earth = keptInFiles(files->earth, dir, files->earth->width, files->earth->height);
+    if (damaged) damageLastLevel(files->earth->preparedFile);
     files->background =
         keptInFiles(files->background, dir, files->background->width, files->background->height);
     for (auto& card : files->pictures)
@@ -59,6 +75,11 @@ TEST(PreparedPictures, DrawAsThePicturesInMemory) {
         EXPECT_EQ(d.pixels, 0) << "after " << frames << " more frames; largest difference " << d.largest;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Globe, PreparedPictures, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& param) {
+                             return param.param ? "DamagedInItsLastLevel" : "Intact";
+                         });
 
 }  // namespace
 }  // namespace render_test

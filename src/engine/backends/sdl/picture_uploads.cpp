@@ -7,6 +7,10 @@
 #include <mutex>
 #include <thread>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace engine::gl {
 namespace {
 
@@ -113,6 +117,11 @@ void runUploads(std::vector<PictureUpload>& uploads) {
         roomChanged.notify_all();
     }
     for (std::thread& w : workers) w.join();
+#ifdef __GLIBC__
+    // The pages of the pictures read and freed go back to the system now,
+    // rather than staying with the allocator until it needs them again.
+    malloc_trim(0);
+#endif
 }
 
 }  // namespace engine::gl

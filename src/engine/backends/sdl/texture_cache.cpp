@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/backends/sdl/texture_cache.h"
 
+#include <algorithm>
 #include <atomic>
 
 #include "engine/services/log.h"
@@ -70,6 +71,12 @@ OpaqueBands opaqueBands(const Pixels& level) {
     return bands;
 }
 
+int mipLevels(int width, int height) {
+    int levels = 1;
+    while ((width >> levels) > 0 || (height >> levels) > 0) ++levels;
+    return levels;
+}
+
 void uploadMipmapped(const std::vector<Pixels>& levels) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     for (std::size_t i = 0; i < levels.size(); ++i)
@@ -104,34 +111,83 @@ void TextureCache::takeUploads(std::vector<PictureUpload>& uploads) {
         uploads.push_back({std::move(picture), width, height,
                            [this, key](const std::vector<Pixels>& levels, const std::string& error) {
                                auto it = entries_.find(key);
-                               if (it == entries_.end()) return;
-                               glBindTexture(GL_TEXTURE_2D, it->second.texture.id());
-                               if (!levels.empty()) {
-                                   uploadMipmapped(levels);
-                                   std::vector<OpaqueBands>& bands = opaque_[it->second.texture.id()];
-                                   bands.clear();
-                                   for (const Pixels& level : levels) bands.push_back(opaqueBands(level));
-                                   return;
-                               }
-                               // Drawn white from now on; said once, since the entry stays.
-                               log_.error(error + "; drawing it white");
-                               uploadMipmapped({{1, 1, {255, 255, 255, 255}}});
+                               if (it != entries_.end()) storeInto(it->second, levels, error);
                            },
                            [this, key](int level, int w, int h, int y, int rows, const std::uint8_t* data) {
                                auto it = entries_.find(key);
                                if (it == entries_.end()) return;
-                               glBindTexture(GL_TEXTURE_2D, it->second.texture.id());
+                               Entry& entry = it->second;
+                               glBindTexture(GL_TEXTURE_2D, entry.texture.id());
                                glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-                               if (y == 0) {
-                                   glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, w, h, 0, GL_RGBA,
-                                                GL_UNSIGNED_BYTE, nullptr);
-                                   if (level == 0) setFilters();
+                               if (level == 0 && y == 0 && entry.levels == 0) {
+                                   // The whole chain at once: specified level by level, the
+                                   // driver keeps the first level on its own until the first
+                                   // draw and then copies it into a full chain, so the
+                                   // largest pictures were held twice at first paint.
+                                   entry.levels = mipLevels(w, h);
+                                   entry.width = w;
+                                   entry.height = h;
+                                   glTexStorage2D(GL_TEXTURE_2D, entry.levels, GL_RGBA8, w, h);
+                                   setFilters();
                                }
+                               if (level >= entry.levels || w != std::max(1, entry.width >> level) ||
+                                   h != std::max(1, entry.height >> level))
+                                   return;
+                               // Only the levels stored so far are sampled.
+                               if (y == 0) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, level);
                                glTexSubImage2D(GL_TEXTURE_2D, level, 0, y, w, rows, GL_RGBA, GL_UNSIGNED_BYTE,
                                                data);
                            }});
     }
     pending_.clear();
+}
+
+void TextureCache::storeInto(Entry& entry, const std::vector<Pixels>& levels, const std::string& error) {
+    glBindTexture(GL_TEXTURE_2D, entry.texture.id());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (!levels.empty()) {
+        if (entry.levels == 0) {
+            uploadMipmapped(levels);
+        } else {
+            // A streamed picture whose file was damaged part way: its levels, made
+            // from the picture itself at the same size, go into the storage it has.
+            int stored = 0;
+            while (stored < static_cast<int>(levels.size()) && stored < entry.levels &&
+                   levels[stored].width == std::max(1, entry.width >> stored) &&
+                   levels[stored].height == std::max(1, entry.height >> stored)) {
+                glTexSubImage2D(GL_TEXTURE_2D, stored, 0, 0, levels[stored].width, levels[stored].height,
+                                GL_RGBA, GL_UNSIGNED_BYTE, levels[stored].rgba.data());
+                ++stored;
+            }
+            if (stored == 0) {
+                log_.error("the levels of a damaged picture do not fit its texture; drawing it white");
+                storeWhite(entry);
+                return;
+            }
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, stored - 1);
+        }
+        std::vector<OpaqueBands>& bands = opaque_[entry.texture.id()];
+        bands.clear();
+        for (const Pixels& level : levels) bands.push_back(opaqueBands(level));
+        return;
+    }
+    // Drawn white from now on; said once, since the entry stays.
+    log_.error(error + "; drawing it white");
+    storeWhite(entry);
+}
+
+void TextureCache::storeWhite(Entry& entry) {
+    const std::uint8_t white[4] = {255, 255, 255, 255};
+    if (entry.levels == 0) {
+        uploadMipmapped({{1, 1, {white, white + 4}}});
+        return;
+    }
+    // Storage that is already there keeps its size: its last level, one texel, is drawn.
+    const int last = entry.levels - 1;
+    glTexSubImage2D(GL_TEXTURE_2D, last, 0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, last);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, last);
 }
 
 void TextureCache::sweep(long long frame, long long unusedFrames) {

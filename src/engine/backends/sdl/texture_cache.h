@@ -59,7 +59,14 @@ private:
         std::weak_ptr<const engine::Texture> picture;
         gl::TextureHandle texture;
         long long lastUsed = 0;
+        // The storage of a streamed picture, allocated once for its whole chain
+        // (0 levels before that, and for one stored whole).
+        int levels = 0;
+        int width = 0;
+        int height = 0;
     };
+    void storeInto(Entry& entry, const std::vector<Pixels>& levels, const std::string& error);
+    void storeWhite(Entry& entry);
 
     Log& log_;
     gl::TextureHandle white_;
@@ -68,6 +75,9 @@ private:
     std::unordered_map<GLuint, std::vector<OpaqueBands>> opaque_;
     long long frame_ = 0;
 };
+
+// The levels of a whole mipmap chain from a picture of this size down to one texel.
+int mipLevels(int width, int height);
 
 // Uploads levels (a whole mipmap chain) into the bound 2D texture, and sets its filters.
 void uploadMipmapped(const std::vector<Pixels>& levels);
