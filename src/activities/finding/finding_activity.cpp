@@ -42,7 +42,11 @@ engine::GuiContent picture(const engine::TexturePtr& texture) {
 }  // namespace
 
 Finding::Finding(std::vector<std::string> keys, FindingArt art)
-    : keys_(std::move(keys)), art_(std::move(art)) {}
+    : keys_(std::move(keys)), art_(std::move(art)) {
+    std::set<std::string> seen;
+    for (size_t i = 0; i < keys_.size(); ++i)
+        if (seen.insert(keys_[i]).second) stickerAnimals_.push_back(data::AnimalId{static_cast<int>(i)});
+}
 
 Finding::~Finding() = default;
 
@@ -208,12 +212,8 @@ void Finding::drawStickers(engine::Gui& gui, engine::Vec2 screen) {
     engine::GuiStyle page;
     page.normal.background = art_.page;
     gui.box({0, 0, screen.x, screen.y}, engine::GuiContent{}, page);
-    // One sticker per animal (an animal that stands twice on the globe once),
-    // in the catalogue's order, in a grid that fits the page below its button.
-    std::vector<data::AnimalId> animals;
-    std::set<std::string> seen;
-    for (size_t i = 0; i < keys_.size(); ++i)
-        if (seen.insert(keys_[i]).second) animals.push_back(data::AnimalId{static_cast<int>(i)});
+    // The stickers in a grid that fits the page below its button.
+    const std::vector<data::AnimalId>& animals = stickerAnimals_;
     const engine::GuiRect button = launcherRect(screen);
     const float m = marginOf(screen);
     const float top = button.y + button.height + m, bottom = screen.y - unitOf(screen);

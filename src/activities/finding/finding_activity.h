@@ -87,6 +87,9 @@ private:
     void drawStickers(engine::Gui& gui, engine::Vec2 screen);
 
     std::vector<std::string> keys_;
+    // One sticker per animal (an animal that stands twice on the globe once), in
+    // the catalogue's order.
+    std::vector<data::AnimalId> stickerAnimals_;
     FindingArt art_;
     Host* host_ = nullptr;  // while active
     std::unique_ptr<finding::FoundSet> found_;
