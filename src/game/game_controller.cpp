@@ -72,11 +72,7 @@ public:
     }
     bool voiced(data::LanguageId language) const override { return gc_.narration_.voiced(language); }
     bool menuOpen() const override { return gc_.isMenuOpen() || gc_.isParentGateOpen(); }
-    bool cardOut() const override {
-        const engine::Object* earth = gc_.engine().scene().findWithTag("Earth");
-        const auto* spin = earth ? earth->getScript<EarthController>() : nullptr;
-        return spin && spin->view().stopTheEarth;
-    }
+    bool cardOut() const override { return gc_.cardHoldsGlobe(); }
     void leave() override { gc_.activities_.leaveSoon(); }
 
 private:
@@ -180,12 +176,11 @@ void GameController::fitScreen() {
 
 void GameController::placeGlobe() {
     if (!globeToPlace || !def_.globePlace) return;
-    engine::Object* earth = engine().scene().findWithTag("Earth");
-    if (!earth) return;
+    engine::Object* globe = earth();
     // A card out on its flight or open in front keeps its way home on the globe
     // where it stood: the globe moves once the card is back.
-    if (const auto* spin = earth->getScript<EarthController>(); spin && spin->view().stopTheEarth) return;
-    earth->transform().setLocalPosition(
+    if (!globe || cardHoldsGlobe()) return;
+    globe->transform().setLocalPosition(
         def_.globePlace(engine().screenSize(), engine().scene().requireMainCamera().fieldOfView));
     globeToPlace = false;
 }
@@ -205,9 +200,8 @@ void GameController::fixedUpdate() {
     // focus ring, else it reaches the activity, and when the activity does not
     // use it the app quits.
     if (!engine().input().keyDown(engine::Key::Escape)) return;
-    engine::Object* earth = engine().scene().findWithTag("Earth");
-    const auto* spin = earth ? earth->getScript<EarthController>() : nullptr;
-    if (!spin || spin->view().stopTheEarth || isMenuOpen()) return;
+    const engine::Object* globe = earth();
+    if (!globe || !globe->getScript<EarthController>() || cardHoldsGlobe() || isMenuOpen()) return;
     if (activities_.cards().empty()) return;
     // Several fixed steps of one frame see the same key press: it is used once.
     // The keyboard's focus ring goes before the activity hears it.
@@ -271,19 +265,27 @@ void GameController::playAnimalVoice(int ind) {
     narration_.playCall(data::AnimalId{ind});
 }
 
+engine::Object* GameController::earth() const {
+    return engine().scene().findWithTag("Earth");
+}
+
+bool GameController::cardHoldsGlobe() const {
+    const engine::Object* globe = earth();
+    const auto* spin = globe ? globe->getScript<EarthController>() : nullptr;
+    return spin && spin->view().stopTheEarth;
+}
+
 std::optional<float> GameController::turnToward(data::AnimalId animal) const {
     activities::CardSlot* card = activities_.card(animal);
-    const engine::Object* earth = engine().scene().findWithTag("Earth");
+    const engine::Object* globe = earth();
     const engine::Object* cameraObject = engine().scene().mainCameraHolder();
-    if (!card || !earth || !cameraObject) return std::nullopt;
-    if (const auto* spin = earth->getScript<EarthController>(); spin && spin->view().stopTheEarth)
-        return std::nullopt;
+    if (!card || !globe || !cameraObject || cardHoldsGlobe()) return std::nullopt;
     // Both the card and the camera seen from the globe's centre, in the globe's
     // own frame: the turn about its axis (local y) that brings the card's
     // longitude in front of the camera.
-    const engine::Transform& globe = earth->transform();
-    const engine::Quat inverse = glm::inverse(globe.rotation());
-    const engine::Vec3 centre = globe.position();
+    const engine::Transform& pose = globe->transform();
+    const engine::Quat inverse = glm::inverse(pose.rotation());
+    const engine::Vec3 centre = pose.position();
     const engine::Vec3 cardDir = inverse * (card->pose().position() - centre);
     const engine::Vec3 eyeDir = inverse * (cameraObject->transform().position() - centre);
     const float turn = std::atan2(eyeDir.x, eyeDir.z) - std::atan2(cardDir.x, cardDir.z);
@@ -293,7 +295,7 @@ std::optional<float> GameController::turnToward(data::AnimalId animal) const {
 bool GameController::turnGlobeToward(data::AnimalId animal) {
     const std::optional<float> turn = turnToward(animal);
     if (!turn) return false;
-    engine().scene().findWithTag("Earth")->transform().rotateLocal({0, 1, 0}, *turn);
+    earth()->transform().rotateLocal({0, 1, 0}, *turn);
     return true;
 }
 
@@ -303,7 +305,7 @@ std::optional<float> GameController::turnGlobeStep(data::AnimalId animal, float 
     // The short way round.
     float left = std::remainder(*turn, 360.0f);
     const float step = std::clamp(left, -std::max(0.0f, maxDegrees), std::max(0.0f, maxDegrees));
-    if (step != 0) engine().scene().findWithTag("Earth")->transform().rotateLocal({0, 1, 0}, step);
+    if (step != 0) earth()->transform().rotateLocal({0, 1, 0}, step);
     left -= step;
     return std::abs(left);
 }
@@ -313,7 +315,7 @@ std::optional<engine::GuiRect> GameController::cardOnScreen(const activities::Ca
     const engine::Camera* camera = scene.mainCamera();
     const engine::Object* cameraObject = scene.mainCameraHolder();
     if (!camera || !cameraObject) return std::nullopt;
-    const engine::Object* earth = scene.findWithTag("Earth");
+    const engine::Object* globe = earth();
     const engine::Vec3 eye = cameraObject->transform().position();
     const engine::Vec2 screen = engine().screenSize();
     const engine::Vec3 p = card.pose().position();
@@ -323,11 +325,11 @@ std::optional<engine::GuiRect> GameController::cardOnScreen(const activities::Ca
     const engine::Vec3 s = camera->worldToScreenPoint(p);
     if (s.z <= 0 || s.x < 0 || s.x >= screen.x || s.y < 0 || s.y >= screen.y) return std::nullopt;
     // ... and not behind the globe.
-    if (earth && earth->collider()) {
+    if (globe && globe->collider()) {
         const engine::Vec3 d = p - eye;
         const float length = glm::length(d);
         const auto hit =
-            length > 0 ? earth->collider()->raycast(earth->transform(), {eye, d / length}) : std::nullopt;
+            length > 0 ? globe->collider()->raycast(globe->transform(), {eye, d / length}) : std::nullopt;
         if (hit && *hit < length - 0.01f) return std::nullopt;
     }
     // The card's quad spans -0.5..0.5 of its local x and y.

@@ -156,6 +156,9 @@ private:
     // The turn about the globe's axis that brings the card in front of the camera, in degrees.
     std::optional<float> turnToward(data::AnimalId animal) const;
     std::vector<data::AnimalId> visibleCards() const;
+    // The globe's object, and whether a card out on its flight or open in front holds it still.
+    engine::Object* earth() const;
+    bool cardHoldsGlobe() const;
 
     GameControllerDef def_;
     game::LanguageState language_;
