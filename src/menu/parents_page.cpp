@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "data/catalogue.h"
+#include "data/names_table.h"
 #include "engine/engine.h"
 #include "language/translations.h"
 #include "layout/screen.h"
@@ -68,10 +68,7 @@ const char* rowName(PlaySetting setting) {
 }  // namespace
 
 bool ParentsPage::rightToLeft() const {
-    const data::Catalogue& c = data::catalogue();
-    const int number = painter_.pass().language.number;
-    return number >= 0 && static_cast<size_t>(number) < c.languages.size() &&
-           c.languages[static_cast<size_t>(number)].rightToLeft;
+    return data::isRightToLeftStoredRow(painter_.pass().language);
 }
 
 engine::SettingHold ParentsPage::hold(PlaySetting setting) const {
