@@ -25,6 +25,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// A picture of the pack, read when the renderer uploads it: from its prepared
+// levels (".mips") where the pack has them, else from the picture itself.
+engine::TexturePtr openPackPicture(const fs::path& file, std::string* why) {
+    fs::path prepared = file;
+    prepared.replace_extension(".mips");
+    return engine::openTexture(file.string(), prepared.string(), why);
+}
+
 // The pack's text files are small; a larger one is not the pack's.
 constexpr std::size_t kMaxPackTextBytes = 4 << 20;
 
@@ -235,11 +243,8 @@ int openLaterPictures(const fs::path& pack, SceneContent& c, std::string* error)
     for (int i = 0; i < kAnimals; ++i) {
         auto& picture = c.pictures[static_cast<size_t>(i)];
         if (picture) continue;
-        const fs::path file = pack / "pictures" / (indexName(i) + ".png");
         std::string why;
-        fs::path prepared = file;
-        prepared.replace_extension(".mips");
-        picture = engine::openTexture(file.string(), prepared.string(), &why);
+        picture = openPackPicture(pack / "pictures" / (indexName(i) + ".png"), &why);
         if (picture) {
             ++opened;
         } else if (error && error->empty()) {
@@ -288,14 +293,10 @@ std::unique_ptr<SceneContent> loadContent(const ContentOptions& o, engine::Log& 
         return nullptr;
     }
     readPictureCredits(pack, *c, log);
-    // Pictures are read when the renderer uploads them: from their prepared
-    // levels (".mips") where the pack has them, else from the picture itself.
     auto picture = [&](const fs::path& p) -> engine::TexturePtr {
         if (!o.loadPictures) return nullptr;
         std::string why;
-        fs::path prepared = p;
-        prepared.replace_extension(".mips");
-        auto t = engine::openTexture(p.string(), prepared.string(), &why);
+        auto t = openPackPicture(p, &why);
         if (!t && error->empty()) *error = why;
         return t;
     };
