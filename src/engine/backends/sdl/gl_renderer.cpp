@@ -2,6 +2,7 @@
 #include "engine/backends/sdl/gl_renderer.h"
 
 #include <chrono>
+#include <optional>
 
 namespace engine::gl {
 namespace {
@@ -31,7 +32,7 @@ std::unique_ptr<Renderer> Renderer::create(Log& log, std::string* error) {
 }
 
 bool Renderer::render(const Scene& scene, const GuiDrawList& gui, Vec2 guiSize, int viewportWidth,
-                      int viewportHeight, bool force) {
+                      int viewportHeight, bool force, int backBufferAge) {
     viewportWidth_ = viewportWidth;
     viewportHeight_ = viewportHeight;
     using Clock = std::chrono::steady_clock;
@@ -54,15 +55,35 @@ bool Renderer::render(const Scene& scene, const GuiDrawList& gui, Vec2 guiSize, 
     const auto uploaded = Clock::now();
     // A picture uploaded this frame may fill a texture name drawn before (a
     // card's layer), so such a frame is always drawn.
-    FrameSignature signature;
-    signature.add(viewportWidth);
-    signature.add(viewportHeight);
-    scene_->sign(signature);
-    gui_->sign(signature);
+    FrameSignature still, moving, signature;
+    still.add(viewportWidth);
+    still.add(viewportHeight);
+    scene_->signStill(still);
+    gui_->sign(still);
+    scene_->signMoving(moving);
+    signature.add(still.value());
+    signature.add(moving.value());
     const std::uint64_t value = signature.value();
     const bool draw = force || drawn_ == 0 || !uploads.empty() || value != drawnSignature_;
     if (draw) {
+        // Where the framebuffer still holds an earlier frame and only the
+        // globes, cards and sparks moved since, only the pixels they covered
+        // then or cover now are drawn again. A picture uploaded this frame may
+        // show anywhere.
+        const PixelRect movingRect = scene_->movingBounds(viewportWidth, viewportHeight);
+        const std::optional<PixelRect> part =
+            uploads.empty()
+                ? damage_.redraw(backBufferAge, viewportWidth, viewportHeight, still.value(), movingRect)
+                : std::nullopt;
+        drawnRect_ = part.value_or(PixelRect{0, 0, viewportWidth, viewportHeight});
+        if (part) {
+            ++partlyDrawn_;
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(part->x0, part->y0, part->width(), part->height());
+        }
         redraw();
+        glDisable(GL_SCISSOR_TEST);
+        damage_.drawn(viewportWidth, viewportHeight, still.value(), movingRect);
         drawnSignature_ = value;
         ++drawn_;
     }

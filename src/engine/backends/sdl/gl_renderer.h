@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/backends/sdl/frame_damage.h"
 #include "engine/backends/sdl/gui_renderer.h"
 #include "engine/backends/sdl/scene_renderer.h"
 #include "engine/backends/sdl/texture_cache.h"
@@ -29,10 +30,16 @@ public:
     // Prepares a frame and draws it unless it would put on the screen exactly
     // what the last frame drawn did (and `force` is off): GUI pixels `guiSize`
     // fill a viewport of `viewport` pixels. True when it drew.
+    // `backBufferAge` tells what the framebuffer holds: the frame drawn that
+    // many frames ago (1: the last one), or nothing known (0). Where it holds
+    // an earlier frame, only what changed since is drawn again (drawnRect()).
     bool render(const Scene& scene, const GuiDrawList& gui, Vec2 guiSize, int viewportWidth,
-                int viewportHeight, bool force = false);
-    // Draws the last rendered frame again; false before the first frame.
+                int viewportHeight, bool force = false, int backBufferAge = 0);
+    // Draws the last rendered frame again, whole; false before the first frame.
     bool redraw() const;
+    // The part of the viewport the last frame drawn went over (all of it
+    // unless the framebuffer held an earlier frame).
+    const PixelRect& drawnRect() const { return drawnRect_; }
 
     // Where the last render's time went on this thread, in seconds (for benchmarks;
     // the GPU may still be drawing when it returns).
@@ -46,6 +53,8 @@ public:
     const RenderList* renderList() const { return frames_ > 0 ? &scene_->list() : nullptr; }
     // How many frames render() has drawn (the others were the same as the one before).
     long long drawnFrames() const { return drawn_; }
+    // How many of those were drawn over only part of the viewport.
+    long long partlyDrawnFrames() const { return partlyDrawn_; }
 
 private:
     explicit Renderer(Log& log);
@@ -56,7 +65,10 @@ private:
     int viewportWidth_ = 0, viewportHeight_ = 0;
     long long frames_ = 0;
     long long drawn_ = 0;
+    long long partlyDrawn_ = 0;
     std::uint64_t drawnSignature_ = 0;  // of the last frame drawn
+    FrameDamage damage_;
+    PixelRect drawnRect_;
     Timings timings_;
 };
 

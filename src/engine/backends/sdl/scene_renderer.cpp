@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -221,22 +222,60 @@ void SceneRenderer::prepare(const Scene& scene, const std::vector<GuiRect>& cove
                  list_.sparks.data(), GL_STREAM_DRAW);
 }
 
-void SceneRenderer::sign(FrameSignature& signature) const {
+namespace {
+
+void signQuads(FrameSignature& signature, const auto& quads) {
+    signature.add(quads.size());
+    for (const auto& d : quads) {
+        signature.add(d.model);
+        signature.add(d.texture);
+        signature.add(d.tint);
+        signature.add(static_cast<std::uint32_t>(d.lit));
+    }
+}
+
+// Window pixels round points seen through `clip` (projection and view), or
+// nothing when one lies on or behind the eye's plane.
+class ScreenBounds {
+public:
+    ScreenBounds(int width, int height) : width_(width), height_(height) {}
+    bool add(const Vec4& clipPoint) {
+        if (!(clipPoint.w > 1e-4f)) return false;
+        const float x = (clipPoint.x / clipPoint.w * 0.5f + 0.5f) * static_cast<float>(width_);
+        const float y = (clipPoint.y / clipPoint.w * 0.5f + 0.5f) * static_cast<float>(height_);
+        if (!std::isfinite(x) || !std::isfinite(y)) return false;
+        // Far outside the window is as good as just outside it (and keeps the ints in range).
+        const float limit = 2.0f * static_cast<float>(std::max(width_, height_));
+        const Vec2 p = glm::clamp(Vec2(x, y), Vec2(-limit), Vec2(limit));
+        low_ = glm::min(low_, p);
+        high_ = glm::max(high_, p);
+        return true;
+    }
+    PixelRect rect() const {
+        if (low_.x > high_.x) return {};
+        // A pixel whose centre a primitive misses may still take some of its
+        // colour through filtering: keep a margin.
+        constexpr int kMargin = 2;
+        return PixelRect{
+            static_cast<int>(std::floor(low_.x)) - kMargin, static_cast<int>(std::floor(low_.y)) - kMargin,
+            static_cast<int>(std::ceil(high_.x)) + kMargin, static_cast<int>(std::ceil(high_.y)) + kMargin}
+            .clip(width_, height_);
+    }
+
+private:
+    int width_, height_;
+    Vec2 low_{1e30f}, high_{-1e30f};
+};
+
+}  // namespace
+
+void SceneRenderer::signStill(FrameSignature& signature) const {
     signature.add(static_cast<std::uint32_t>(hasCamera_));
     if (!hasCamera_) return;
     signature.add(view_);
     signature.add(projection_);
     signature.add(clear_);
-    const auto signQuads = [&](const std::vector<QuadDraw>& quads) {
-        signature.add(quads.size());
-        for (const QuadDraw& d : quads) {
-            signature.add(d.model);
-            signature.add(d.texture);
-            signature.add(d.tint);
-            signature.add(static_cast<std::uint32_t>(d.lit));
-        }
-    };
-    signQuads(backdrops_);
+    signQuads(signature, backdrops_);
     // Every globe's glow: where it is and how large.
     signature.add(globes_.size());
     for (const SphereDraw& s : globes_) {
@@ -245,6 +284,10 @@ void SceneRenderer::sign(FrameSignature& signature) const {
         signature.add(s.tint);
         signature.add(static_cast<std::uint32_t>(s.lit));
     }
+}
+
+void SceneRenderer::signMoving(FrameSignature& signature) const {
+    if (!hasCamera_) return;
     signature.add(spheres_.size());
     for (const SphereDraw& s : spheres_) {
         signature.add(s.model);
@@ -254,10 +297,53 @@ void SceneRenderer::sign(FrameSignature& signature) const {
         signature.add(s.radius);
     }
     signature.addArray(instances_);
-    signQuads(details_);
+    signQuads(signature, details_);
     signature.addArray(cardRuns_);
     signature.addArray(list_.sparks);
     signature.addArray(particleRuns_);
+}
+
+PixelRect SceneRenderer::movingBounds(int viewportWidth, int viewportHeight) const {
+    const PixelRect whole{0, 0, viewportWidth, viewportHeight};
+    if (!hasCamera_) return {};
+    const Mat4 viewProjection = projection_ * view_;
+    ScreenBounds bounds(viewportWidth, viewportHeight);
+    // A globe's mesh lies within its sphere, whose outline on the window lies
+    // between the planes through the eye that touch it: x = k z and y = k z
+    // (view space, +z forward) for the two roots k of each.
+    for (const SphereDraw& s : spheres_) {
+        const Vec3 c = Vec3(view_ * s.model[3]);
+        const float r = s.radius;
+        const float across = c.z * c.z - r * r;
+        if (!(c.z > 0 && across > 1e-6f * r * r)) return whole;
+        const auto slopes = [&](float side) {
+            const float spread = r * std::sqrt(side * side + across);
+            return Vec2((side * c.z - spread) / across, (side * c.z + spread) / across);
+        };
+        const Vec2 kx = slopes(c.x), ky = slopes(c.y);
+        for (const float x : {kx.x, kx.y})
+            for (const float y : {ky.x, ky.y})
+                if (!bounds.add(projection_ * Vec4(x * c.z, y * c.z, c.z, 1.0f))) return whole;
+    }
+    const auto addQuad = [&](const Mat4& model) {
+        const Mat4 mvp = viewProjection * model;
+        for (const Vec2 c : {Vec2(-0.5f, -0.5f), Vec2(0.5f, -0.5f), Vec2(-0.5f, 0.5f), Vec2(0.5f, 0.5f)})
+            if (!bounds.add(mvp * Vec4(c, 0.0f, 1.0f))) return false;
+        return true;
+    };
+    for (const CardInstance& card : instances_)
+        if (!addQuad(glm::make_mat4(card.model))) return whole;
+    for (const QuadDraw& d : details_)
+        if (!addQuad(d.model)) return whole;
+    // A spark is a square of its size facing the eye.
+    for (const RenderSpark& spark : list_.sparks) {
+        const Vec4 centre = view_ * Vec4(spark.x, spark.y, spark.z, 1.0f);
+        for (const Vec2 c : {Vec2(-0.5f, -0.5f), Vec2(0.5f, 0.5f)}) {
+            const Vec4 corner(Vec2(centre) + c * spark.size, centre.z, 1.0f);
+            if (!bounds.add(projection_ * corner)) return whole;
+        }
+    }
+    return bounds.rect();
 }
 
 void SceneRenderer::updateSky(int viewportWidth, int viewportHeight, bool withHalos) const {
@@ -277,6 +363,9 @@ void SceneRenderer::updateSky(int viewportWidth, int viewportHeight, bool withHa
         }
     }
     if (skyValid_ && key == skyKey_) return;
+    // The cached sky is made whole, whatever part of the window this frame draws.
+    const bool scissored = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
+    glDisable(GL_SCISSOR_TEST);
     if (!skyTexture_ || key.width != skyKey_.width || key.height != skyKey_.height) {
         skyTexture_ = makeTexture();
         glBindTexture(GL_TEXTURE_2D, skyTexture_.id());
@@ -297,6 +386,7 @@ void SceneRenderer::updateSky(int viewportWidth, int viewportHeight, bool withHa
     skyValid_ = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     skyKey_ = std::move(key);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (scissored) glEnable(GL_SCISSOR_TEST);
 }
 
 void SceneRenderer::drawSky(bool behind, bool depthTested) const {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/backends/sdl/card_layers.h"
+#include "engine/backends/sdl/frame_damage.h"
 #include "engine/backends/sdl/frame_signature.h"
 #include "engine/backends/sdl/gl_objects.h"
 #include "engine/backends/sdl/gl_shaders.h"
@@ -43,9 +44,17 @@ public:
     const RenderList& list() const { return list_; }
     // The uploads of the card pictures seen for the first time (done before draw()).
     void takeUploads(std::vector<PictureUpload>& uploads) { layers_.takeUploads(uploads); }
-    // Adds what the prepared frame draws to `signature`.
-    void sign(FrameSignature& signature) const;
-    // Clears and draws the prepared frame into the current framebuffer.
+    // Adds what the prepared frame draws to `signature`: what stays while
+    // only the globes, the cards and the sparks move (the camera, the clear
+    // colour, the backdrops, the globes' places), then what moves.
+    void signStill(FrameSignature& signature) const;
+    void signMoving(FrameSignature& signature) const;
+    // The window pixels the moving part of the prepared frame may touch (the
+    // globes, the cards, the sparks), with a margin for filtering; the whole
+    // viewport when one of them reaches behind the eye.
+    PixelRect movingBounds(int viewportWidth, int viewportHeight) const;
+    // Clears and draws the prepared frame into the current framebuffer (within
+    // the scissor box, when its test is on; the cached sky is made whole).
     void draw(int viewportWidth, int viewportHeight) const;
 
 private:

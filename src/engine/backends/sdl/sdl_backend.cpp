@@ -11,6 +11,7 @@
 #include "engine/backends/sdl/frame_capture.h"
 #include "engine/backends/sdl/gl_renderer.h"
 #include "engine/backends/sdl/sdl_input.h"
+#include "engine/backends/sdl/window_present.h"
 #include "engine/services/log.h"
 
 #ifdef __EMSCRIPTEN__
@@ -42,6 +43,7 @@ struct SdlBackend::State {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
     std::unique_ptr<gl::Renderer> renderer;
+    std::unique_ptr<gl::WindowPresenter> presenter;
     SdlInputTranslator input;
     Vec2 size{0, 0};
     bool closed = false;
@@ -61,6 +63,7 @@ struct SdlBackend::State {
 
     ~State() {
         renderer.reset();
+        presenter.reset();
         if (context) SDL_GL_DeleteContext(context);
         if (window) SDL_DestroyWindow(window);
         if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -177,6 +180,7 @@ std::unique_ptr<SdlBackend> SdlBackend::open(const SdlWindowSettings& settings, 
 
     state->renderer = gl::Renderer::create(log, error);
     if (!state->renderer) return nullptr;
+    state->presenter = std::make_unique<gl::WindowPresenter>(state->window);
     state->refreshSize();
     state->start = SDL_GetPerformanceCounter();
     state->lastFrame = state->start;
@@ -190,8 +194,9 @@ Vec2 SdlBackend::screenSize() const {
 double SdlBackend::beginFrame(std::vector<InputEvent>& events) {
     State& s = *state_;
     const bool timed = s.pacing && s.fixedFrameTime <= 0 && s.frames > 0;
-    // Without a swap there is no vsync to wait for: an undrawn frame is paced too.
-    if (timed && (s.paced || !s.drewLast)) {
+    // Without a swap there is no vsync to wait for: an undrawn frame is paced
+    // too, and so is every frame shown by copying.
+    if (timed && (s.paced || !s.drewLast || !s.presenter->swaps())) {
         // Each frame is due one period after the last one was due, so a sleep that
         // wakes early or late does not change the rate; after a stall the count restarts.
         const double period = 1.0 / kMaxFps;
@@ -256,10 +261,13 @@ void SdlBackend::render(const Scene& scene, const GuiDrawList& gui) {
     State& s = *state_;
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(s.window, &w, &h);
-    s.drewLast = s.renderer->render(scene, gui, s.size, w, h, s.forceDraw || s.drawEveryFrame);
+    const bool force = s.forceDraw || s.drawEveryFrame;
+    // A window that lost its pixels, or a benchmark's frame, is drawn whole.
+    const int age = force ? 0 : s.presenter->backBufferAge();
+    s.drewLast = s.renderer->render(scene, gui, s.size, w, h, force, age);
     s.forceDraw = false;
-    // An undrawn frame is not swapped either: the window keeps showing the last one.
-    if (s.drewLast) SDL_GL_SwapWindow(s.window);
+    // An undrawn frame is not shown either: the window keeps showing the last one.
+    if (s.drewLast) s.presenter->present(s.renderer->drawnRect());
 }
 
 void SdlBackend::setNextChange(double clock) {
@@ -272,6 +280,14 @@ const RenderList* SdlBackend::renderList() const {
 
 long long SdlBackend::drawnFrames() const {
     return state_->renderer->drawnFrames();
+}
+
+long long SdlBackend::partlyDrawnFrames() const {
+    return state_->renderer->partlyDrawnFrames();
+}
+
+SDL_Window* SdlBackend::window() const {
+    return state_->window;
 }
 
 bool SdlBackend::closeRequested() const {

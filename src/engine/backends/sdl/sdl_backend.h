@@ -12,6 +12,8 @@
 
 #include "engine/backend.h"
 
+struct SDL_Window;
+
 namespace engine {
 
 class Log;
@@ -72,6 +74,11 @@ public:
     RenderTimings lastRenderTimings() const;
     // How many frames were drawn and shown; a frame the same as the one before is not.
     long long drawnFrames() const;
+    // How many of those were drawn over only part of the window, where the
+    // window system kept the frame before (see window_present.h).
+    long long partlyDrawnFrames() const;
+    // The window, for tests that ask the window system what it shows.
+    SDL_Window* window() const;
     // The video driver and the GL renderer, e.g. "offscreen, llvmpipe (LLVM 15.0.6, 256 bits)".
     std::string description() const;
     // The last frame's pixels (RGBA, top row first), drawn again from what it prepared.
