@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ad_services.h"
 #include "scripted_run.h"
 
 namespace {
@@ -165,8 +166,11 @@ TEST_F(PlaySettingsTap, WithLinksOffTheBrowserIsNeverAsked) {
 }
 
 TEST_F(PlaySettingsStory, WithAdsOffNoAdIsAskedFor) {
-    const Lines on = run({"--fps", "10", "--seconds", "65"}, "");
-    EXPECT_FALSE(matching(on, "\"ev\":\"ad\"").empty()) << "an interstitial after the first minute";
+    // A build without ads (GLOBE_ADS=OFF) asks for none either way.
+    if (app::adsBuiltIn()) {
+        const Lines on = run({"--fps", "10", "--seconds", "65"}, "");
+        EXPECT_FALSE(matching(on, "\"ev\":\"ad\"").empty()) << "an interstitial after the first minute";
+    }
     const Lines off = run({"--fps", "10", "--seconds", "65", "--set-pref", "ads=int:0"}, "");
     EXPECT_TRUE(matching(off, "\"ev\":\"ad\"").empty()) << matching(off, "\"ev\":\"ad\"")[0];
 }
