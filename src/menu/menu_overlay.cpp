@@ -61,7 +61,7 @@ void MenuOverlay::gui() {
         skin.button.fontSize = gui.fitButtonFontSize(credits, painter_.content.text, skin.button.fontSize);
         if (gui.button(credits, painter_.content)) creditsBoxUp_ = !creditsBoxUp_;
         // The parents' page: a child's tap opens only the parent gate in front of it.
-        if (!gear_) gear_ = makeGearPicture(96);
+        if (!gear_) gear_ = makeGearPicture(128);
         engine::GuiStyleScope pictureColour(gui);
         pictureColour.contentColor(engine::kWhite);
         if (gui.button(gearButtonRect(), gear_)) gated_.openParentsPageAfterParentGate();

@@ -3,12 +3,14 @@
 // and the sparks were or are, and the window keeps the rest of the frame
 // before: what the window system shows is the whole frame all the same, as
 // the globe spins, as a tapped card flies to the front over the buttons, and
-// after a box opened over everything and closed again.
+// after a box opened over everything and closed again. The first frame, which
+// draws the sky straight in instead of copying it, shows the same picture.
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <string>
 
@@ -53,8 +55,9 @@ Picture shownOnWindow(engine::SdlBackend& backend) {
     return p;
 }
 
-// How many pixels of the window differ from the whole frame drawn again.
-long differingPixels(AppWorld& world) {
+// How many pixels of the window differ from the whole frame drawn again (by
+// more than `tolerance` in a channel).
+long differingPixels(AppWorld& world, int tolerance = 0) {
     const Picture shown = shownOnWindow(world.backend());
     const Picture frame = world.frame();
     if (shown.width != frame.width || shown.height != frame.height) return std::numeric_limits<long>::max();
@@ -62,7 +65,7 @@ long differingPixels(AppWorld& world) {
     for (int y = 0; y < frame.height; ++y)
         for (int x = 0; x < frame.width; ++x)
             for (int c = 0; c < 3; ++c)
-                if (shown.at(x, y)[c] != frame.at(x, y)[c]) {
+                if (std::abs(shown.at(x, y)[c] - frame.at(x, y)[c]) > tolerance) {
                     ++n;
                     break;
                 }
@@ -98,6 +101,11 @@ TEST(PartialRedraw, WhatAnXWindowShowsIsTheWholeFrame) {
     if (!windowResizes()) GTEST_SKIP() << "needs a window system's driver (GLOBE_TEST_VIDEO_DRIVER=x11)";
     AppWorld world(kSize);
     ASSERT_TRUE(world.ok());
+    world.step();
+    // Drawn again, the frame copies the sky it drew straight in the first
+    // time: the window's format and the cache's round a blend differently,
+    // by one level in a few pixels.
+    EXPECT_EQ(differingPixels(world, 1), 0) << "the first frame";
     world.step(90);
     const long long part = world.backend().partlyDrawnFrames();
     world.step(30);

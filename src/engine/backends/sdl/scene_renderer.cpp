@@ -346,8 +346,8 @@ PixelRect SceneRenderer::movingBounds(int viewportWidth, int viewportHeight) con
     return bounds.rect();
 }
 
-void SceneRenderer::updateSky(int viewportWidth, int viewportHeight, bool withHalos) const {
-    SkyKey key{viewportWidth, viewportHeight, {clear_.r, clear_.g, clear_.b}};
+SceneRenderer::SkyKey SceneRenderer::skyKey(int viewportWidth, int viewportHeight, bool withHalos) const {
+    SkyKey key{viewportWidth, viewportHeight, withHalos, {clear_.r, clear_.g, clear_.b}};
     for (const QuadDraw& d : backdrops_) {
         const Mat4 mvp = projection_ * view_ * d.model;
         key.parts.insert(key.parts.end(), glm::value_ptr(mvp), glm::value_ptr(mvp) + 16);
@@ -362,7 +362,12 @@ void SceneRenderer::updateSky(int viewportWidth, int viewportHeight, bool withHa
             key.parts.insert(key.parts.end(), {center.x, center.y, center.z, s.radius, s.lit ? 1.0f : 0.0f});
         }
     }
+    return key;
+}
+
+void SceneRenderer::updateSky(SkyKey key) const {
     if (skyValid_ && key == skyKey_) return;
+    const int viewportWidth = key.width, viewportHeight = key.height;
     // The cached sky is made whole, whatever part of the window this frame draws.
     const bool scissored = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
     glDisable(GL_SCISSOR_TEST);
@@ -382,7 +387,7 @@ void SceneRenderer::updateSky(int viewportWidth, int viewportHeight, bool withHa
     glClear(GL_COLOR_BUFFER_BIT);
     drawBackdrops();
     // The opaque globes are drawn over the glow's inner part, as the depth test would hide it.
-    if (withHalos) drawHalos(false);
+    if (key.halos) drawHalos(false);
     skyValid_ = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     skyKey_ = std::move(key);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -414,28 +419,51 @@ void SceneRenderer::draw(int viewportWidth, int viewportHeight) const {
     const bool opaque =
         std::all_of(globes_.begin(), globes_.end(), [](const SphereDraw& s) { return s.tint.a >= 1.0f; });
     const bool cached = hasCamera_ && (!backdrops_.empty() || (opaque && !globes_.empty()));
+    const bool oneOpaqueGlobe = opaque && globes_.size() == 1;
+    // A sky not seen in the frame before is drawn straight into this one
+    // under one opaque globe (the same pixels as its copy); the cache is made
+    // when a second frame in a row shows it. The first frame shows sooner
+    // without making the cache, and a zoom, whose sky changes every frame,
+    // draws it once a frame instead of twice.
+    bool direct = false;
     if (cached) {
         glEnable(GL_BLEND);
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        updateSky(viewportWidth, viewportHeight, opaque);
+        SkyKey key = skyKey(viewportWidth, viewportHeight, opaque);
+        direct = oneOpaqueGlobe && !(skyValid_ && key == skyKey_) && !(key == drawnSky_);
+        if (direct) {
+            drawnSky_ = std::move(key);
+        } else {
+            updateSky(std::move(key));
+        }
     }
-    const bool copy = cached && skyValid_;
+    const bool copy = cached && !direct && skyValid_;
     // One opaque globe over the copied sky needs no depth buffer at all: the
     // sky is copied first, the globe's front faces cover each of its pixels
     // once, and the cards work out for themselves where the globe hides them.
     // The software rasterizers spend more on the depth test than on the globe.
-    const bool depthless = copy && opaque && globes_.size() == 1;
+    const bool depthless = (copy || direct) && oneOpaqueGlobe;
     glViewport(0, 0, viewportWidth, viewportHeight);
     glClearColor(clear_.r, clear_.g, clear_.b, 1.0f);
     glDepthMask(GL_TRUE);
     // The copied sky (clear colour included) and the globes together cover every pixel.
-    if (!depthless) glClear(copy ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (direct) {
+        glClear(GL_COLOR_BUFFER_BIT);
+    } else if (!depthless) {
+        glClear(copy ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
     if (!hasCamera_) return;
     glActiveTexture(GL_TEXTURE0);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     if (depthless) {
-        drawSky(false, false);
+        if (direct) {
+            // As the cache is made: the backdrops, then the glow.
+            drawBackdrops();
+            drawHalos(false);
+        } else {
+            drawSky(false, false);
+        }
         drawSpheres(false);
         drawCards(true);
     } else {

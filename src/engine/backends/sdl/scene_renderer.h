@@ -106,8 +106,11 @@ private:
     const Program& built(LaterProgram& p) const;
     void buildMeshes();
     void drawBackdrops() const;
+    struct SkyKey;
+    // What the sky shows (with the glow of opaque globes when `withHalos`).
+    SkyKey skyKey(int viewportWidth, int viewportHeight, bool withHalos) const;
     // Makes the cached sky again when what it shows has changed.
-    void updateSky(int viewportWidth, int viewportHeight, bool withHalos) const;
+    void updateSky(SkyKey key) const;
     // Copies the cached sky; behind what is drawn already when `behind`.
     void drawSky(bool behind, bool depthTested) const;
     void drawHalos(bool depthTested) const;
@@ -136,10 +139,13 @@ private:
     // globes leave it visible instead of shading those pixels again.
     struct SkyKey {
         int width = 0, height = 0;
+        bool halos = false;
         std::vector<float> parts;  // clear colour; per backdrop its transform, texture and tint; halos
         bool operator==(const SkyKey&) const = default;
     };
     mutable SkyKey skyKey_;
+    // The sky a frame last drew straight into the window instead of the cache.
+    mutable SkyKey drawnSky_;
     mutable bool skyValid_ = false;
     mutable TextureHandle skyTexture_;
     mutable Framebuffer skyFramebuffer_;
