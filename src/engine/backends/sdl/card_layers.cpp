@@ -79,8 +79,11 @@ void CardLayers::takeUploads(std::vector<PictureUpload>& uploads) {
     const int needed = layerCount();
     if (needed > capacity_) {
         // Immutable storage cannot grow: a new array takes every layer again. The
-        // first one is made just large enough for what the first frame shows.
-        const int grown = capacity_ == 0 ? needed : needed + kGrowStep;
+        // first one is made just large enough for what the first frame shows
+        // (the storage is held from the start); the next one has room for every
+        // picture the scene may show, so that the globe turning does not make
+        // it again, and read every picture again, each time cards come round.
+        const int grown = capacity_ == 0 ? needed : std::max(needed + kGrowStep, expected_ + 1);
         allocate(std::min(maxLayers_, grown));
     }
     for (int i = uploaded_; i < static_cast<int>(pictures_.size()); ++i) {
