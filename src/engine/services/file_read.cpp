@@ -84,18 +84,24 @@ bool readInto(const std::string& path, std::size_t maxBytes, Buffer& out, std::s
     std::size_t have = 0;
     while (true) {
         if (have == out.size()) {
-            // The file may have grown since fstat: read on up to the limit.
+            // The file may have grown since fstat: a byte more says so, and only
+            // then does the buffer grow (up to the limit). Growing it before
+            // knowing left every text kept whole 64 KiB of spare room.
+            char probe = 0;
+            const ssize_t more = ::read(fd, &probe, 1);
+            if (more < 0) {
+                if (errno == EINTR) continue;
+                setError(error, "cannot read " + path + " (" + std::strerror(errno) + ")");
+                return false;
+            }
+            if (more == 0) break;
             if (out.size() >= maxBytes) {
-                char probe = 0;
-                const ssize_t more = ::read(fd, &probe, 1);
-                if (more > 0) {
-                    setError(error,
-                             "cannot read " + path + " (larger than " + std::to_string(maxBytes) + " bytes)");
-                    return false;
-                }
-                break;
+                setError(error, "cannot read " + path + " (larger than " + std::to_string(maxBytes) + " bytes)");
+                return false;
             }
             out.resize(std::min(maxBytes, out.size() + 65536));
+            out[have++] = static_cast<typename Buffer::value_type>(probe);
+            continue;
         }
         const ssize_t got = ::read(fd, out.data() + have, out.size() - have);
         if (got < 0) {
