@@ -143,8 +143,8 @@ TEST_F(AppRun, AWindowThatCannotOpenIsReportedBeforeAMissingPack) {
         if (const char* value = std::getenv(name)) saved.emplace_back(name, value);
     for (const char* name : names) ::unsetenv(name);
     ::testing::internal::CaptureStderr();
-    const int status =
-        app::runApp({"--prefs", (dir_ / "prefs").string(), "--data", (dir_ / "no-pack").string(), "--frames", "1"});
+    const int status = app::runApp(
+        {"--prefs", (dir_ / "prefs").string(), "--data", (dir_ / "no-pack").string(), "--frames", "1"});
     const std::string err = ::testing::internal::GetCapturedStderr();
     for (const auto& [name, value] : saved) ::setenv(name.c_str(), value.c_str(), 1);
     EXPECT_EQ(status, 1) << err;

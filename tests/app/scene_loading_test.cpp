@@ -69,6 +69,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, PendingSceneLoad,
                          ::testing::Values(LoadCase{"MissingPackFails", "no-pack", false, false},
                                            LoadCase{"FolderWithoutManifestFails", "empty-pack", false, false},
                                            LoadCase{"MissingPackIsGeneratedHeadless", "no-pack", true, true}),
-                         [](const ::testing::TestParamInfo<LoadCase>& i) { return std::string(i.param.name); });
+                         [](const ::testing::TestParamInfo<LoadCase>& i) {
+                             return std::string(i.param.name);
+                         });
 
 }  // namespace

@@ -45,12 +45,12 @@ TEST_P(RegularFileRead, GivesTheBytesWithinTheLimitAndKeepsNoSpareRoom) {
     EXPECT_EQ(raw.capacity(), raw.size());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RegularFileRead,
-                         ::testing::Values(ReadCase{"Empty", 0, 100, true}, ReadCase{"Small", 300, 1 << 20, true},
-                                           ReadCase{"AtTheLimit", 5000, 5000, true},
-                                           ReadCase{"OverTheLimit", 5001, 5000, false},
-                                           ReadCase{"LargerThanOneStep", 70000, 1 << 20, true}),
-                         [](const ::testing::TestParamInfo<ReadCase>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RegularFileRead,
+    ::testing::Values(ReadCase{"Empty", 0, 100, true}, ReadCase{"Small", 300, 1 << 20, true},
+                      ReadCase{"AtTheLimit", 5000, 5000, true}, ReadCase{"OverTheLimit", 5001, 5000, false},
+                      ReadCase{"LargerThanOneStep", 70000, 1 << 20, true}),
+    [](const ::testing::TestParamInfo<ReadCase>& i) { return std::string(i.param.name); });
 
 // A file whose size says 0 but that holds bytes (the kernel's own files) is read to its end.
 TEST(RegularFileRead, AFileThatReportsNoSizeIsReadToItsEnd) {

@@ -96,7 +96,8 @@ bool readInto(const std::string& path, std::size_t maxBytes, Buffer& out, std::s
             }
             if (more == 0) break;
             if (out.size() >= maxBytes) {
-                setError(error, "cannot read " + path + " (larger than " + std::to_string(maxBytes) + " bytes)");
+                setError(error,
+                         "cannot read " + path + " (larger than " + std::to_string(maxBytes) + " bytes)");
                 return false;
             }
             out.resize(std::min(maxBytes, out.size() + 65536));
@@ -143,9 +144,8 @@ std::uint32_t crc32(std::span<const std::uint8_t> bytes) {
     const std::uint8_t* p = bytes.data();
     std::size_t n = bytes.size();
     for (; n >= 8; p += 8, n -= 8) {
-        const std::uint32_t lo =
-            crc ^ (std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16 |
-                   std::uint32_t{p[3]} << 24);
+        const std::uint32_t lo = crc ^ (std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 |
+                                        std::uint32_t{p[2]} << 16 | std::uint32_t{p[3]} << 24);
         crc = table[7][lo & 0xFFu] ^ table[6][(lo >> 8) & 0xFFu] ^ table[5][(lo >> 16) & 0xFFu] ^
               table[4][lo >> 24] ^ table[3][p[4]] ^ table[2][p[5]] ^ table[1][p[6]] ^ table[0][p[7]];
     }

@@ -61,7 +61,7 @@ private:
     int side_ = 0;            // of the array made; 0 before
     float screenHeight_ = 0;  // as last asked about
     int maxLayers_ = 256;
-    int expected_ = 0;  // pictures the scene may show
+    int expected_ = 0;                               // pictures the scene may show
     std::unordered_map<std::uint32_t, int> layers_;  // picture key -> layer
     std::vector<TexturePtr> pictures_;               // layer i + 1 holds pictures_[i]
     int uploaded_ = 0;                               // pictures_ already handed out for upload
