@@ -2,11 +2,10 @@
 // The app's start-up on the real renderer (SDL's offscreen driver unless
 // SDL_VIDEODRIVER names another), phase by phase, as the app runs it: the
 // window and GL set-up, the services (sound device, speech, preferences), the
-// pack's content, the scene, and the first frame with the renderer's part of
-// it split into preparing, uploading the pictures and drawing (and waiting for
-// the GPU). Each iteration starts from nothing and ends with everything closed;
-// the counters are milliseconds per start-up, and the resident memory right
-// after the first frame.
+// wait for the pack's content (read on a worker thread meanwhile), the scene, and the first frame with the
+// renderer's part of it split into preparing, uploading the pictures and drawing (and waiting for the GPU).
+// Each iteration starts from nothing and ends with everything closed; the counters are milliseconds per
+// start-up, and the resident memory right after the first frame.
 //
 // The pack is GLOBE_PACK_DIR, else the build's pack, else the installed one.
 
@@ -65,6 +64,11 @@ void StartUp(benchmark::State& state) {
     std::map<std::string, double> total;
     for (auto _ : state) {
         auto mark = Clock::now();
+        // As the app does: the pack's content is read on a worker thread while
+        // the window opens; "content" is then the time left to wait for it.
+        app::ContentOptions content;
+        content.packDir = packDir();
+        app::PendingScene pending = app::PendingScene::start(content, false);
         engine::Log log;
         log.setEchoToStderr(false);
         std::string error;
@@ -93,9 +97,7 @@ void StartUp(benchmark::State& state) {
         }
         total["services"] += msSince(mark);
 
-        app::ContentOptions content;
-        content.packDir = packDir();
-        auto scene = app::loadScene(content, false, engine->log(), &error);
+        auto scene = pending.take(engine->log(), &error);
         if (!scene) {
             state.SkipWithError(("cannot load the pack: " + error).c_str());
             return;

@@ -317,6 +317,15 @@ std::unique_ptr<Run> startRun(const std::vector<std::string>& args, int* status)
         findSystemSettings([](const char* name) -> const char* { return std::getenv(name); }), settingsLog);
     run->options.fullscreen = resolveFullscreen(systemSettings, o.settings);
 
+    // The pack's content is read on a worker thread while the window and its
+    // GL context are made, which needs none of it. What it logs, and why it
+    // fails, is told after the services start, where it was told before.
+    ContentOptions content;
+    content.packDir = dataPathOf(o);
+    content.loadPictures = !o.headless;
+    content.clipSeconds = o.clipSeconds;
+    PendingScene pending = PendingScene::start(content, o.headless);
+
     if (std::string error; !openMachine(o, run->bootLog, &run->machine, &error)) {
         *status = fail(1, error);
         return nullptr;
@@ -362,11 +371,7 @@ std::unique_ptr<Run> startRun(const std::vector<std::string>& args, int* status)
     });
     e.services().settingsKeeper = run->settingsKeeper.get();
 
-    ContentOptions content;
-    content.packDir = dataPathOf(o);
-    content.loadPictures = !o.headless;
-    content.clipSeconds = o.clipSeconds;
-    run->scene = loadScene(content, o.headless, e.log(), &error);
+    run->scene = pending.take(e.log(), &error);
     if (!run->scene) {
         // Without --data the message names every place the pack was looked for.
         std::error_code ec;

@@ -28,6 +28,37 @@ std::optional<LoadedScene> loadScene(const ContentOptions& options, bool generat
     return scene;
 }
 
+PendingScene PendingScene::start(ContentOptions options, bool generatedWithoutPack) {
+    const auto load = [options = std::move(options), generatedWithoutPack] {
+        Result result;
+        engine::Log log;
+        engine::CapturedLog captured;
+        captured.attach(log);
+        result.scene = loadScene(options, generatedWithoutPack, log, &result.error);
+        result.lines = std::move(captured.lines);
+        return result;
+    };
+#ifdef __EMSCRIPTEN__
+    // The page's build has no worker threads: the scene loads here.
+    std::promise<Result> done;
+    done.set_value(load());
+    return PendingScene(done.get_future());
+#else
+    return PendingScene(std::async(std::launch::async, load));
+#endif
+}
+
+PendingScene::~PendingScene() {
+    if (result_.valid()) result_.wait();
+}
+
+std::optional<LoadedScene> PendingScene::take(engine::Log& log, std::string* error) {
+    Result result = result_.get();
+    for (const engine::CapturedLog::Line& line : result.lines) log.write(line.level, line.text);
+    if (!result.scene && error) *error = result.error;
+    return std::move(result.scene);
+}
+
 void buildLoadedScene(engine::Engine& engine, const LoadedScene& scene) {
     buildScene(engine, *scene.content, scene.settings);
 }

@@ -5,7 +5,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -130,6 +132,24 @@ TEST_F(AppRun, ADataPathThatCannotBeAPackIsReportedNotThrown) {
         EXPECT_EQ(r.status, 0) << r.err.substr(0, 400);
         EXPECT_NE(r.err.find("does not exist"), std::string::npos) << r.err.substr(0, 400);
     }
+}
+
+// A window that cannot open is what a run without a display reports, also
+// when the pack is missing too (the pack is read while the window opens).
+TEST_F(AppRun, AWindowThatCannotOpenIsReportedBeforeAMissingPack) {
+    const char* names[] = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
+    std::vector<std::pair<std::string, std::string>> saved;
+    for (const char* name : names)
+        if (const char* value = std::getenv(name)) saved.emplace_back(name, value);
+    for (const char* name : names) ::unsetenv(name);
+    ::testing::internal::CaptureStderr();
+    const int status = app::runApp(
+        {"--prefs", (dir_ / "prefs").string(), "--data", (dir_ / "no-pack").string(), "--frames", "1"});
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    for (const auto& [name, value] : saved) ::setenv(name.c_str(), value.c_str(), 1);
+    EXPECT_EQ(status, 1) << err;
+    EXPECT_EQ(err.find("does not exist"), std::string::npos) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
 }
 
 // A crash leaves the trace up to it: each record is in the file as soon as it is written.

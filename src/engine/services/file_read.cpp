@@ -84,18 +84,25 @@ bool readInto(const std::string& path, std::size_t maxBytes, Buffer& out, std::s
     std::size_t have = 0;
     while (true) {
         if (have == out.size()) {
-            // The file may have grown since fstat: read on up to the limit.
+            // The file may have grown since fstat: a byte more says so, and only
+            // then does the buffer grow (up to the limit). Growing it before
+            // knowing left every text kept whole 64 KiB of spare room.
+            char probe = 0;
+            const ssize_t more = ::read(fd, &probe, 1);
+            if (more < 0) {
+                if (errno == EINTR) continue;
+                setError(error, "cannot read " + path + " (" + std::strerror(errno) + ")");
+                return false;
+            }
+            if (more == 0) break;
             if (out.size() >= maxBytes) {
-                char probe = 0;
-                const ssize_t more = ::read(fd, &probe, 1);
-                if (more > 0) {
-                    setError(error,
-                             "cannot read " + path + " (larger than " + std::to_string(maxBytes) + " bytes)");
-                    return false;
-                }
-                break;
+                setError(error,
+                         "cannot read " + path + " (larger than " + std::to_string(maxBytes) + " bytes)");
+                return false;
             }
             out.resize(std::min(maxBytes, out.size() + 65536));
+            out[have++] = static_cast<typename Buffer::value_type>(probe);
+            continue;
         }
         const ssize_t got = ::read(fd, out.data() + have, out.size() - have);
         if (got < 0) {
@@ -117,17 +124,32 @@ bool readInto(const std::string& path, std::size_t maxBytes, Buffer& out, std::s
 }  // namespace
 
 std::uint32_t crc32(std::span<const std::uint8_t> bytes) {
+    // Eight tables, so that eight bytes advance the sum with eight independent
+    // look-ups instead of one after another: the pictures of the first frame
+    // (megabytes of them) are checked against the list as they are read.
+    // table[0] is the usual byte table; table[k][b] is table[0][b] carried
+    // through k more zero bytes.
     static const auto table = [] {
-        std::array<std::uint32_t, 256> t{};
+        std::array<std::array<std::uint32_t, 256>, 8> t{};
         for (std::uint32_t i = 0; i < 256; ++i) {
             std::uint32_t c = i;
             for (int bit = 0; bit < 8; ++bit) c = (c & 1u) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            t[i] = c;
+            t[0][i] = c;
         }
+        for (std::size_t k = 1; k < t.size(); ++k)
+            for (std::uint32_t i = 0; i < 256; ++i) t[k][i] = t[0][t[k - 1][i] & 0xFFu] ^ (t[k - 1][i] >> 8);
         return t;
     }();
     std::uint32_t crc = 0xFFFFFFFFu;
-    for (const std::uint8_t b : bytes) crc = table[(crc ^ b) & 0xFFu] ^ (crc >> 8);
+    const std::uint8_t* p = bytes.data();
+    std::size_t n = bytes.size();
+    for (; n >= 8; p += 8, n -= 8) {
+        const std::uint32_t lo = crc ^ (std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 |
+                                        std::uint32_t{p[2]} << 16 | std::uint32_t{p[3]} << 24);
+        crc = table[7][lo & 0xFFu] ^ table[6][(lo >> 8) & 0xFFu] ^ table[5][(lo >> 16) & 0xFFu] ^
+              table[4][lo >> 24] ^ table[3][p[4]] ^ table[2][p[5]] ^ table[1][p[6]] ^ table[0][p[7]];
+    }
+    for (; n > 0; ++p, --n) crc = table[0][(crc ^ *p) & 0xFFu] ^ (crc >> 8);
     return crc ^ 0xFFFFFFFFu;
 }
 

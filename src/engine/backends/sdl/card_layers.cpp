@@ -21,8 +21,14 @@ int mipLevels(int size) {
     return levels;
 }
 
-std::vector<Pixels> whiteLevels() {
-    return mipChain(resampled({1, 1, {255, 255, 255, 255}}, CardLayers::kLayerSize, CardLayers::kLayerSize));
+// A plain white layer's levels from `side` down to one texel: what resampling
+// one white texel to the layer size and halving it would give, without the work.
+std::vector<Pixels> whiteLevels(int side) {
+    std::vector<Pixels> levels;
+    for (int size = side; size >= 1; size /= 2)
+        levels.push_back(
+            {size, size, std::vector<std::uint8_t>(static_cast<std::size_t>(size) * size * 4, 255)});
+    return levels;
 }
 
 }  // namespace
@@ -60,7 +66,7 @@ void CardLayers::allocate(int capacity) {
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    upload(0, whiteLevels());
+    upload(0, whiteLevels(side_));
     uploaded_ = 0;
 }
 
@@ -79,8 +85,11 @@ void CardLayers::takeUploads(std::vector<PictureUpload>& uploads) {
     const int needed = layerCount();
     if (needed > capacity_) {
         // Immutable storage cannot grow: a new array takes every layer again. The
-        // first one is made just large enough for what the first frame shows.
-        const int grown = capacity_ == 0 ? needed : needed + kGrowStep;
+        // first one is made just large enough for what the first frame shows
+        // (the storage is held from the start); the next one has room for every
+        // picture the scene may show, so that the globe turning does not make
+        // it again, and read every picture again, each time cards come round.
+        const int grown = capacity_ == 0 ? needed : std::max(needed + kGrowStep, expected_ + 1);
         allocate(std::min(maxLayers_, grown));
     }
     for (int i = uploaded_; i < static_cast<int>(pictures_.size()); ++i) {
@@ -92,7 +101,7 @@ void CardLayers::takeUploads(std::vector<PictureUpload>& uploads) {
                                    return;
                                }
                                log_.error(error + "; drawing its card white");
-                               upload(layer, whiteLevels());
+                               upload(layer, whiteLevels(side_));
                            }});
     }
     uploaded_ = static_cast<int>(pictures_.size());

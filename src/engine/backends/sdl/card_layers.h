@@ -4,6 +4,7 @@
 // resting on the globe is drawn in a single instanced draw. Layer 0 is plain
 // white (a card without a picture).
 
+#include <algorithm>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -38,6 +39,11 @@ public:
     // of takeUploads()); -1 when the array cannot take more layers (the card is
     // then drawn alone).
     int layerOf(const TexturePtr& picture);
+    // How many card pictures the scene may show, drawn now or not (those behind
+    // the globe come round as it turns): once the first array is full, the next
+    // one has room for them all, so that it is made again, and every layer read
+    // again, once rather than each time a few more cards come into view.
+    void expect(int pictures) { expected_ = std::max(expected_, pictures); }
     // The uploads of the layers (with their mipmaps) assigned since the last call;
     // makes the array first when it is missing or too small.
     void takeUploads(std::vector<PictureUpload>& uploads);
@@ -55,6 +61,7 @@ private:
     int side_ = 0;            // of the array made; 0 before
     float screenHeight_ = 0;  // as last asked about
     int maxLayers_ = 256;
+    int expected_ = 0;                               // pictures the scene may show
     std::unordered_map<std::uint32_t, int> layers_;  // picture key -> layer
     std::vector<TexturePtr> pictures_;               // layer i + 1 holds pictures_[i]
     int uploaded_ = 0;                               // pictures_ already handed out for upload

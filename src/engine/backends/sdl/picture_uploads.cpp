@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #ifdef __GLIBC__
@@ -25,6 +26,20 @@ Ready read(const PictureUpload& upload, std::size_t index) {
     if (!textureLevels(*upload.picture, upload.width, upload.height, &r.levels, &r.error)) r.levels.clear();
     return r;
 }
+
+// A piece of a streamed picture: rows of one level.
+struct Piece {
+    int level, width, height, y, rows;
+    std::vector<std::uint8_t> rgba;
+};
+
+// What a reading thread hands to the storing one: a picture read whole, or a piece.
+struct Item {
+    std::size_t index = 0;  // of the upload
+    std::size_t bytes = 0;  // counted against the budget until stored
+    Ready whole;
+    std::optional<Piece> piece;
+};
 
 // Pictures larger than this are streamed where they can be.
 constexpr std::size_t kStreamBytes = 2u << 20;
@@ -69,11 +84,36 @@ void runUploads(std::vector<PictureUpload>& uploads) {
         }
         return;
     }
+    // Everything read waits here for this thread to store it, in the order it
+    // was read: the workers' pictures whole, and the large pictures' pieces,
+    // which one more thread reads one picture after the other. This thread
+    // only stores, so the reading of the large pictures overlaps their upload
+    // and the cards read meanwhile are stored between their pieces instead of
+    // after them.
     std::mutex mutex;
     std::condition_variable readyChanged, roomChanged;
-    std::deque<Ready> ready;
+    std::deque<Item> ready;
     std::size_t next = 0;
     std::size_t inFlight = 0;
+    int running = threads + (streamed.empty() ? 0 : 1);  // threads still reading
+    const auto waitForRoom = [&](std::unique_lock<std::mutex>& lock, std::size_t bytes) {
+        roomChanged.wait(lock, [&] { return inFlight == 0 || inFlight + bytes <= kBudgetBytes; });
+        inFlight += bytes;
+    };
+    const auto hand = [&](Item item) {
+        {
+            const std::lock_guard lock(mutex);
+            ready.push_back(std::move(item));
+        }
+        readyChanged.notify_one();
+    };
+    const auto finished = [&] {
+        {
+            const std::lock_guard lock(mutex);
+            --running;
+        }
+        readyChanged.notify_one();
+    };
     std::vector<std::thread> workers;
     for (int t = 0; t < threads; ++t)
         workers.emplace_back([&] {
@@ -85,34 +125,62 @@ void runUploads(std::vector<PictureUpload>& uploads) {
                         return next >= pooled.size() || inFlight == 0 ||
                                inFlight + bytesOf(uploads[pooled[next]]) <= kBudgetBytes;
                     });
-                    if (next >= pooled.size()) return;
+                    if (next >= pooled.size()) break;
                     index = pooled[next++];
                     inFlight += bytesOf(uploads[index]);
                 }
-                Ready r = read(uploads[index], index);
-                {
-                    const std::lock_guard lock(mutex);
-                    ready.push_back(std::move(r));
-                }
-                readyChanged.notify_one();
+                hand({index, bytesOf(uploads[index]), read(uploads[index], index), {}});
             }
+            finished();
         });
-    // The large pictures stream on this thread while the workers read the rest.
-    for (std::size_t i : streamed) stream(uploads[i]);
-    for (std::size_t stored = 0; stored < pooled.size(); ++stored) {
-        Ready r;
+    if (!streamed.empty())
+        workers.emplace_back([&] {
+            for (std::size_t index : streamed) {
+                const PictureUpload& upload = uploads[index];
+                const bool whole = streamPreparedPicture(
+                    upload.picture->preparedFile,
+                    [&](int level, int width, int height, int y, int rows, const std::uint8_t* data) {
+                        Piece piece{level, width, height, y, rows, {}};
+                        const std::size_t bytes = static_cast<std::size_t>(width) * 4 * rows;
+                        {
+                            std::unique_lock lock(mutex);
+                            waitForRoom(lock, bytes);
+                        }
+                        piece.rgba.assign(data, data + bytes);
+                        hand({index, bytes, {}, std::move(piece)});
+                    },
+                    nullptr);
+                if (whole) continue;
+                // Damaged: the levels from the picture itself replace what was stored.
+                {
+                    std::unique_lock lock(mutex);
+                    waitForRoom(lock, bytesOf(upload));
+                }
+                hand({index, bytesOf(upload), read(upload, index), {}});
+            }
+            finished();
+        });
+    for (;;) {
+        Item item;
         {
             std::unique_lock lock(mutex);
-            readyChanged.wait(lock, [&] { return !ready.empty(); });
-            r = std::move(ready.front());
+            readyChanged.wait(lock, [&] { return !ready.empty() || running == 0; });
+            if (ready.empty()) break;
+            item = std::move(ready.front());
             ready.pop_front();
         }
-        uploads[r.index].store(r.levels, r.error);
-        r.levels.clear();
-        r.levels.shrink_to_fit();
+        const PictureUpload& upload = uploads[item.index];
+        if (item.piece) {
+            const Piece& p = *item.piece;
+            upload.storeRows(p.level, p.width, p.height, p.y, p.rows, p.rgba.data());
+        } else {
+            upload.store(item.whole.levels, item.whole.error);
+        }
+        const std::size_t bytes = item.bytes;
+        item = {};  // freed before more is read
         {
             const std::lock_guard lock(mutex);
-            inFlight -= bytesOf(uploads[r.index]);
+            inFlight -= bytes;
         }
         roomChanged.notify_all();
     }

@@ -24,8 +24,9 @@ struct PictureUpload {
     // when the picture has no usable pixels.
     std::function<void(const std::vector<Pixels>& levels, const std::string& error)> store;
     // Optional: stores rows as they are read. A large picture kept ready for
-    // upload at this size is then streamed on the calling thread instead of
-    // being read whole (`store` still gets its levels if the file is damaged).
+    // upload at this size is then read in pieces on a worker thread and each
+    // piece stored on the calling thread, instead of being read whole (`store`
+    // still gets its levels if the file is damaged).
     RowSink storeRows;
 };
 

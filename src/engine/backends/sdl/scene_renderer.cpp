@@ -173,6 +173,9 @@ void SceneRenderer::prepare(const Scene& scene, const std::vector<GuiRect>& cove
     projection_ = list_.projection;
     clear_ = list_.clear;
     const float detailPixels = static_cast<float>(layers_.side(list_.screen.y)) * kDetailScale;
+    // The cards left out this frame (behind the globe, under a box) may come
+    // into view later: the card layers leave room for their pictures too.
+    layers_.expect(static_cast<int>(list_.cards.size() + list_.leftOut.size()));
 
     for (const RenderItem& g : list_.globes) {
         const SphereDraw s{g.model, textures_.get(*g.picture), g.tint, g.lit, g.radius};
