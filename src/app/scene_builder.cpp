@@ -279,10 +279,7 @@ void addShade(engine::Scene& scene) {
                                        cameraRotation() * Vec3(0, 0, SceneLayout::kShadeDistance));
     shade.transform().setLocalRotation(cameraRotation());
     shade.transform().setLocalScale(Vec3(SceneLayout::kShadeScale, SceneLayout::kShadeScale, 1));
-    auto black = std::make_shared<engine::Texture>();
-    black->name = "shade";
-    black->width = black->height = 4;
-    black->rgba.assign(4 * 4 * 4, 0);
+    auto black = engine::blankPicture("shade", 4, 4);
     for (size_t i = 3; i < black->rgba.size(); i += 4) black->rgba[i] = 255;
     shade.visual() = engine::Visual{engine::Visual::Shape::Card, black, Color{0, 0, 0, 0}, false, 1};
 }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/picture/picture_pixels.h"
@@ -26,6 +27,17 @@ struct Texture {
 };
 
 using TexturePtr = std::shared_ptr<const Texture>;
+
+// A picture held in memory of `width` x `height` pixels, every one clear
+// (transparent black), for the program to draw into with setPixel.
+inline std::shared_ptr<Texture> blankPicture(std::string name, int width, int height) {
+    auto t = std::make_shared<Texture>();
+    t->name = std::move(name);
+    t->width = width;
+    t->height = height;
+    t->rgba.assign(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0);
+    return t;
+}
 
 // Sets the pixel at (x, y) of a picture held in memory, each of red, green,
 // blue and alpha from 0 to 1 (as pictures drawn by the program are made).

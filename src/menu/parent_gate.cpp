@@ -79,11 +79,8 @@ engine::TexturePtr ParentGate::ringPicture(double clock) {
 }
 
 engine::TexturePtr makeRingPicture(double fraction, int size) {
-    auto t = std::make_shared<engine::Texture>();
-    t->name = "parent-gate-ring-" + std::to_string(static_cast<int>(std::lround(fraction * 100)));
-    t->width = size;
-    t->height = size;
-    t->rgba.assign(static_cast<size_t>(size) * static_cast<size_t>(size) * 4, 0);
+    auto t = engine::blankPicture(
+        "parent-gate-ring-" + std::to_string(static_cast<int>(std::lround(fraction * 100))), size, size);
     const float c = static_cast<float>(size) / 2;
     const float outer = c - 4;
     const float inner = outer * 0.62f;

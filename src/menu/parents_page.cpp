@@ -275,11 +275,7 @@ float band(float x, float a, float b) {
 }  // namespace
 
 engine::TexturePtr makeGearPicture(int size) {
-    auto t = std::make_shared<engine::Texture>();
-    t->name = "parents-page-gear";
-    t->width = size;
-    t->height = size;
-    t->rgba.assign(static_cast<size_t>(size) * static_cast<size_t>(size) * 4, 0);
+    auto t = engine::blankPicture("parents-page-gear", size, size);
     const float c = static_cast<float>(size) / 2;
     const float disc = c - 1;
     // The gear: eight teeth around a ring with a hole, in the strip's deep blue.
