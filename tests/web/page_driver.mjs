@@ -40,7 +40,8 @@
 // --retry clicks the page's "try again" button once the failure shows.
 // --offline-args ARGS: after the first run, waits for the page's offline copy,
 // stops the server, turns the network off and opens the page again with ARGS;
-// its trace goes to --then-trace.
+// its trace goes to --then-trace. --then-shot FILE@SECONDS takes a screenshot
+// of that second run (or --then-args's) so long after it was opened, while it runs.
 // --update-root DIR: after the first run, waits for the page's offline copy,
 // serves DIR (a new build) instead, opens the page again, waits for its offer
 // of the new version, takes it and writes what happened to --update-report FILE.
@@ -107,6 +108,10 @@ function parseArgs(argv) {
     else if (a === "--console") o.console = true;
     else if (a === "--then-args") o.thenArgs = next();
     else if (a === "--then-trace") o.thenTrace = next();
+    else if (a === "--then-shot") {
+      const [file, at] = next().split("@");
+      o.thenShot = {file, at: Number(at)};
+    }
     else if (a === "--lang") o.lang = next();
     else if (a === "--reduced-motion") o.reducedMotion = true;
     else if (a === "--device") {
@@ -594,6 +599,11 @@ async function main() {
       const t1 = Date.now();
       await sleep(500);
       while ((await s.evaluate("typeof window.globeEnded === 'undefined' ? null : window.globeEnded")) === null) {
+        if (o.thenShot && Date.now() - t1 >= o.thenShot.at * 1000) {
+          const shot = await s.send("Page.captureScreenshot", shotParams(o));
+          writeFileSync(o.thenShot.file, Buffer.from(shot.data, "base64"));
+          o.thenShot = null;
+        }
         const failed = await s.evaluate("typeof document.getElementById !== 'function' || !document.getElementById('loading') ? " +
                                         "'no page' : " + failureText);
         if (failed) throw new Error("the page opened again failed: " + failed);
